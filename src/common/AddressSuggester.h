@@ -1,0 +1,30 @@
+// Suggests known addresses while the user types into a combo box.
+#pragma once
+
+#include <QCompleter>
+#include <QStringListModel>
+
+class QComboBox;
+
+class CAddressSuggester : public QCompleter
+{
+    Q_OBJECT
+
+public:
+    // `box` must be editable, and owns the suggester. Its list is a source of suggestions.
+    explicit CAddressSuggester(QComboBox& box);
+
+Q_SIGNALS:
+    void SuggestionClicked(const QString& address);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnTextEdited(const QString& text);
+    QStringList SuggestionsFor(const QString& text) const;
+
+    QComboBox& m_box;
+    QStringListModel m_suggestions;
+    QString m_typed;
+};

@@ -1,0 +1,40 @@
+#include "common/FileNames.h"
+
+#include "platform/kit/PlainText.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace {
+
+// File systems allow 255 bytes.
+constexpr qsizetype LongestNameBytes = 200;
+
+QString CutToBytes(QString name, qsizetype bytes)
+{
+    name.truncate(bytes);
+    while (name.toUtf8().size() > bytes || (!name.isEmpty() && name.back().isHighSurrogate()))
+        name.chop(1);
+    return name;
+}
+
+} // namespace
+
+QString MakeFileNameFromTitle(QString title)
+{
+    static const QRegularExpression forbiddenRun(R"([:><?|"*/\\_]+)");
+    static const QRegularExpression hidingDots(R"(^\.+)");
+
+    // A round trip through UTF-8 mends broken surrogates, on which the expressions would not match at all.
+    title = SingleLine(QString::fromUtf8(title.toUtf8())).remove("http://").trimmed();
+    title.replace(hidingDots, "_").replace(forbiddenRun, "_");
+    return title.isEmpty() ? "Untitled" : CutToBytes(title, LongestNameBytes);
+}
+
+QString FreeFilePath(const QString& folder, const QString& base, const QString& extension)
+{
+    QFileInfo file(folder + '/' + base + extension);
+    for (int number = 1; file.exists() || file.isSymLink(); ++number)
+        file.setFile(folder + '/' + base + '[' + QString::number(number) + ']' + extension);
+    return file.filePath();
+}

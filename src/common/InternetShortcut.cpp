@@ -1,0 +1,34 @@
+#include "common/InternetShortcut.h"
+
+#include "platform/desktop/Files.h"
+#include "platform/engine/Address.h"
+
+bool IsInternetShortcut(const QString& name)
+{
+    return name.endsWith(ShortcutExtension, Qt::CaseInsensitive);
+}
+
+QString ReadInternetShortcut(const QString& path)
+{
+    bool inSection = false;
+    for (const QString& fullLine : ReadLines(path).value_or(QStringList())) {
+        const QString line = fullLine.trimmed();
+        if (line.startsWith('['))
+            inSection = line.compare("[InternetShortcut]", Qt::CaseInsensitive) == 0;
+        else if (inSection && line.section('=', 0, 0).trimmed().compare("URL", Qt::CaseInsensitive) == 0)
+            return line.section('=', 1).trimmed();
+    }
+    return {};
+}
+
+bool WriteInternetShortcut(const QString& address, const QString& path)
+{
+    const QString line = QString(address).remove('\r').remove('\n');
+    return ReplaceFile(path, "[InternetShortcut]\r\nURL=" + line.toUtf8() + "\r\n");
+}
+
+QString ResolveShortcut(const QString& name)
+{
+    const QUrl url = ResolveAddress(name);
+    return url.isLocalFile() && IsInternetShortcut(name) ? ReadInternetShortcut(url.toLocalFile()) : name;
+}

@@ -1,0 +1,19 @@
+// Who and what this program is.
+#pragma once
+
+#include <QString>
+
+namespace Product {
+
+inline constexpr auto Maker = "LanternForge";
+inline constexpr auto Title = "Wayfarer";
+inline constexpr auto FullName = "Wayfarer Browser";
+inline constexpr auto BuildStamp = "2002091901"; // YYYYMMDDNN
+
+// The address of a path on the maker's web host.
+QString MakerAddress(const QString& path);
+
+// The value of a stamp's leading digits, and 0 when it has none.
+qint64 StampValue(const QString& stamp);
+
+} // namespace Product

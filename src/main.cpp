@@ -1,0 +1,17 @@
+#include "shell/app/BrowserApp.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    CBrowserApp::PrepareProcess();
+    const QApplication qt(argc, argv);
+
+    CBrowserApp app;
+    if (const auto exitCode = app.InitInstance(QApplication::arguments().mid(1)))
+        return *exitCode;
+
+    // Unlike quit(), exit() ends the event loops of open dialogs too, and asks no window for its consent.
+    QObject::connect(&app, &CBrowserApp::Finished, [] { QApplication::exit(); });
+    return QApplication::exec();
+}

@@ -1,0 +1,101 @@
+#include "platform/desktop/Folders.h"
+
+#include "platform/desktop/Files.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr auto MakerFolder = "/LanternForge";
+constexpr auto ProductFolder = "/LanternForge/Wayfarer";
+constexpr auto DeliveredList = "/.delivered";
+
+QString MatchEntry(const QString& folder, const QString& name)
+{
+    if (QFileInfo::exists(folder + '/' + name))
+        return name;
+    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return name;
+}
+
+bool CopyUnlessPresent(const QString& source, const QString& target)
+{
+    if (QFileInfo::exists(target))
+        return true;
+    const auto content = ReadFile(source);
+    return content && QDir().mkpath(QFileInfo(target).path()) && ReplaceFile(target, *content);
+}
+
+} // namespace
+
+QString Folders::Config()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + MakerFolder;
+}
+
+QString Folders::Program()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + ProductFolder;
+}
+
+QString Folders::ProgramFile(const QString& name)
+{
+    QString path = Program();
+    for (const QString& step : name.split('/'))
+        path += '/' + MatchEntry(path, step);
+    return path;
+}
+
+QString Folders::Cache()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + ProductFolder;
+}
+
+QString Folders::Temporary()
+{
+    QString folder = Cache() + "/Temp";
+    MakePrivate(folder);
+    return folder;
+}
+
+QString Folders::Documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString Folders::Desktop()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+QString Folders::Downloads()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+bool Folders::MakePrivate(const QString& folder)
+{
+    return QDir().mkpath(folder) &&
+           QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void Folders::InstallShippedFiles(const QString& source)
+{
+    const QString listPath = Program() + DeliveredList;
+    QStringList delivered = ReadLines(listPath).value_or(QStringList());
+    const qsizetype known = delivered.size();
+
+    for (QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        const QString path = files.next();
+        const QString name = QDir(source).relativeFilePath(path);
+        if (!delivered.contains(name) && CopyUnlessPresent(path, ProgramFile(name)))
+            delivered.append(name);
+    }
+    if (delivered.size() != known)
+        ReplaceFile(listPath, delivered.join('\n').toUtf8());
+}

@@ -1,0 +1,21 @@
+#include "platform/desktop/System.h"
+
+#include "platform/desktop/Files.h"
+
+#include <unistd.h>
+
+MemoryStatus GetMemoryStatus()
+{
+    const QByteArray table = ReadFile("/proc/meminfo").value_or(QByteArray());
+    const auto bytesOf = [&table](QByteArrayView label) -> qint64 {
+        constexpr qint64 Kilobyte = 1024;
+        const qsizetype row = table.indexOf(label);
+        return row < 0 ? 0 : std::atoll(table.constData() + row + label.size()) * Kilobyte;
+    };
+    return {bytesOf("MemAvailable:"), bytesOf("MemTotal:")};
+}
+
+bool IsSuperuser()
+{
+    return ::geteuid() == 0;
+}

@@ -1,0 +1,13 @@
+#include "platform/engine/Address.h"
+
+#include <QDir>
+
+QUrl ResolveAddress(const QString& text)
+{
+    const QString address = text.trimmed();
+    if (address.isEmpty())
+        return QUrl(BlankAddress);
+    if (address.startsWith("~/"))
+        return QUrl::fromLocalFile(QDir::homePath() + address.sliced(1));
+    return QUrl::fromUserInput(address);
+}

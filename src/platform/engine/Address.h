@@ -1,0 +1,10 @@
+// Turns what a user typed, dropped or stored into an address that the engine can load.
+#pragma once
+
+#include <QUrl>
+
+inline constexpr QLatin1StringView BlankAddress("about:blank");
+
+// A bare host name gets "http://", a path becomes a file address and an empty text the blank page.
+// The result is invalid when the text is none of these.
+QUrl ResolveAddress(const QString& text);

@@ -1,0 +1,306 @@
+#include "platform/engine/BrowserControl.h"
+
+#include "platform/engine/WebSettings.h"
+#include "platform/engine/detail/ContextMenu.h"
+#include "platform/engine/detail/EnginePage.h"
+#include "platform/kit/PlainText.h"
+
+#include <QLabel>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QWebEngineContextMenuRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineLoadingInfo>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int FullProgress = 100;
+
+// Encoded, an address is one line that reads the same when it is loaded again.
+QString TextOf(const QUrl& url)
+{
+    return url.isEmpty() ? QString(BlankAddress) : url.toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+CBrowserControl::CBrowserControl(QWidget* parent)
+    : QWidget(parent), m_page(std::make_unique<CEnginePage>(*this)),
+      m_view(std::make_unique<QWebEngineView>())
+{
+    m_view->setPage(m_page.get());
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view.get(), &QWidget::customContextMenuRequested, this, &CBrowserControl::ShowContextMenu);
+
+    auto* stack = new QStackedLayout(this);
+    stack->addWidget(m_view.get());
+    setFocusProxy(m_view.get());
+    ConnectPage();
+}
+
+CBrowserControl::~CBrowserControl()
+{
+    m_closed = true;
+    m_page->disconnect(this);
+}
+
+void CBrowserControl::ConnectPage()
+{
+    const CEnginePage* page = m_page.get();
+    connect(page, &CEnginePage::loadingChanged, this, &CBrowserControl::OnLoadingChanged);
+    connect(page, &CEnginePage::Reported, this, &CBrowserControl::OnReport);
+    connect(page, &CEnginePage::newWindowRequested, this, &CBrowserControl::OnNewWindowRequested);
+    connect(page, &CEnginePage::DialogEnded, this, &CBrowserControl::OnDialogEnded);
+    connect(page, &CEnginePage::windowCloseRequested, this, &CBrowserControl::WindowClosing);
+    connect(page, &CEnginePage::titleChanged, this, &CBrowserControl::TitleChange);
+    connect(page, &CEnginePage::linkHovered, this, &CBrowserControl::StatusTextChange);
+    connect(page, &CEnginePage::urlChanged, this, [this] {
+        Q_EMIT LocationChange();
+        Q_EMIT SetSecureLockIcon(GetSecurityLevel());
+    });
+    connect(page, &CEnginePage::loadProgress, this, [this](int progress) {
+        if (IsNavigating())
+            Q_EMIT ProgressChange(progress, FullProgress);
+    });
+    connect(page, &CEnginePage::MixedContentSeen, this, [this] {
+        m_mixedContent = true;
+        Q_EMIT SetSecureLockIcon(GetSecurityLevel());
+    });
+    connect(page, &CEnginePage::renderProcessTerminated, this,
+            [this] { ShowFailure(tr("This page has stopped working. Refresh it to try again.")); });
+}
+
+void CBrowserControl::Close()
+{
+    m_closed = true;
+    hide();
+    blockSignals(true);
+    m_page->EndDialogs();
+    if (!m_page->IsInDialog())
+        deleteLater();
+}
+
+void CBrowserControl::Navigate(const QString& address)
+{
+    const QUrl url = ResolveAddress(address);
+    if (!url.isValid()) {
+        BeginLoad();
+        ShowFailure(tr("\"%1\" is not an address.").arg(address));
+    } else if (m_unused && url == QUrl(BlankAddress)) {
+        // A new control is blank as it is. Loading that would only cost time and leave a Back entry.
+        BeginLoad();
+        OnDocumentArrived();
+        Q_EMIT TitleChange(BlankAddress);
+        EndLoad(false);
+    } else {
+        if (!StaysInDocument(url)) {
+            m_requestedAddress = TextOf(url);
+            BeginLoad();
+        }
+        m_unused = false;
+        m_page->load(url);
+    }
+}
+
+// The engine reports no load for these, so none must be waited for.
+bool CBrowserControl::StaysInDocument(const QUrl& url) const
+{
+    return url.scheme() == "javascript" ||
+           (url.hasFragment() && !m_failed && url.matches(m_page->url(), QUrl::RemoveFragment));
+}
+
+void CBrowserControl::GoBack()
+{
+    m_page->triggerAction(QWebEnginePage::Back);
+}
+
+void CBrowserControl::GoForward()
+{
+    m_page->triggerAction(QWebEnginePage::Forward);
+}
+
+void CBrowserControl::GoHome()
+{
+    Navigate(Profile::Read(WebSettings::HomePage));
+}
+
+void CBrowserControl::Stop()
+{
+    if (m_unused)
+        return;
+    m_page->triggerAction(QWebEnginePage::Stop);
+    if (IsNavigating() && !m_page->isLoading())
+        EndLoad(false);
+}
+
+void CBrowserControl::Refresh()
+{
+    if (m_unused)
+        Navigate(BlankAddress);
+    else if (!m_requestedAddress.isEmpty())
+        Navigate(m_requestedAddress);
+    else // A page whose renderer has just died cannot be reloaded from the same call stack.
+        QTimer::singleShot(0, this, [this] { m_page->triggerAction(QWebEnginePage::Reload); });
+}
+
+bool CBrowserControl::CanGoBack() const
+{
+    return m_page->history()->canGoBack();
+}
+
+bool CBrowserControl::CanGoForward() const
+{
+    return m_page->history()->canGoForward();
+}
+
+QString CBrowserControl::GetLocationURL() const
+{
+    return m_requestedAddress.isEmpty() ? TextOf(m_page->url()) : m_requestedAddress;
+}
+
+QString CBrowserControl::GetLocationName() const
+{
+    return m_page->title();
+}
+
+SecurityLevel CBrowserControl::GetSecurityLevel() const
+{
+    // While an address is only requested, the document on show is still another one.
+    if (m_failed || !m_requestedAddress.isEmpty() || m_page->url().scheme() != "https")
+        return SecurityNone;
+    return m_mixedContent ? SecurityMixed : SecurityEncrypted;
+}
+
+bool CBrowserControl::HasDocument() const
+{
+    return !m_failure;
+}
+
+void CBrowserControl::BeginLoad()
+{
+    delete std::exchange(m_failure, nullptr);
+    if (std::exchange(m_phase, Phase::Requested) != Phase::Idle)
+        return;
+    Q_EMIT BeforeNavigate2();
+    Q_EMIT StatusTextChange({});
+}
+
+void CBrowserControl::OnDocumentArrived()
+{
+    m_requestedAddress.clear();
+    m_failed = false;
+    m_mixedContent = false;
+    if (IsNavigating()) {
+        m_phase = Phase::Arrived;
+        Q_EMIT NavigateComplete2();
+    }
+    Q_EMIT SetSecureLockIcon(GetSecurityLevel());
+}
+
+void CBrowserControl::EndLoad(bool failed)
+{
+    // An error status with a page of the server's own is a failed load, but over a sound connection.
+    if (failed && m_phase != Phase::Arrived)
+        m_failed = true;
+    m_requestedAddress.clear();
+    if (failed)
+        Q_EMIT NavigateError();
+    m_phase = Phase::Idle;
+    Q_EMIT LocationChange();
+    Q_EMIT SetSecureLockIcon(GetSecurityLevel());
+    Q_EMIT DocumentComplete();
+}
+
+void CBrowserControl::ShowFailure(const QString& text)
+{
+    delete m_failure;
+    m_failure = NewPlainLabel(text);
+    m_failure->setAlignment(Qt::AlignCenter);
+    auto* stack = static_cast<QStackedLayout*>(layout());
+    stack->setCurrentIndex(stack->addWidget(m_failure));
+    EndLoad(true);
+}
+
+void CBrowserControl::OnLoadingChanged(const QWebEngineLoadingInfo& info)
+{
+    switch (info.status()) {
+    case QWebEngineLoadingInfo::LoadStartedStatus:
+        m_unused = false;
+        if (m_phase != Phase::Arrived)
+            BeginLoad();
+        break;
+    case QWebEngineLoadingInfo::LoadSucceededStatus:
+        // Some documents, such as a viewer's, run no watcher that could announce them.
+        if (m_phase == Phase::Requested)
+            OnDocumentArrived();
+        [[fallthrough]];
+    case QWebEngineLoadingInfo::LoadStoppedStatus:
+    case QWebEngineLoadingInfo::LoadFailedStatus:
+        if (IsNavigating())
+            EndLoad(info.status() == QWebEngineLoadingInfo::LoadFailedStatus);
+        break;
+    }
+}
+
+void CBrowserControl::OnReport(const QString& kind, const QJsonObject& details)
+{
+    if (kind == "document") {
+        OnDocumentArrived();
+    } else if (kind == "click") {
+        Q_EMIT ElementClicked({details["isActive"].toBool(), details["textIsInActive"].toBool(),
+                               details["activeTag"].toString(), details["activeText"].toString()});
+    } else if (kind == "forget-click") {
+        Q_EMIT ClickForgotten();
+    } else if (kind == "submit") {
+        Q_EMIT ClickForgotten();
+        Q_EMIT FormSubmittedByKey();
+    }
+}
+
+void CBrowserControl::OnNewWindowRequested(QWebEngineNewWindowRequest& request)
+{
+    using enum NewWindowRequest::Cause;
+    NewWindowRequest answer{request.isUserInitiated() ? UserGesture : Script};
+    Q_EMIT NewWindow2(answer);
+    if (!answer.target)
+        return;
+
+    CBrowserControl& target = *answer.target;
+    target.m_unused = false;
+    if (TextOf(request.requestedUrl()) != BlankAddress) {
+        target.m_requestedAddress = TextOf(request.requestedUrl());
+        target.BeginLoad();
+    }
+    request.openIn(target.m_page.get());
+}
+
+void CBrowserControl::OnDialogEnded(bool accepted)
+{
+    if (m_closed && !m_page->IsInDialog()) {
+        deleteLater();
+    } else if (!accepted && IsNavigating() && !m_page->isLoading()) {
+        // The user chose to stay on a page that asks before it is left, and the load never began.
+        EndLoad(false);
+    }
+}
+
+void CBrowserControl::ShowContextMenu(const QPoint& point)
+{
+    const QWebEngineContextMenuRequest* request = m_view->lastContextMenuRequest();
+    if (!request)
+        return;
+
+    auto* menu = new CContextMenu(*m_page, *request, this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    connect(menu, &CContextMenu::OpenLinkChosen, this, [this](const QUrl& address, const QString& text) {
+        NewWindowRequest answer{NewWindowRequest::Cause::UserCommand, text};
+        Q_EMIT NewWindow2(answer);
+        if (answer.target)
+            answer.target->Navigate(TextOf(address));
+    });
+    if (menu->IsAboutPage())
+        Q_EMIT PageMenuOpening(*menu);
+    menu->popup(m_view->mapToGlobal(point));
+}

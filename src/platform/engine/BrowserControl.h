@@ -1,0 +1,139 @@
+// A widget that shows one web page and reports what happens to it.
+#pragma once
+
+#include "platform/engine/Address.h"
+#include "platform/engine/Document.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class CBrowserControl;
+class CEnginePage;
+class QLabel;
+class QMenu;
+class QWebEngineLoadingInfo;
+class QWebEngineNewWindowRequest;
+class QWebEngineView;
+
+enum SecurityLevel
+{
+    SecurityNone = 0,
+    SecurityMixed = 1,
+    SecurityEncrypted = 6,
+};
+
+// The element that the user clicked or pressed Enter on, beside the active one (which has the focus).
+struct ClickedElement
+{
+    bool isActive = false;
+    bool textIsInActive = false;
+    QString activeTag;
+    QString activeText;
+};
+
+struct NewWindowRequest
+{
+    enum class Cause
+    {
+        Script,      // the page acts by itself
+        UserGesture, // the page acts soon after the user's input
+        UserCommand, // the user chose an item of our own menu
+    };
+
+    Cause cause;
+    QString linkText;                  // known for a command only
+    CBrowserControl* target = nullptr; // a new control for the window; without one it is refused
+};
+
+// A load raises BeforeNavigate2, then NavigateComplete2 or NavigateError or both, then DocumentComplete.
+// Frames raise nothing.
+class CBrowserControl : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CBrowserControl(QWidget* parent = nullptr);
+    ~CBrowserControl() override;
+
+    // The way to be rid of a control: it falls silent at once, and deletes itself when that is safe.
+    void Close();
+    bool IsClosed() const { return m_closed; }
+
+    void Navigate(const QString& address);
+    void GoBack();
+    void GoForward();
+    void GoHome();
+    void Stop();
+    void Refresh();
+
+    bool CanGoBack() const;
+    bool CanGoForward() const;
+    bool IsNavigating() const { return m_phase != Phase::Idle; }
+
+    // The address shown or, until its document arrives, the one that Navigate() was given.
+    QString GetLocationURL() const;
+    QString GetLocationName() const;
+    SecurityLevel GetSecurityLevel() const;
+
+    CDocument GetDocument() { return CDocument(*this); }
+    bool HasDocument() const;
+
+    // For the other classes of this folder.
+    CEnginePage& EnginePage() const { return *m_page; }
+
+Q_SIGNALS:
+    void BeforeNavigate2();
+    void NavigateComplete2();
+    void NavigateError();
+    void DocumentComplete();
+
+    // Also raised without a load, as when a script or a link moves within the document.
+    void LocationChange();
+    void TitleChange(const QString& title);
+    void StatusTextChange(const QString& text);
+    void ProgressChange(int progress, int maximum);
+    void SetSecureLockIcon(int level);
+
+    void NewWindow2(NewWindowRequest& request);
+    void WindowClosing();
+
+    void ElementClicked(const ClickedElement& element);
+    void ClickForgotten();
+    void FormSubmittedByKey();
+
+    // A right click on the page's background; the receiver adds the commands that act on a page.
+    void PageMenuOpening(QMenu& menu);
+
+private:
+    enum class Phase
+    {
+        Idle,
+        Requested,
+        Arrived,
+    };
+
+    void ConnectPage();
+    bool StaysInDocument(const QUrl& url) const;
+
+    void BeginLoad();
+    void OnDocumentArrived();
+    void EndLoad(bool failed);
+    void ShowFailure(const QString& text);
+
+    void OnLoadingChanged(const QWebEngineLoadingInfo& info);
+    void OnReport(const QString& kind, const QJsonObject& details);
+    void OnNewWindowRequested(QWebEngineNewWindowRequest& request);
+    void OnDialogEnded(bool accepted);
+    void ShowContextMenu(const QPoint& point);
+
+    std::unique_ptr<CEnginePage> m_page;
+    std::unique_ptr<QWebEngineView> m_view;
+    QLabel* m_failure = nullptr; // covers the view when the engine has no error page to show
+    Phase m_phase = Phase::Idle;
+    QString m_requestedAddress;
+    bool m_unused = true;
+    bool m_failed = false;
+    bool m_mixedContent = false;
+    bool m_closed = false;
+};

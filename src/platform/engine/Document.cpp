@@ -1,0 +1,37 @@
+#include "platform/engine/Document.h"
+
+#include "platform/engine/BrowserControl.h"
+#include "platform/engine/detail/EnginePage.h"
+#include "platform/engine/detail/Scripts.h"
+
+CDocument::CDocument(CBrowserControl& control) : m_control(&control) {}
+
+bool CDocument::IsOpen() const
+{
+    return m_control && !m_control->IsClosed();
+}
+
+void CDocument::Run(const QString& script, const QJsonArray& arguments, QObject* context,
+                    Callback callback) const
+{
+    if (!IsOpen())
+        return;
+
+    // The engine answers from deep inside itself, even from the page's destructor. A callback that shows
+    // a dialog or closes the page must not run there.
+    auto deliver = [document = *this, context = QPointer(context),
+                    callback = std::move(callback)](const QVariant& result) {
+        if (!context || !callback)
+            return;
+        const auto call = [document, callback, result] {
+            if (document.IsOpen())
+                callback(result);
+        };
+        QMetaObject::invokeMethod(context, call, Qt::QueuedConnection);
+    };
+
+    if (m_control->HasDocument())
+        m_control->EnginePage().runJavaScript(Scripts::Call(script, arguments), Scripts::World, deliver);
+    else
+        deliver({});
+}

@@ -1,0 +1,30 @@
+// A handle on whatever document a browser control shows. It may outlive the control.
+#pragma once
+
+#include <QJsonArray>
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+
+class CBrowserControl;
+
+class CDocument
+{
+public:
+    using Callback = std::function<void(const QVariant& result)>;
+
+    explicit CDocument(CBrowserControl& control);
+
+    // False once the page has been closed.
+    bool IsOpen() const;
+
+    // Calls the function in scripts/<script>.js; this is what the typed operations of this folder are
+    // made of. The callback comes from the event loop, and never after `context` or the page has gone.
+    // Its result is invalid when there is no document or the script failed, and always untrusted.
+    void Run(const QString& script, const QJsonArray& arguments = {}, QObject* context = nullptr,
+             Callback callback = {}) const;
+
+private:
+    QPointer<CBrowserControl> m_control;
+};

@@ -1,0 +1,69 @@
+#include "platform/engine/Engine.h"
+
+#include "platform/desktop/System.h"
+#include "platform/engine/detail/Downloads.h"
+#include "platform/engine/detail/Scripts.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineSettings>
+
+namespace {
+
+CEngine* g_engine = nullptr;
+
+QString AcceptedLanguages()
+{
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return "en-US,en;q=0.9";
+    const QString name = locale.name().replace('_', '-');
+    return name + ',' + name.section('-', 0, 0) + ";q=0.9";
+}
+
+} // namespace
+
+void CEngine::PrepareProcess()
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+
+    // The sandbox refuses to start as root. Everybody else keeps it.
+    if (IsSuperuser())
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+}
+
+CEngine& CEngine::Instance()
+{
+    Q_ASSERT(g_engine);
+    return *g_engine;
+}
+
+// A named profile is persistent. The organisation and application names put its storage into the program
+// folder, and its cache into ours.
+CEngine::CEngine() : m_profile(std::make_unique<QWebEngineProfile>("Default"))
+{
+    g_engine = this;
+    m_profile->setHttpAcceptLanguage(AcceptedLanguages());
+    m_profile->scripts()->insert(Scripts::Watcher("watch-input"));
+    m_profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    m_profile->settings()->setUnknownUrlSchemePolicy(
+        QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
+    connect(m_profile.get(), &QWebEngineProfile::downloadRequested, this, &OfferDownload);
+}
+
+CEngine::~CEngine()
+{
+    m_profile.reset();
+    g_engine = nullptr;
+}
+
+void CEngine::SetDownloadControl(DownloadControl flags)
+{
+    QWebEngineSettings* settings = m_profile->settings();
+    settings->setAttribute(QWebEngineSettings::AutoLoadImages, flags.testFlag(DownloadFlag::Images));
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, !flags.testFlag(DownloadFlag::NoScripts));
+    settings->setAttribute(QWebEngineSettings::PluginsEnabled, !flags.testFlag(DownloadFlag::NoActiveX));
+}

@@ -1,0 +1,33 @@
+// The web engine of the process, with the one persistent profile that all pages share.
+#pragma once
+
+#include "platform/engine/DownloadControl.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QWebEngineProfile;
+
+// There is one at a time, and it outlives every CBrowserControl.
+class CEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Must run before the QApplication is constructed.
+    static void PrepareProcess();
+    static CEngine& Instance();
+
+    CEngine();
+    ~CEngine() override;
+
+    // Acts on what pages load from now on.
+    void SetDownloadControl(DownloadControl flags);
+
+    // For the other classes of this folder.
+    QWebEngineProfile& WebProfile() { return *m_profile; }
+
+private:
+    std::unique_ptr<QWebEngineProfile> m_profile;
+};

@@ -1,0 +1,22 @@
+// The settings that the browser control obeys, kept in a file of their own.
+#pragma once
+
+#include "platform/desktop/Profile.h"
+
+namespace WebSettings {
+
+inline constexpr YesNoSetting Images{"Main", "Display Inline Images", true};
+inline constexpr YesNoSetting Videos{"Main", "Display Inline Videos", true};
+inline constexpr YesNoSetting Sounds{"Main", "Play_Background_Sounds", true};
+inline constexpr YesNoSetting Animations{"Main", "Play_Animations", true};
+inline constexpr YesNoSetting DisableScriptDebugger{"Main", "Disable Script Debugger", false};
+inline constexpr StringSetting HomePage{"Main", "Start Page", "about:blank", Store::Web};
+
+inline constexpr YesNoSetting AutoSuggest{"AutoComplete", "AutoSuggest", true};
+inline constexpr YesNoSetting AppendCompletion{"AutoComplete", "Append Completion", false};
+
+inline constexpr BoolSetting Offline{"Internet Settings", "GlobalUserOffline", false, Store::Web};
+
+inline constexpr auto TypedUrlsSection = "TypedUrls";
+
+} // namespace WebSettings

@@ -1,0 +1,132 @@
+#include "platform/engine/detail/EnginePage.h"
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/detail/ScriptDialog.h"
+#include "platform/engine/detail/Scripts.h"
+#include "platform/kit/SignInDlg.h"
+
+#include <QAuthenticator>
+#include <QFileDialog>
+#include <QWebEngineCertificateError>
+#include <QWebEngineProfile>
+
+CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().WebProfile()), m_owner(owner)
+{
+    connect(this, &QWebEnginePage::authenticationRequired, this,
+            [this](const QUrl& site, QAuthenticator* answer) {
+                CSignInDlg dialog(CSignInDlg::Asker::Site, site.host(QUrl::FullyEncoded), m_owner.window());
+                SignIn(dialog, *answer);
+            });
+    connect(this, &QWebEnginePage::proxyAuthenticationRequired, this,
+            [this](const QUrl&, QAuthenticator* answer, const QString& proxy) {
+                CSignInDlg dialog(CSignInDlg::Asker::Proxy, proxy, m_owner.window());
+                SignIn(dialog, *answer);
+            });
+    connect(this, &QWebEnginePage::certificateError, this,
+            [](QWebEngineCertificateError error) { error.rejectCertificate(); });
+    connect(this, &QWebEnginePage::featurePermissionRequested, this,
+            [this](const QUrl& origin, Feature feature) {
+                setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+    connect(this, &CEnginePage::Reported, this, [this](const QString& kind) {
+        if (kind == "document") {
+            m_scriptDialogCount = 0;
+            m_scriptDialogsMuted = false;
+        }
+    });
+}
+
+void CEnginePage::EndDialogs()
+{
+    m_dialogsEnded = true;
+    for (QDialog* dialog : std::as_const(m_dialogs))
+        dialog->reject();
+}
+
+void CEnginePage::javaScriptAlert(const QUrl& origin, const QString& text)
+{
+    CScriptDialog dialog(CScriptDialog::Kind::Alert, origin, text, m_owner.window());
+    RunScriptDialog(dialog);
+}
+
+bool CEnginePage::javaScriptConfirm(const QUrl& origin, const QString& text)
+{
+    CScriptDialog dialog(CScriptDialog::Kind::Confirm, origin, text, m_owner.window());
+    return RunScriptDialog(dialog);
+}
+
+bool CEnginePage::javaScriptPrompt(const QUrl& origin, const QString& text, const QString& proposal,
+                                   QString* result)
+{
+    CScriptDialog dialog(CScriptDialog::Kind::Prompt, origin, text, m_owner.window());
+    dialog.SetAnswer(proposal);
+    if (!RunScriptDialog(dialog))
+        return false;
+    *result = dialog.Answer();
+    return true;
+}
+
+void CEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                           const QString&)
+{
+    // The console is the only place where the engine tells of mixed content. A page that fakes the
+    // message gains nothing: it can only make itself look less secure.
+    if (const auto report = Scripts::ReadReport(message))
+        Q_EMIT Reported(report->value("kind").toString(), *report);
+    else if (message.startsWith("Mixed Content:"))
+        Q_EMIT MixedContentSeen();
+}
+
+QStringList CEnginePage::chooseFiles(FileSelectionMode mode, const QStringList& oldFiles, const QStringList&)
+{
+    QFileDialog dialog(m_owner.window());
+    switch (mode) {
+    case FileSelectOpen:
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        break;
+    case FileSelectOpenMultiple:
+        dialog.setFileMode(QFileDialog::ExistingFiles);
+        break;
+    case FileSelectUploadFolder:
+        dialog.setFileMode(QFileDialog::Directory);
+        break;
+    case FileSelectSave:
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.selectFile(QFileInfo(oldFiles.value(0)).fileName());
+        break;
+    }
+    return RunDialog(dialog) ? dialog.selectedFiles() : QStringList();
+}
+
+bool CEnginePage::RunDialog(QDialog& dialog)
+{
+    if (m_dialogsEnded)
+        return false;
+    m_dialogs.append(&dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    m_dialogs.removeOne(&dialog);
+    Q_EMIT DialogEnded(accepted);
+    return accepted;
+}
+
+// The dialogs are modal, so a page that shows them in a loop would lock the user out of the browser.
+bool CEnginePage::RunScriptDialog(CScriptDialog& dialog)
+{
+    if (m_scriptDialogsMuted)
+        return false;
+    if (m_scriptDialogCount++ > 0)
+        dialog.OfferToMute();
+    const bool accepted = RunDialog(dialog);
+    m_scriptDialogsMuted = dialog.IsMuteChosen();
+    return accepted;
+}
+
+void CEnginePage::SignIn(CSignInDlg& dialog, QAuthenticator& authenticator)
+{
+    if (RunDialog(dialog)) {
+        authenticator.setUser(dialog.User());
+        authenticator.setPassword(dialog.Password());
+    } else {
+        authenticator = QAuthenticator();
+    }
+}

@@ -1,0 +1,15 @@
+// Showing texts that come from outside, such as titles and addresses, as nothing but text.
+#pragma once
+
+#include <QString>
+
+class QLabel;
+
+// Line breaks, tabs and other control characters become blanks.
+QString SingleLine(QString text);
+
+// Tool tips take whatever looks like markup for markup. This one shows `text` literally.
+QString PlainToolTip(const QString& text);
+
+// A label that wraps its words and never reads markup.
+QLabel* NewPlainLabel(const QString& text, QWidget* parent = nullptr);

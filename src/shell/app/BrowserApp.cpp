@@ -1,0 +1,135 @@
+#include "shell/app/BrowserApp.h"
+
+#include "common/CommandIds.h"
+#include "common/InternetShortcut.h"
+#include "common/Product.h"
+#include "platform/desktop/Folders.h"
+#include "platform/desktop/SingleInstance.h"
+#include "platform/desktop/TerminationWatcher.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/WebSettings.h"
+#include "platform/kit/Dialogs.h"
+#include "platform/kit/Icons.h"
+#include "shell/app/CommandLine.h"
+#include "shell/frame/WMain.h"
+
+#include <QApplication>
+
+void CBrowserApp::PrepareProcess()
+{
+    QApplication::setOrganizationName(Product::Maker);
+    QApplication::setApplicationName(Product::Title);
+    QApplication::setDesktopFileName("wayfarer");
+    CEngine::PrepareProcess();
+}
+
+CBrowserApp::CBrowserApp()
+{
+    theApp = this;
+    BindCommands();
+}
+
+CBrowserApp::~CBrowserApp()
+{
+    ExitInstance();
+    theApp = nullptr;
+}
+
+std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
+{
+    const CommandLine commandLine = CommandLine::Parse(arguments);
+    if (commandLine.embedded)
+        return EXIT_SUCCESS;
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(Icon("wayfarer"));
+    Folders::MakePrivate(Folders::Config());
+    Folders::MakePrivate(Folders::Program());
+    m_pInstance = std::make_unique<CSingleInstance>(Folders::Program());
+    switch (m_pInstance->Claim(commandLine.name)) {
+    case CSingleInstance::Outcome::First:
+        break;
+    case CSingleInstance::Outcome::HandedOver:
+        return EXIT_SUCCESS;
+    case CSingleInstance::Outcome::Failed:
+        ShowMessage(nullptr, tr("The folder %1 is in use, or cannot be written.").arg(Folders::Program()));
+        return EXIT_FAILURE;
+    }
+
+    Folders::InstallShippedFiles(":/shipped");
+    LoadSettings();
+    m_pEngine = std::make_unique<CEngine>();
+    CreateMainFrame();
+    if (!commandLine.name.isEmpty())
+        m_pMainWnd->OpenPage(ResolveShortcut(commandLine.name), OpenInFront | ReuseBlank);
+    m_pMainWnd->ShowAtStartup();
+    CheckBuildStamp();
+    return std::nullopt;
+}
+
+void CBrowserApp::LoadSettings()
+{
+    m_bNewWindowFollow.Load();
+    m_bNewWindowActive.Load();
+    m_bNoStatusText.Load();
+    m_nStartupType.Load();
+    m_bSound.Load();
+    g_bSilent.Load();
+    g_bKillPopup.Load();
+    if (g_bSilent)
+        Profile::Write(WebSettings::DisableScriptDebugger, true);
+}
+
+void CBrowserApp::CreateMainFrame()
+{
+    m_pMainWnd = std::make_unique<CWMain>();
+    CWMain* frame = m_pMainWnd.get();
+    frame->OnCreate();
+
+    m_pTermination = std::make_unique<CTerminationWatcher>();
+    connect(m_pTermination.get(), &CTerminationWatcher::TerminationRequested, frame, &CWMain::CloseQuietly,
+            Qt::QueuedConnection);
+    connect(m_pInstance.get(), &CSingleInstance::OpenRequested, frame, &CWMain::OnOpenRequest);
+    connect(frame, &CWMain::Closed, m_pInstance.get(), &CSingleInstance::StopListening);
+    connect(frame, &CWMain::Closed, this, &CBrowserApp::Finished, Qt::QueuedConnection);
+}
+
+void CBrowserApp::CheckBuildStamp()
+{
+    if (Product::StampValue(Profile::Read(Settings::Build)) > Product::StampValue(Product::BuildStamp)) {
+        PostMessage(m_pMainWnd.get(),
+                    "You are running a lower version Wayfarer Browser.\r\nPlease download new version from " +
+                        Product::MakerAddress("/download/"));
+    }
+    Profile::Write(Settings::Build, Product::BuildStamp);
+}
+
+// Pages must go before their engine, and the engine before another process may have its storage.
+void CBrowserApp::ExitInstance()
+{
+    m_pMainWnd.reset();
+    m_pEngine.reset();
+    m_pInstance.reset();
+}
+
+void CBrowserApp::PlaySound(const char* fileName)
+{
+    if (m_bSound)
+        m_soundPlayer.Play(Folders::ProgramFile(fileName));
+}
+
+void CBrowserApp::BindCommands()
+{
+    m_commands.Bind(Cmd::NoStatusText, this, &CBrowserApp::OnNoStatusText);
+    m_commands.BindState(Cmd::NoStatusText, this, &CBrowserApp::OnUpdateNoStatusText);
+}
+
+void CBrowserApp::OnNoStatusText()
+{
+    m_bNoStatusText.Toggle();
+}
+
+CommandState CBrowserApp::OnUpdateNoStatusText() const
+{
+    return CheckedIf(m_bNoStatusText);
+}

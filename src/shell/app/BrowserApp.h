@@ -1,0 +1,77 @@
+// The process: start-up and shut-down, the process-wide settings, and the last stop of every command.
+#pragma once
+
+#include "common/Settings.h"
+#include "platform/desktop/SoundPlayer.h"
+#include "platform/kit/CommandTarget.h"
+
+#include <QObject>
+
+#include <memory>
+
+class CEngine;
+class CSingleInstance;
+class CTerminationWatcher;
+class CWMain;
+
+namespace Sound {
+
+inline constexpr auto New = "new.wav";
+inline constexpr auto TabSelect = "TabSelect.wav";
+inline constexpr auto Type = "type.wav";
+inline constexpr auto UserSelect = "UserSelect.wav";
+
+} // namespace Sound
+
+inline CCachedSetting g_bKillPopup{Settings::KillPopup};
+inline CCachedSetting g_bSilent{Settings::Silent};
+
+class CBrowserApp : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Must run before the QApplication is constructed.
+    static void PrepareProcess();
+
+    CBrowserApp();
+    ~CBrowserApp() override;
+
+    // Returns the exit code when the process is to end without running its event loop.
+    std::optional<int> InitInstance(const QStringList& arguments);
+
+    CWMain& MainFrame() const { return *m_pMainWnd; }
+    const CCommandTarget& Commands() const { return m_commands; }
+
+    // Silent unless the user wants sounds.
+    void PlaySound(const char* fileName);
+
+    CCachedSetting<BoolSetting> m_bSound{Settings::Sound};
+    CCachedSetting<BoolSetting> m_bNoStatusText{Settings::NoStatusText};
+    CCachedSetting<BoolSetting> m_bNewWindowActive{Settings::NewWindowActive};
+    CCachedSetting<BoolSetting> m_bNewWindowFollow{Settings::NewWindowFollow};
+    CCachedSetting<IntSetting> m_nStartupType{Settings::StartupMode};
+
+Q_SIGNALS:
+    // The main window has closed.
+    void Finished();
+
+private:
+    void LoadSettings();
+    void CreateMainFrame();
+    void CheckBuildStamp();
+    void ExitInstance();
+
+    void BindCommands();
+    void OnNoStatusText();
+    CommandState OnUpdateNoStatusText() const;
+
+    CCommandTarget m_commands;
+    CSoundPlayer m_soundPlayer;
+    std::unique_ptr<CSingleInstance> m_pInstance;
+    std::unique_ptr<CTerminationWatcher> m_pTermination;
+    std::unique_ptr<CEngine> m_pEngine;
+    std::unique_ptr<CWMain> m_pMainWnd;
+};
+
+inline CBrowserApp* theApp = nullptr;

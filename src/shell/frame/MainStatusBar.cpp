@@ -1,0 +1,90 @@
+#include "shell/frame/MainStatusBar.h"
+
+#include "common/CommandIds.h"
+#include "platform/desktop/System.h"
+#include "platform/engine/BrowserControl.h"
+#include "platform/kit/Icons.h"
+
+namespace {
+
+constexpr int ProxyWidth = 100;
+constexpr int MemoryWidth = 80;
+constexpr qint64 BytesPerShownMegabyte = 1024000;
+
+constexpr std::pair<CMainStatusBar::PaneIndex, CommandId> DoubleClickCommands[] = {
+    {CMainStatusBar::ProxyPane, Cmd::EnableProxy},       {CMainStatusBar::EditorPane, Cmd::EditorPane},
+    {CMainStatusBar::OnlinePane, Cmd::WorkOffline},      {CMainStatusBar::PopupPane, Cmd::KillPopup},
+    {CMainStatusBar::SecurityPane, Cmd::SecurityDialog},
+};
+
+} // namespace
+
+CMainStatusBar::CMainStatusBar(QWidget* parent) : QStatusBar(parent)
+{
+    for (int index = 0; index < PaneCount; ++index)
+        addPermanentWidget(&m_panes[index], index == TextPane ? 1 : 0);
+    for (const auto& [index, command] : DoubleClickCommands) {
+        connect(&m_panes[index], &CStatusPane::DoubleClicked, this,
+                [this, id = command] { Q_EMIT CommandRequested(id); });
+    }
+
+    Pane(IconPane).SetIcon(Icon("link"));
+    Pane(IconPane).SetWidth(0);
+    Pane(TextPane).SetStretches();
+    Pane(ProxyPane).SetIcon(Icon("proxy"));
+    Pane(ProxyPane).setToolTip("Double click to enable or disable proxy.");
+    Pane(MemoryPane).SetWidth(MemoryWidth);
+    Pane(EditorPane).SetWidth(0);
+    Pane(EditorPane).setToolTip(tr("Double-click to show or hide the editor."));
+    Pane(PopupPane).SetText("Popup");
+    Pane(SecurityPane).setToolTip("Security of this web page.");
+    ShowProxy({});
+    ShowEditorOpen(false);
+    ShowSecurity(SecurityNone);
+}
+
+void CMainStatusBar::ShowProxy(const QString& proxy)
+{
+    Pane(ProxyPane).SetText(proxy);
+    Pane(ProxyPane).SetWidth(proxy.isEmpty() ? 0 : ProxyWidth);
+}
+
+void CMainStatusBar::ShowMemory()
+{
+    const MemoryStatus memory = GetMemoryStatus();
+    const QString text = QString("%1MB/%2MB physical memory free")
+                             .arg(memory.availableBytes / BytesPerShownMegabyte)
+                             .arg(memory.totalBytes / BytesPerShownMegabyte);
+    Pane(MemoryPane).SetText(text);
+    Pane(MemoryPane).setToolTip(text);
+}
+
+void CMainStatusBar::ShowEditorOpen(bool open)
+{
+    Pane(EditorPane).SetIcon(Icon(open ? "editor-open" : "editor"));
+}
+
+void CMainStatusBar::ShowOnline(bool online)
+{
+    CStatusPane& pane = Pane(OnlinePane);
+    pane.SetText(online ? "Online" : "Offline");
+    pane.SetIcon(Icon(online ? "online" : "offline"));
+    pane.setToolTip(online ? tr("Online. Double-click to work offline.")
+                           : tr("Offline. Double-click to connect."));
+}
+
+void CMainStatusBar::ShowPopupsBlocked(bool blocked)
+{
+    CStatusPane& pane = Pane(PopupPane);
+    pane.SetIcon(Icon(blocked ? "popup-blocked" : "popup-allowed"));
+    pane.setToolTip(blocked ? tr("Pop-ups are blocked. Double-click to allow them.")
+                            : tr("Pop-ups are allowed. Double-click to block them."));
+}
+
+void CMainStatusBar::ShowSecurity(int level)
+{
+    static const QStringList texts{"No Secure.", "Multiple",  "Unknown.", "40-bit.",
+                                   "56-bit.",    "Fortezza.", "128-bit."};
+    Pane(SecurityPane).SetText(texts.value(level));
+    Pane(SecurityPane).SetIcon(Icon(level == SecurityEncrypted ? "secure" : "insecure"));
+}

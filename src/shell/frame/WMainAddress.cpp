@@ -1,0 +1,102 @@
+#include "common/CommandIds.h"
+#include "common/TypedUrls.h"
+#include "shell/app/BrowserApp.h"
+#include "shell/frame/WMain.h"
+
+void CWMain::BindAddressCommands()
+{
+    m_commands.Bind(Cmd::GoTo, this, &CWMain::OnGoTo);
+    m_commands.Bind(Cmd::FocusAddressBar, this, &CWMain::OnFocusAddressBar);
+    m_commands.Bind(Cmd::AddressCaretLeft, this, &CWMain::OnAddressCaretLeft);
+    m_commands.Bind(Cmd::AddressCaretRight, this, &CWMain::OnAddressCaretRight);
+    m_commands.Bind(Cmd::NewOnAddress, this, &CWMain::OnNewOnAddress);
+    m_commands.BindState(Cmd::NewOnAddress, this, &CWMain::OnUpdateNewOnAddress);
+
+    connect(m_pAddressBox, &CXTFlatComboBox::KeyTyped, this, [] { theApp->PlaySound(Sound::Type); });
+    connect(m_pAddressBox, &CXTFlatComboBox::EnterPressed, this, &CWMain::OnGo);
+    connect(m_pAddressBox, &CXTFlatComboBox::EscapePressed, this, qOverload<>(&CWMain::setFocus));
+    connect(m_pAddressBox, &CXTFlatComboBox::ItemChosen, this, &CWMain::OnAddressSelEndOk);
+    connect(m_pAddressBox, &CXTFlatComboBox::AddressDropped, this,
+            [this](const QString& address) { OpenPage(address, OpenBehind); });
+    connect(m_pAddressBox, &CXTFlatComboBox::editTextChanged, this, &CWMain::InvalidateStates);
+}
+
+QString CWMain::GetAddressText() const
+{
+    return m_pAddressBox->currentText();
+}
+
+void CWMain::SetAddressText(const QString& text)
+{
+    m_pAddressBox->SetText(text);
+}
+
+bool CWMain::IsUserTypingAddress() const
+{
+    return m_pAddressBox->IsBeingEdited();
+}
+
+void CWMain::OnGo(Qt::KeyboardModifiers keys)
+{
+    if (GetAddressText().isEmpty())
+        return;
+    const QString address = m_completion.Complete(GetAddressText(), keys);
+    m_pAddressBox->RememberTyped(address);
+
+    const CWebBrowser2& page = m_wndView->CurrentPage();
+    if (!m_bNewOnAddress || page.State() == PageStateFailed || address == page.GetLocationURL()) {
+        SetAddressText(address);
+        Navigate(address);
+    } else if (m_wndView->OpenPage(address, ReuseBlank, address) && page.IsCurrent()) {
+        SetAddressText(page.GetLocationURL());
+    }
+}
+
+void CWMain::OnGoTo()
+{
+    if (GetAddressText().isEmpty())
+        return;
+    m_pAddressBox->setFocus();
+    Navigate(GetAddressText());
+}
+
+void CWMain::OnAddressSelEndOk(const QString& address)
+{
+    if (!address.isEmpty())
+        Navigate(address);
+}
+
+void CWMain::OnFocusAddressBar()
+{
+    m_pAddressBox->FocusAndSelectAll();
+}
+
+void CWMain::OnAddressCaretLeft()
+{
+    m_pAddressBox->SelectFromPreviousSeparator();
+}
+
+void CWMain::OnAddressCaretRight()
+{
+    m_pAddressBox->SelectToNextSeparator();
+}
+
+void CWMain::OnNewOnAddress()
+{
+    m_bNewOnAddress.Toggle();
+}
+
+CommandState CWMain::OnUpdateNewOnAddress() const
+{
+    return CheckedIf(m_bNewOnAddress);
+}
+
+void CWMain::LoadTypedUrls()
+{
+    m_pAddressBox->SetItems(TypedUrls::Load());
+}
+
+void CWMain::SaveTypedUrls() const
+{
+    TypedUrls::Save(m_pAddressBox->Items());
+}

@@ -1,0 +1,130 @@
+#include "common/CommandIds.h"
+#include "shell/frame/Menus.h"
+#include "shell/frame/WMain.h"
+
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace {
+
+constexpr BinarySetting WindowPlacement{"UISettings", "placement"};
+constexpr BinarySetting BarLayout{"UISettings", "bars"};
+
+constexpr QSize DefaultWindowSize(1100, 800);
+constexpr QSize LargeIcons(24, 24);
+constexpr QSize SmallIcons(16, 16);
+
+} // namespace
+
+void CWMain::CreateMenuBar()
+{
+    for (const MenuEntry& entry : Menus::Main())
+        menuBar()->addMenu(new CCommandMenu(m_router, entry.children, this))->setText(entry.title);
+    menuBar()->setCornerWidget(m_wndAnimate);
+}
+
+void CWMain::CreateBands()
+{
+    m_wndToolBar = AddBand("standard", Menus::StandardButtons());
+    m_wndToolBar->setWindowTitle(tr("Standard"));
+    m_wndToolBar->setIconSize(LargeIcons);
+    m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    m_wndSearchBar = AddBand("search", Menus::SearchButtons());
+    m_wndSearchBar->setWindowTitle(tr("Search"));
+    m_wndSearchBar->SetBandText(tr("Search:"));
+
+    m_wndAddressBar = AddBand("address", {Cmd::FocusAddressBar});
+    m_wndAddressBar->SetBandText(tr("Address:"));
+    m_wndAddressBar->SetControl(Cmd::FocusAddressBar, m_pAddressBox);
+
+    m_wndGotoBar = AddBand("goto", Menus::GotoButtons());
+    m_wndGotoBar->setWindowTitle(tr("Goto Bar"));
+
+    for (CCommandToolBar* band : {m_wndToolBar, m_wndSearchBar, m_wndAddressBar, m_wndGotoBar})
+        band->Rebuild();
+
+    m_wndTabBand = new QToolBar(this);
+    m_wndTabBand->setObjectName("tabs");
+    m_wndTabBand->setFloatable(false);
+    m_wndTabBand->layout()->setContentsMargins({});
+    m_wndTabBand->addWidget(m_wndTabStrip);
+    PlaceTabStrip();
+}
+
+CCommandToolBar* CWMain::AddBand(const QString& name, const QList<CommandId>& buttons)
+{
+    auto* band = new CCommandToolBar(m_router, name, buttons, this);
+    band->SetDropDowns(&Menus::DropDown);
+    band->setIconSize(SmallIcons);
+    band->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addToolBarBreak();
+    addToolBar(band);
+    return band;
+}
+
+void CWMain::PlaceTabStrip()
+{
+    const bool onTop = m_wndTabStrip->AreTabsOnTop();
+    const Qt::ToolBarArea area = onTop ? Qt::TopToolBarArea : Qt::BottomToolBarArea;
+    m_wndTabBand->setAllowedAreas(area);
+    m_wndTabBand->setMovable(onTop && m_wndToolBar->isMovable());
+    addToolBarBreak(area);
+    addToolBar(area, m_wndTabBand);
+}
+
+void CWMain::RestoreLayout()
+{
+    if (!restoreGeometry(Profile::Read(WindowPlacement)))
+        resize(DefaultWindowSize.boundedTo(screen()->availableSize()));
+    setWindowState(Qt::WindowNoState);
+
+    restoreState(Profile::Read(BarLayout));
+    if (!m_wndTabBand->isAreaAllowed(toolBarArea(m_wndTabBand)))
+        PlaceTabStrip();
+    m_wndStatusBar->setVisible(Profile::Read(Settings::StatusBarVisible));
+
+    // No command could bring these back.
+    for (QToolBar* band : std::initializer_list<QToolBar*>{m_wndAddressBar, m_wndGotoBar, m_wndTabBand})
+        band->show();
+}
+
+void CWMain::SaveLayout() const
+{
+    Profile::Write(WindowPlacement, saveGeometry());
+    Profile::Write(BarLayout, saveState());
+    Profile::Write(Settings::StatusBarVisible, !m_wndStatusBar->isHidden());
+}
+
+QMenu* CWMain::createPopupMenu()
+{
+    auto* menu = new CCommandMenu(m_router, Menus::Toolbars(), this);
+    menu->Rebuild();
+    return menu;
+}
+
+void CWMain::BindBarCommands()
+{
+    for (const CommandId id : {Cmd::ViewToolBar, Cmd::ViewSearchBar, Cmd::ViewStatusBar}) {
+        m_commands.Bind(id, this, &CWMain::OnViewBar);
+        m_commands.BindState(id, this, &CWMain::OnUpdateViewBar);
+    }
+}
+
+QWidget* CWMain::BarOf(CommandId viewCommand) const
+{
+    if (viewCommand == Cmd::ViewStatusBar)
+        return m_wndStatusBar;
+    return viewCommand == Cmd::ViewSearchBar ? m_wndSearchBar : m_wndToolBar;
+}
+
+void CWMain::OnViewBar(CommandId id)
+{
+    BarOf(id)->setVisible(BarOf(id)->isHidden());
+}
+
+CommandState CWMain::OnUpdateViewBar(CommandId id) const
+{
+    return CheckedIf(!BarOf(id)->isHidden());
+}

@@ -1,0 +1,282 @@
+#include "shell/pages/PageHostView.h"
+
+#include "common/CommandIds.h"
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/WebSettings.h"
+#include "platform/kit/Dialogs.h"
+#include "shell/app/BrowserApp.h"
+#include "shell/frame/WMain.h"
+#include "shell/pages/StoredPageList.h"
+
+namespace {
+
+DownloadControl StoredDownloadControl()
+{
+    return DownloadControl()
+        .setFlag(DownloadFlag::Images, Profile::Read(WebSettings::Images))
+        .setFlag(DownloadFlag::Videos, Profile::Read(WebSettings::Videos))
+        .setFlag(DownloadFlag::Sounds, Profile::Read(WebSettings::Sounds))
+        .setFlag(DownloadFlag::NoJava, Profile::Read(Settings::NoJava))
+        .setFlag(DownloadFlag::NoActiveX, Profile::Read(Settings::NoActiveX))
+        .setFlag(DownloadFlag::NoScripts, Profile::Read(Settings::NoScript));
+}
+
+} // namespace
+
+CPageHostView::CPageHostView(CWMain& frame)
+    : QWidget(&frame), m_frame(frame), m_dwDownloadControl(StoredDownloadControl())
+{
+    CEngine::Instance().SetDownloadControl(m_dwDownloadControl);
+    BindPageListCommands();
+    BindNavigationCommands();
+}
+
+CPageHostView::~CPageHostView() = default;
+
+void CPageHostView::OnCreate()
+{
+    const QStringList lastVisit = StoredPageList::Load();
+    for (const QString& address : lastVisit.mid(0, ClosedPageRing::SlotCount))
+        m_frame.ClosedPages().Push(address, address);
+
+    if (theApp->m_nStartupType == StartupLastPages) {
+        for (const QString& address : lastVisit)
+            InsertPage(PageCount(), LoadingTabText).Navigate(address);
+    } else if (theApp->m_nStartupType == StartupHomePage) {
+        InsertPage(0, LoadingTabText).GoHome();
+    } else if (theApp->m_nStartupType == StartupAddressList) {
+        OpenStartupList();
+    }
+
+    if (m_pages.isEmpty())
+        CreateFirstPage();
+    else
+        ShowPage(0);
+}
+
+void CPageHostView::OpenStartupList()
+{
+    const auto addresses = ReadLines(Folders::ProgramFile("startuplist.txt"));
+    if (!addresses) {
+        // Once the window is up, so that the message does not lie behind it.
+        QTimer::singleShot(0, this, [this] {
+            PostMessage(this, Folders::Program() + "/startuplist.txt not found.\r\nYou may had delete it!");
+        });
+        return;
+    }
+    for (const QString& address : *addresses)
+        InsertPage(PageCount(), LoadingTabText).Navigate(address);
+}
+
+void CPageHostView::SaveSession() const
+{
+    QStringList addresses;
+    for (const CWebBrowser2* page : m_pages)
+        addresses.append(page->GetLocationURL());
+    StoredPageList::Save(addresses);
+}
+
+void CPageHostView::DestroyPages()
+{
+    setFocusProxy(nullptr);
+    while (!m_pages.isEmpty()) {
+        m_frame.TabStrip().DeleteItem(PageCount() - 1);
+        m_pages.takeLast()->Close();
+    }
+}
+
+CWebBrowser2* CPageHostView::OpenPage(const QString& address, OpenFlags flags, const QString& tabText)
+{
+    // A dialog that was open when the window closed may still ask for a page.
+    if (m_pages.isEmpty())
+        return nullptr;
+    if (flags.testFlag(ReuseBlank) && CurrentPage().IsBlank()) {
+        Navigate(address);
+        return nullptr;
+    }
+    CWebBrowser2& page = AddPage(flags, tabText);
+    page.Navigate(address);
+    return &page;
+}
+
+CWebBrowser2& CPageHostView::AddPage(OpenFlags flags, const QString& tabText)
+{
+    CWebBrowser2& page = InsertPage(theApp->m_bNewWindowFollow ? m_nCurrent + 1 : PageCount(), tabText);
+    if (flags.testFlag(OpenInFront) || theApp->m_bNewWindowActive)
+        SelectPage(page.Index());
+    return page;
+}
+
+void CPageHostView::Navigate(const QString& address)
+{
+    if (!m_pages.isEmpty())
+        CurrentPage().Navigate(address);
+}
+
+CWebBrowser2& CPageHostView::InsertPage(int index, const QString& tabText)
+{
+    auto* page = new CWebBrowser2(m_frame, *this);
+    page->setGeometry(rect());
+    page->hide();
+    m_pages.insert(index, page);
+    RenumberPages();
+    m_frame.TabStrip().InsertItem(index, tabText, TabImageLoading);
+
+    WatchInput(*page);
+    connect(page, &CWebBrowser2::WindowClosing, this, [this, page] { ClosePage(page->Index()); });
+    return *page;
+}
+
+void CPageHostView::CreateFirstPage()
+{
+    m_frame.TabStrip().m_nPrevTab = 0;
+    InsertPage(0, LoadingTabText);
+    ShowPage(0);
+    Navigate(BlankAddress);
+}
+
+void CPageHostView::SelectPage(int index)
+{
+    if (index < 0 || index >= PageCount())
+        return;
+    m_frame.TabStrip().m_nPrevTab = m_nCurrent;
+    ShowPage(index);
+}
+
+// The one routine that makes a page current. Hidden pages cost the engine less than covered ones.
+void CPageHostView::ShowPage(int index)
+{
+    QWidget* previous = focusProxy();
+    CWebBrowser2* page = m_pages[index];
+    m_nCurrent = index;
+    ForgetLastClick();
+
+    page->setGeometry(rect());
+    page->show();
+    page->raise();
+    setFocusProxy(page);
+    page->setFocus();
+    if (previous && previous != page)
+        previous->hide();
+
+    m_frame.TabStrip().SelectTab(index);
+    page->ShowInFrame();
+}
+
+// The one routine that closes a page.
+void CPageHostView::ClosePage(int index)
+{
+    CWebBrowser2* page = m_pages.value(index);
+    if (!page || page->IsLocked())
+        return;
+    RememberClosedPage(index);
+    ForgetLastClick();
+    RemovePageWindow(index);
+    page->Close();
+}
+
+void CPageHostView::ClosePageAt(int index)
+{
+    if (index < 0 || index >= PageCount() || m_pages[index]->IsLocked())
+        return;
+    if (index != m_nCurrent) {
+        const bool currentIsLast = m_nCurrent == PageCount() - 1;
+        m_frame.TabStrip().m_nPrevTab = currentIsLast ? m_nCurrent - 1 : m_nCurrent;
+    }
+    ClosePage(index);
+}
+
+void CPageHostView::CloseAllBut(int index)
+{
+    for (int i = PageCount() - 1; i >= 0; --i) {
+        if (i != index)
+            ClosePage(i);
+    }
+}
+
+void CPageHostView::RememberClosedPage(int index)
+{
+    const CWebBrowser2& page = *m_pages[index];
+    const QString address = page.GetLocationURL();
+    if (address != BlankAddress)
+        m_frame.ClosedPages().Push(address, page.Title() == BlankAddress ? address : page.Title());
+}
+
+void CPageHostView::RemovePageWindow(int index)
+{
+    CPageTabStrip& tabs = m_frame.TabStrip();
+    tabs.DeleteItem(index);
+    m_pages.removeAt(index);
+    RenumberPages();
+    if (tabs.m_nPrevTab >= index && tabs.m_nPrevTab > 0)
+        --tabs.m_nPrevTab;
+
+    if (m_pages.isEmpty())
+        CreateFirstPage();
+    else if (m_nCurrent == index)
+        ShowPage(std::min(tabs.m_nPrevTab, PageCount() - 1));
+    else if (m_nCurrent > index)
+        --m_nCurrent;
+}
+
+void CPageHostView::RenumberPages()
+{
+    for (int i = 0; i < PageCount(); ++i)
+        m_pages[i]->SetIndex(i);
+}
+
+void CPageHostView::ReopenClosedPage(int slot)
+{
+    ClosedPageRing& ring = m_frame.ClosedPages();
+    if (!ring.Slots().contains(slot))
+        return;
+    OpenPage(ring.Address(slot), ReuseBlank);
+    ring.Remove(slot);
+}
+
+void CPageHostView::resizeEvent(QResizeEvent*)
+{
+    for (CWebBrowser2* page : std::as_const(m_pages))
+        page->setGeometry(rect());
+}
+
+void CPageHostView::BindPageListCommands()
+{
+    m_commands.Bind(Cmd::NewPage, this, &CPageHostView::OnNewWindow);
+    m_commands.Bind(Cmd::ClosePage, this, &CPageHostView::OnClosePage);
+    m_commands.Bind(Cmd::CloseAll, this, &CPageHostView::OnCloseAll);
+    m_commands.Bind(Cmd::CloseOthers, this, &CPageHostView::OnCloseOthers);
+    m_commands.Bind(Cmd::ReopenClosed, this, &CPageHostView::OnReopenClosed);
+}
+
+void CPageHostView::OnNewWindow()
+{
+    OpenPage(BlankAddress, OpenInFront);
+    theApp->PlaySound(Sound::New);
+}
+
+void CPageHostView::OnClosePage()
+{
+    ClosePage(m_nCurrent);
+}
+
+void CPageHostView::OnCloseAll()
+{
+    for (int i = PageCount() - 1; i >= 0; --i)
+        ClosePage(i);
+}
+
+void CPageHostView::OnCloseOthers()
+{
+    m_frame.TabStrip().m_nPrevTab = m_nCurrent;
+    CloseAllBut(m_nCurrent);
+}
+
+void CPageHostView::OnReopenClosed()
+{
+    const QList<int> newestFirst = m_frame.ClosedPages().Slots();
+    if (!newestFirst.isEmpty())
+        ReopenClosedPage(newestFirst.first());
+}

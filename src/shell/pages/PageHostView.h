@@ -1,0 +1,94 @@
+// The frame's client area. It owns the open pages, in tab order, and gets every command first.
+// Its handlers are grouped by topic in the files PageHostView*.cpp.
+#pragma once
+
+#include "common/ShellServices.h"
+#include "platform/engine/DownloadControl.h"
+#include "platform/kit/CommandTarget.h"
+#include "shell/pages/WebBrowser2.h"
+
+class CWMain;
+
+using CPageArray = QList<CWebBrowser2*>;
+
+class CPageHostView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CPageHostView(CWMain& frame);
+    ~CPageHostView() override;
+
+    const CCommandTarget& Commands() const { return m_commands; }
+
+    // From OnCreate() to DestroyPages() there is always a page.
+    void OnCreate();
+    void SaveSession() const;
+    void DestroyPages();
+
+    const CPageArray& Pages() const { return m_pages; }
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
+    int CurrentIndex() const { return m_nCurrent; }
+    CWebBrowser2& CurrentPage() const { return *m_pages[m_nCurrent]; }
+
+    // Returns the new page, or null when the current one was reused.
+    CWebBrowser2* OpenPage(const QString& address, OpenFlags flags, const QString& tabText = LoadingTabText);
+
+    // A page that is placed as the user's options say, and is not yet navigated.
+    CWebBrowser2& AddPage(OpenFlags flags, const QString& tabText);
+    void Navigate(const QString& address);
+
+    // Makes a page the current one, and remembers the one that was.
+    void SelectPage(int index);
+
+    // These leave locked pages open.
+    void ClosePage(int index);
+    void ClosePageAt(int index);
+    void CloseAllBut(int index);
+
+    void ReopenClosedPage(int slot);
+
+    const std::optional<ClickedElement>& LastClicked() const { return m_pLastClicked; }
+    void ForgetLastClick() { m_pLastClicked.reset(); }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // PageHostView.cpp: the list of pages
+    CWebBrowser2& InsertPage(int index, const QString& tabText);
+    void CreateFirstPage();
+    void OpenStartupList();
+    void ShowPage(int index);
+    void RememberClosedPage(int index);
+    void RemovePageWindow(int index);
+    void RenumberPages();
+    void BindPageListCommands();
+    void OnNewWindow();
+    void OnClosePage();
+    void OnCloseAll();
+    void OnCloseOthers();
+    void OnReopenClosed();
+
+    // PageHostViewInput.cpp
+    void WatchInput(CWebBrowser2& page);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool PreTranslateMessage(const QKeyEvent& key) const;
+
+    // PageHostViewNavigation.cpp
+    void BindNavigationCommands();
+    void OnGoBack();
+    void OnGoForward();
+    void OnGoHome();
+    void OnStop();
+    void OnRefresh();
+    CommandState OnUpdateGoBack() const;
+    CommandState OnUpdateGoForward() const;
+
+    CWMain& m_frame;
+    CCommandTarget m_commands;
+    CPageArray m_pages;
+    int m_nCurrent = 0;
+    std::optional<ClickedElement> m_pLastClicked;
+    DownloadControl m_dwDownloadControl;
+};

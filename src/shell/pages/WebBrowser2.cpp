@@ -1,0 +1,165 @@
+#include "shell/pages/WebBrowser2.h"
+
+#include "shell/app/BrowserApp.h"
+#include "shell/frame/WMain.h"
+#include "shell/pages/PopupRules.h"
+
+namespace {
+
+bool NamesAddress(const QString& statusText)
+{
+    return statusText.startsWith("about:") || statusText.contains("://") || statusText.contains("mailto:") ||
+           statusText.contains("javascript:");
+}
+
+} // namespace
+
+CWebBrowser2::CWebBrowser2(CWMain& frame, CPageHostView& view)
+    : CBrowserControl(&view), m_frame(frame), m_view(view)
+{
+    connect(this, &CBrowserControl::BeforeNavigate2, this, &CWebBrowser2::OnBeforeNavigate2);
+    connect(this, &CBrowserControl::NavigateComplete2, this, &CWebBrowser2::OnNavigateComplete2);
+    connect(this, &CBrowserControl::NavigateError, this, &CWebBrowser2::OnNavigateError);
+    connect(this, &CBrowserControl::DocumentComplete, this, &CWebBrowser2::OnDocumentComplete);
+    connect(this, &CBrowserControl::LocationChange, this, &CWebBrowser2::OnLocationChange);
+    connect(this, &CBrowserControl::TitleChange, this, &CWebBrowser2::OnTitleChange);
+    connect(this, &CBrowserControl::StatusTextChange, this, &CWebBrowser2::OnStatusTextChange);
+    connect(this, &CBrowserControl::ProgressChange, this, &CWebBrowser2::OnProgressChange);
+    connect(this, &CBrowserControl::SetSecureLockIcon, this, &CWebBrowser2::OnSetSecureLockIcon);
+    connect(this, &CBrowserControl::NewWindow2, this, &CWebBrowser2::OnNewWindow2);
+}
+
+bool CWebBrowser2::IsCurrent() const
+{
+    return m_nIndex == m_view.CurrentIndex();
+}
+
+// A page that has started to load may still report about:blank, and so does a pop-up that its opener
+// writes into. Reusing either would drop its content.
+bool CWebBrowser2::IsBlank() const
+{
+    return !IsNavigating() && !m_isPopup && GetLocationURL() == BlankAddress;
+}
+
+void CWebBrowser2::SetLocked(bool locked)
+{
+    m_nState = locked ? PageStateLocked : PageStateNormal;
+    m_frame.SetTabImage(locked ? TabImageLocked : TabImageViewed, m_nIndex);
+}
+
+void CWebBrowser2::ShowInFrame()
+{
+    if (!IsNavigating() && m_nState != PageStateFailed)
+        SetTabImageUnlessLocked(TabImageViewed);
+    m_frame.SetAddressText(GetLocationURL());
+    m_frame.SetCaption(m_strTitle);
+    OnSetSecureLockIcon(GetSecurityLevel());
+    m_frame.InvalidateStates();
+}
+
+void CWebBrowser2::OnBeforeNavigate2()
+{
+    if (!IsLocked())
+        m_nState = PageStateNormal;
+    SetTabImageUnlessLocked(TabImageLoading);
+    if (IsCurrent()) {
+        m_view.ForgetLastClick();
+        m_frame.InvalidateStates();
+    }
+}
+
+void CWebBrowser2::OnNavigateComplete2()
+{
+    if (IsCurrent()) {
+        const QString address = GetLocationURL();
+        m_frame.SetAddressText(address);
+        if (address == BlankAddress)
+            m_frame.OnFocusAddressBar();
+        else if (!m_view.isAncestorOf(m_frame.focusWidget()))
+            setFocus();
+    }
+    SetTabImageUnlessLocked(TabImageNavigated);
+}
+
+void CWebBrowser2::OnNavigateError()
+{
+    if (!IsLocked())
+        m_nState = PageStateFailed;
+    SetTabImageUnlessLocked(TabImageLoading);
+}
+
+void CWebBrowser2::OnDocumentComplete()
+{
+    if (m_nState == PageStateFailed)
+        SetTabImageUnlessLocked(TabImageFailed);
+    else
+        SetTabImageUnlessLocked(IsCurrent() ? TabImageViewed : TabImageLoaded);
+    if (IsCurrent())
+        m_frame.InvalidateStates();
+}
+
+void CWebBrowser2::OnLocationChange()
+{
+    if (!IsCurrent())
+        return;
+    if (!m_frame.IsUserTypingAddress())
+        m_frame.SetAddressText(GetLocationURL());
+    m_frame.InvalidateStates();
+}
+
+void CWebBrowser2::OnTitleChange(const QString& title)
+{
+    if (title.isEmpty())
+        return;
+    if (m_nState != PageStatePopupPending || title.compare(BlankAddress, Qt::CaseInsensitive) != 0)
+        m_frame.TabStrip().SetItemText(m_nIndex, title);
+    m_strTitle = title;
+    if (IsCurrent())
+        m_frame.SetCaption(title);
+}
+
+void CWebBrowser2::OnStatusTextChange(const QString& text)
+{
+    if (IsCurrent() && (!theApp->m_bNoStatusText || NamesAddress(text)))
+        m_frame.SetStatusText(text);
+}
+
+void CWebBrowser2::OnProgressChange(int progress, int maximum)
+{
+    if (IsCurrent())
+        m_frame.SetProgress(progress, maximum);
+}
+
+void CWebBrowser2::OnSetSecureLockIcon(int level)
+{
+    if (IsCurrent())
+        m_frame.StatusBar().ShowSecurity(level);
+}
+
+void CWebBrowser2::OnNewWindow2(NewWindowRequest& request)
+{
+    QString elementText = request.linkText;
+    if (g_bKillPopup && request.cause != NewWindowRequest::Cause::UserCommand) {
+        const auto& clicked = m_view.LastClicked();
+        if (request.cause == NewWindowRequest::Cause::Script || !IsCurrent() || !clicked ||
+            !ClickAllowsPopup(*clicked))
+            return;
+        elementText = clicked->activeText;
+        m_view.ForgetLastClick();
+    }
+
+    const QString caption = PopupCaption(elementText);
+    CWebBrowser2& page = m_view.AddPage(OpenBehind, caption);
+    page.m_strTitle = caption;
+    page.m_nState = PageStatePopupPending;
+    page.m_isPopup = true;
+    if (page.IsCurrent())
+        m_frame.SetCaption(caption);
+    request.target = &page;
+}
+
+void CWebBrowser2::SetTabImageUnlessLocked(TabImage image)
+{
+    if (!IsLocked())
+        m_frame.SetTabImage(image, m_nIndex);
+}

@@ -1,0 +1,52 @@
+// One open page. It keeps its tab, and the frame while it is the current page, in step with its control.
+#pragma once
+
+#include "platform/engine/BrowserControl.h"
+#include "shell/pages/PageState.h"
+
+class CPageHostView;
+class CWMain;
+
+class CWebBrowser2 : public CBrowserControl
+{
+    Q_OBJECT
+
+public:
+    CWebBrowser2(CWMain& frame, CPageHostView& view);
+
+    // Its place among the pages, and of its tab among the tabs.
+    int Index() const { return m_nIndex; }
+    void SetIndex(int index) { m_nIndex = index; }
+
+    const QString& Title() const { return m_strTitle; }
+    PageState State() const { return m_nState; }
+    bool IsLocked() const { return m_nState == PageStateLocked; }
+    bool IsCurrent() const;
+    bool IsBlank() const;
+
+    void SetLocked(bool locked);
+
+    // The page has become the current one: the frame shows its address, caption and security.
+    void ShowInFrame();
+
+private:
+    void OnBeforeNavigate2();
+    void OnNavigateComplete2();
+    void OnNavigateError();
+    void OnDocumentComplete();
+    void OnLocationChange();
+    void OnTitleChange(const QString& title);
+    void OnStatusTextChange(const QString& text);
+    void OnProgressChange(int progress, int maximum);
+    void OnSetSecureLockIcon(int level);
+    void OnNewWindow2(NewWindowRequest& request);
+
+    void SetTabImageUnlessLocked(TabImage image);
+
+    CWMain& m_frame;
+    CPageHostView& m_view;
+    QString m_strTitle = BlankAddress;
+    PageState m_nState = PageStateNormal;
+    int m_nIndex = -1;
+    bool m_isPopup = false;
+};

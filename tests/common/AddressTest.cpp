@@ -1,0 +1,96 @@
+#include "platform/engine/Address.h"
+#include "common/Drops.h"
+#include "common/FileNames.h"
+#include "common/InternetShortcut.h"
+#include "common/TypedUrls.h"
+#include "support/Test.h"
+
+class AddressTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { ResetHome(); }
+
+    void resolve_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("bare host") << " site.test/a "
+                                   << "http://site.test/a";
+        QTest::newRow("host and port") << "localhost:8080"
+                                       << "http://localhost:8080";
+        QTest::newRow("path") << "/a b/#c.htm"
+                              << "file:///a%20b/%23c.htm";
+        QTest::newRow("nothing") << ""
+                                 << "about:blank";
+        QTest::newRow("words") << "two words"
+                               << "";
+    }
+
+    void resolve()
+    {
+        QFETCH(QString, text);
+        QTEST(ResolveAddress(text).toString(QUrl::FullyEncoded), "address");
+    }
+
+    void scriptsAreKnownInAnySpelling()
+    {
+        for (const char* script : {"javascript:x", "JavaScript:x", " \t\njavascript:x", "\x01java\nscript:x"})
+            QVERIFY2(IsScriptAddress(script), script);
+        QVERIFY(!IsScriptAddress("http://site.test/javascript:x"));
+    }
+
+    void fileName_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("address") << "http://a.b/c?d=1"
+                                 << "a.b_c_d=1";
+        QTest::newRow("runs") << "https://x/_y"
+                              << "https_x_y";
+        QTest::newRow("blank stays") << "a: b"
+                                     << "a_ b";
+        QTest::newRow("parent") << ".."
+                                << "_";
+        QTest::newRow("way out") << "../../x"
+                                 << "_.._x";
+        QTest::newRow("control") << QString::fromLatin1("a\n\0b", 4) << "a  b";
+        QTest::newRow("nothing") << " "
+                                 << "Untitled";
+        QTest::newRow("long") << QString(300, u'中') << QString(66, u'中');
+    }
+
+    void fileName()
+    {
+        QFETCH(QString, title);
+        QTEST(MakeFileNameFromTitle(title), "name");
+    }
+
+    void shortcutsAreReadFromTheirSection()
+    {
+        const QString path =
+            PutFile(QDir::homePath() + "/a.URL", "\xef\xbb\xbf[DEFAULT]\r\nURL=wrong\r\n"
+                                                 "[InternetShortcut]\r\nurl=http://h/?a=b\r\n");
+        QCOMPARE(ResolveShortcut(path), "http://h/?a=b");
+        QCOMPARE(ResolveShortcut("http://h/a.url"), "http://h/a.url");
+
+        QVERIFY(WriteInternetShortcut("http://h/\r\nIconFile=x", path));
+        QCOMPARE(ReadInternetShortcut(path), "http://h/IconFile=x");
+    }
+
+    void typedAddressesAreStoredWholeAndWithoutGaps()
+    {
+        QStringList typed{QString(1000, 'x'), ""};
+        for (int i = 0; i < 30; ++i)
+            typed.append(QString::number(i));
+        TypedUrls::Save(typed);
+        QCOMPARE(TypedUrls::Load(), typed.first(1) + typed.mid(2, 22));
+
+        TypedUrls::Save({"only"});
+        QCOMPARE(TypedUrls::Load(), QStringList("only"));
+    }
+};
+
+REGISTER_TEST(AddressTest);
+#include "AddressTest.moc"

@@ -1,0 +1,75 @@
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
+#include "platform/desktop/Profile.h"
+#include "support/Test.h"
+
+class FilesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { ResetHome(); }
+
+    void settingsKeepTheirTypesAndIgnoreCase()
+    {
+        const QByteArray binary("a\n\0\xff", 4);
+        Profile::Write(IntSetting{"Settings", "Number"}, -7);
+        Profile::Write(StringSetting{"Settings", "Text"}, "@a, b; \"中\"\n");
+        Profile::Write(BinarySetting{"Settings", "Bytes"}, binary);
+
+        // Under another name the file is parsed anew.
+        QVERIFY(QFile::copy(Profile::Path(Store::Profile), Profile::Path(Store::Web)));
+        QCOMPARE(Profile::Read(IntSetting{"settings", "NUMBER", 0, Store::Web}), -7);
+        QCOMPARE(Profile::Read(StringSetting{"SETTINGS", "text", "", Store::Web}), "@a, b; \"中\"\n");
+        QCOMPARE(Profile::Read(BinarySetting{"settings", "bytes", "", Store::Web}), binary);
+    }
+
+    void damagedProfileGivesDefaultsAndCanBeWritten()
+    {
+        constexpr IntSetting number{"option", "number", 4};
+        PutFile(Profile::Path(Store::Profile),
+                QByteArray("\xff\0\x01[[\n[option]\nnumber=x\nbytes=@Variant(\\0", 42));
+        QCOMPARE(Profile::Read(number), 4);
+        QCOMPARE(Profile::Read(BinarySetting{"option", "bytes"}), QByteArray());
+        Profile::Write(number, 5);
+        QVERIFY(ReadFile(Profile::Path(Store::Profile))->contains("number=5"));
+    }
+
+    void shippedFilesAreDeliveredOnceAndReplaceNothing()
+    {
+        const QString source = QDir::homePath() + "/shipped";
+        PutFile(source + "/dir/kept.ini", "ours");
+        PutFile(source + "/deleted.ini", "ours");
+        PutFile(Folders::Program() + "/DIR/Kept.ini", "the user's");
+
+        Folders::InstallShippedFiles(source);
+        QVERIFY(QFile::remove(Folders::ProgramFile("deleted.ini")));
+        Folders::InstallShippedFiles(source);
+
+        QCOMPARE(*ReadFile(Folders::ProgramFile("dir/kept.ini")), "the user's");
+        QVERIFY(!QFile::exists(Folders::ProgramFile("deleted.ini")));
+    }
+
+    void deletingNeverFollowsLinks()
+    {
+        const QString home = QDir::homePath();
+        const QString precious = PutFile(home + "/outside/precious", "");
+        const QString doomed = PutFile(home + "/tree/sub/.doomed", "");
+        QVERIFY(QFile::link(home + "/outside", home + "/tree/link"));
+        QVERIFY(QFile::link(home + "/outside", home + "/top"));
+        QDir::setCurrent(home + "/outside");
+
+        DeleteFilesInFolder("", "*");
+        QVERIFY(!DeleteDirectoryTree(""));
+        DeleteFilesInFolder(home + "/top/", "*");
+        DeleteFilesInFolder(home + "/tree", "*");
+        QVERIFY(!QFile::exists(doomed) && QFile::exists(home + "/tree/sub"));
+
+        QVERIFY(QFile::link(home + "/outside", home + "/tree/link"));
+        QVERIFY(DeleteDirectoryTree(home + "/top/") && DeleteDirectoryTree(home + "/tree"));
+        QVERIFY(!QFile::exists(home + "/tree") && QFile::exists(precious));
+    }
+};
+
+REGISTER_TEST(FilesTest);
+#include "FilesTest.moc"

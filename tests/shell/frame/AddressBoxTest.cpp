@@ -1,0 +1,91 @@
+#include "common/TypedUrls.h"
+#include "support/BrowserTest.h"
+
+#include <QLineEdit>
+
+class AddressBoxTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    void Go(const QString& text, Qt::KeyboardModifiers keys = {})
+    {
+        Press(Qt::ALT | Qt::Key_D);
+        Type(text);
+        Press(keys | Qt::Key_Return);
+    }
+
+    QString Selected() const { return Frame().AddressBox().lineEdit()->selectedText(); }
+
+private Q_SLOTS:
+    void typedAddressesOpenPagesAndAreRemembered()
+    {
+        const QString first = Server().ServePage("/", "first");
+        const QString second = Server().ServePage("/second", "second");
+        Start();
+        Go(first);
+        WaitForLoad(Page());
+        QVERIFY(View().isAncestorOf(QApplication::focusWidget()));
+
+        Go(second);
+        QCOMPARE(Addresses(), QStringList({first, second}));
+        QCOMPARE(Selected(), first);
+
+        Execute(Cmd::NewOnAddress);
+        Go(second.toUpper() + '/');
+        QCOMPARE(View().PageCount(), 2);
+        Quit();
+        QCOMPARE(TypedUrls::Load(), QStringList({second, first}));
+    }
+
+    void heldKeysCompleteTheAddress()
+    {
+        Start();
+        Go("a", Qt::ControlModifier);
+        Go("b", Qt::ShiftModifier);
+        Go("c", Qt::ControlModifier | Qt::ShiftModifier);
+        Go("d", Qt::AltModifier);
+        QCOMPARE(Frame().AddressBox().Items(),
+                 QStringList({"http://www.c.org", "http://www.b.net", "http://www.a.com"}));
+    }
+
+    void tabStepsThroughSuggestions()
+    {
+        const QString known = Server().Url("/known", "www.site.test");
+        TypedUrls::Save({"http://other.test/", known});
+        Start();
+        Type("si");
+        Press(Qt::Key_Tab);
+        Press(Qt::Key_Return);
+        QCOMPARE(Addresses(), QStringList(known));
+    }
+
+    void leavingTheBoxGoesNowhere()
+    {
+        TypedUrls::Save({"http://a.test/", "http://b.test/"});
+        Start();
+        Frame().SetAddressText("http://b.test/");
+        Press(Qt::Key_Escape);
+        QVERIFY(!Frame().AddressBox().hasFocus());
+        QVERIFY(Page().IsBlank());
+    }
+
+    void ctrlArrowsSelectBetweenSeparators()
+    {
+        Start();
+        Type("www.site.test/a/b");
+        Press(Qt::CTRL | Qt::Key_Left);
+        QCOMPARE(Selected(), "/b");
+        Press(Qt::CTRL | Qt::Key_Left);
+        QCOMPARE(Selected(), "/a/b");
+
+        Press(Qt::Key_Home);
+        for (const char* expected :
+             {"www", "www.site", "www.site.test", "www.site.test/a", "www.site.test/a/b"}) {
+            Press(Qt::CTRL | Qt::Key_Right);
+            QCOMPARE(Selected(), expected);
+        }
+    }
+};
+
+REGISTER_TEST(AddressBoxTest);
+#include "AddressBoxTest.moc"

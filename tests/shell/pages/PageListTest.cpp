@@ -1,0 +1,151 @@
+#include "support/BrowserTest.h"
+
+#include <QMimeData>
+
+class PageListTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    QString Named(QChar letter)
+    {
+        return Server().ServePage(QString('/') + letter, "<title>" + QString(letter).toUtf8() + "</title>");
+    }
+
+    void OpenPages(const QString& letters)
+    {
+        for (const QChar letter : letters)
+            Open(Named(letter));
+    }
+
+    // As in "a[b]c", where b is current. A page that is out of step with its tab shows as "?".
+    QString Row() const
+    {
+        QString row;
+        for (int i = 0; i < View().PageCount(); ++i) {
+            const bool current = i == View().CurrentIndex();
+            const bool inStep = Page(i).Index() == i && Page(i).isVisible() == current &&
+                                (Tabs().SelectedTab() == i) == current;
+            const QString name = !inStep ? "?" : Page(i).IsBlank() ? "-" : Page(i).GetLocationURL().right(1);
+            row += current ? '[' + name + ']' : name;
+        }
+        return row;
+    }
+
+    CPageTabStrip& Tabs() const { return Frame().TabStrip(); }
+    QPoint Tab(int index) const { return Tabs().ItemRect(index).center(); }
+    QPoint Glyph(int index) const { return Tabs().GlyphBox(index).center(); }
+
+private Q_SLOTS:
+    void newPagesArePlacedAsTheOptionsSay()
+    {
+        OpenPages("ab");
+        View().SelectPage(0);
+        Open(Named('c'), OpenBehind);
+        QCOMPARE(Row(), "[a]cb");
+        QCOMPARE(Tabs().ItemImage(1), TabImageLoaded);
+        QCOMPARE(Frame().windowTitle(), "a - Wayfarer Browser");
+
+        theApp->m_bNewWindowFollow.Set(false);
+        theApp->m_bNewWindowActive.Set(true);
+        Open(Named('d'), OpenBehind);
+        QCOMPARE(Row(), "acb[d]");
+        QCOMPARE(Frame().GetAddressText(), Named('d'));
+    }
+
+    void aLoadingPageIsNotBlank()
+    {
+        Start();
+        for (const char* path : {"/a", "/b"})
+            View().OpenPage(Server().Stall(path), ReuseBlank);
+        QCOMPARE(Row(), "[a]b");
+        Execute(Cmd::ClosePage);
+        Execute(Cmd::ReopenClosed);
+        QCOMPARE(Row(), "[b]a");
+    }
+
+    void closingReturnsToThePreviousPageAndSparesLockedOnes()
+    {
+        OpenPages("abcd");
+        View().SelectPage(2);
+        View().SelectPage(0);
+        Press(Qt::CTRL | Qt::Key_W);
+        QCOMPARE(Row(), "b[c]d");
+
+        Page(2).SetLocked(true);
+        Execute(Cmd::CloseOthers);
+        QCOMPARE(Row(), "[c]d");
+        Execute(Cmd::CloseAll);
+        QCOMPARE(Row(), "[d]");
+        Page().Navigate("http://nowhere.invalid/");
+        WaitForLoad(Page());
+        QCOMPARE(Tabs().ItemImage(0), TabImageLocked);
+
+        Page().SetLocked(false);
+        Execute(Cmd::CloseAll);
+        QCOMPARE(Row(), "[-]");
+        QVERIFY(Frame().AddressBox().hasFocus());
+    }
+
+    void theMouseWorksTheTabs()
+    {
+        OpenPages("abcdef");
+        QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Tab(1));
+        QCOMPARE(Row(), "a[b]cdef");
+        QCOMPARE(Frame().windowTitle(), "b - Wayfarer Browser");
+
+        QTest::mousePress(&Tabs(), Qt::LeftButton, {}, Glyph(0));
+        QTest::mouseRelease(&Tabs(), Qt::LeftButton, {}, {-5, -5});
+        Page(2).SetLocked(true);
+        QTest::mouseClick(&Tabs(), Qt::MiddleButton, {}, Tab(2));
+        QTest::mouseClick(&Tabs(), Qt::LeftButton, Qt::ControlModifier, Tab(2));
+        QCOMPARE(Row(), "a[b]cdef");
+        QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Glyph(2));
+        QVERIFY(!Page(2).IsLocked());
+
+        QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Glyph(2));
+        QTest::mouseClick(&Tabs(), Qt::MiddleButton, {}, Tab(0));
+        QTest::mouseClick(&Tabs(), Qt::LeftButton, Qt::ControlModifier, Tab(3));
+        QCOMPARE(Row(), "[b]de");
+        QTest::mouseDClick(Frame().windowHandle(), Qt::LeftButton, {}, Tabs().mapTo(&Frame(), Tab(2)));
+        QCOMPARE(Row(), "[b]d");
+    }
+
+    void dropsNavigateButNeverRunScripts()
+    {
+        OpenPages("ab");
+        QMimeData data;
+        data.setText(" JavaScript:document.title='run'");
+        Drop(Tabs(), data, Tab(1));
+        Drop(Frame().AddressBox(), data);
+        QCOMPARE(Evaluate("document.title"), "b");
+
+        data.setText(Named('c'));
+        Drop(Tabs(), data, Tab(0));
+        Drop(Frame().AddressBox(), data);
+        QCOMPARE(Row(), "c[b]c");
+    }
+
+    void tabsShrinkUntilTheyAreNarrow()
+    {
+        QCOMPARE(FitTabWidths(815, 6, 100), 133);
+        QCOMPARE(FitTabWidths(815, 20, 57), 57);
+        QCOMPARE(FitTabWidths(815, 10, 57), 80);
+        QCOMPARE(FitTabWidths(815, 100, 200), 20);
+    }
+
+    void theRingKeepsFifteenAndClosesGaps()
+    {
+        ClosedPageRing ring;
+        for (char letter = 'a'; letter <= 'r'; ++letter)
+            ring.Push(QChar(letter), {});
+        ring.Remove(ring.Slots()[3]);
+
+        QString newestFirst;
+        for (const int slot : ring.Slots())
+            newestFirst += ring.Address(slot);
+        QCOMPARE(newestFirst, "rqpnmlkjihgfed");
+    }
+};
+
+REGISTER_TEST(PageListTest);
+#include "PageListTest.moc"
