@@ -1,7 +1,7 @@
 # One library for each folder of src/.
 
 # One precompiled header serves every target. Loading a larger one costs more than it saves.
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "// Carries the precompiled header.\n")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
 set_target_properties(precompiled PROPERTIES AUTOMOC OFF)
 target_link_libraries(precompiled PRIVATE Qt6::Widgets)

@@ -39,7 +39,7 @@ void CBrowserTest::Start(const QStringList& arguments)
 {
     m_app = std::make_unique<CBrowserApp>();
     QVERIFY(!m_app->InitInstance(arguments));
-    QVERIFY(QTest::qWaitForWindowActive(&Frame(), PatienceMs));
+    WAIT_UNTIL(Frame().isActiveWindow());
 }
 
 void CBrowserTest::Quit()

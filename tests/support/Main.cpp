@@ -3,7 +3,9 @@
 #include "shell/app/BrowserApp.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QTimer>
 
 namespace {
 
@@ -22,9 +24,19 @@ bool IsInSandbox()
 
 } // namespace
 
+// QTest::qWaitFor() sleeps between any two events, which slows the engine down tenfold.
 bool WaitUntil(const std::function<bool()>& condition)
 {
-    return QTest::qWaitFor(condition, PatienceMs);
+    constexpr int PollMs = 5;
+    for (const QDeadlineTimer deadline(PatienceMs); !condition();) {
+        if (deadline.hasExpired())
+            return false;
+        QEventLoop loop;
+        QTimer::singleShot(PollMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
 }
 
 bool RegisterTest(const char* name, std::function<std::unique_ptr<QObject>()> create)
