@@ -1,5 +1,6 @@
 #include "support/BrowserTest.h"
 
+#include "platform/engine/ProcessProxy.h"
 #include "platform/engine/detail/EnginePage.h"
 
 #include <QMimeData>
@@ -31,6 +32,7 @@ void CBrowserTest::cleanup()
     if (m_app)
         Frame().CloseQuietly();
     m_app.reset();
+    ProcessProxy::SetDirect();
     m_dialogs.reset();
     m_server.reset();
 }
@@ -106,18 +108,19 @@ QVariant CBrowserTest::Evaluate(CBrowserControl& page, const QString& script)
     return EvaluateIn(QWebEngineScript::MainWorld, page, script);
 }
 
+QVariant CBrowserTest::Inspect(const QString& script) const
+{
+    return EvaluateIn(QWebEngineScript::UserWorld, Page(), script);
+}
+
 void CBrowserTest::Click(const QString& selector, Qt::MouseButton button) const
 {
-    // In a world of our own, which works with the page's scripts off.
-    const auto evaluate = [this](const QString& script) {
-        return EvaluateIn(QWebEngineScript::UserWorld, Page(), script);
-    };
     const QVariantList centre =
-        evaluate("var moved = false; addEventListener('mousemove', () => moved = true, true);"
-                 "var box = document.querySelector('" +
-                 selector +
-                 "').getBoundingClientRect();"
-                 "[box.x + box.width / 2, box.y + box.height / 2]")
+        Inspect("var moved = false; addEventListener('mousemove', () => moved = true, true);"
+                "var box = document.querySelector('" +
+                selector +
+                "').getBoundingClientRect();"
+                "[box.x + box.width / 2, box.y + box.height / 2]")
             .toList();
     QCOMPARE(centre.size(), 2);
     const QPoint point = Page().mapTo(&Frame(), QPoint(centre[0].toInt(), centre[1].toInt()));
@@ -125,7 +128,7 @@ void CBrowserTest::Click(const QString& selector, Qt::MouseButton button) const
     // The engine drops input until the page has been drawn.
     int jiggle = 0;
     WAIT_UNTIL((QTest::mouseMove(Frame().windowHandle(), point + QPoint(++jiggle % 2, 0)),
-                evaluate("moved").toBool()));
+                Inspect("moved").toBool()));
     QTest::mouseClick(Frame().windowHandle(), button, {}, point);
 }
 

@@ -54,6 +54,9 @@ protected:
     static QVariant Evaluate(CBrowserControl& page, const QString& script);
     QVariant Evaluate(const QString& script) const { return Evaluate(Page(), script); }
 
+    // In a world of our own, which works with the page's scripts off.
+    QVariant Inspect(const QString& script) const;
+
     // Input as the window system delivers it. Keys go to whatever has the focus.
     void Click(const QString& selector, Qt::MouseButton button = Qt::LeftButton) const;
     void Press(const QKeySequence& key) const;

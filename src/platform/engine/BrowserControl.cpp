@@ -1,8 +1,10 @@
 #include "platform/engine/BrowserControl.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/engine/detail/ContextMenu.h"
 #include "platform/engine/detail/EnginePage.h"
+#include "platform/engine/detail/RouteGate.h"
 #include "platform/kit/PlainText.h"
 
 #include <QLabel>
@@ -100,8 +102,18 @@ void CBrowserControl::Navigate(const QString& address)
             BeginLoad();
         }
         m_unused = false;
-        m_page->load(url);
+        StartWhenRouted([this, url] { m_page->load(url); });
     }
+}
+
+// Just after a change of proxy a navigation has to wait. A later one takes its place, and Stop() drops it.
+void CBrowserControl::StartWhenRouted(std::function<void()> start)
+{
+    m_heldStart = std::move(start);
+    CEngine::Instance().RouteGate().WhenOpen(this, [this] {
+        if (const auto held = std::exchange(m_heldStart, {}); held && !m_closed)
+            held();
+    });
 }
 
 // The engine reports no load for these, so none must be waited for.
@@ -113,12 +125,12 @@ bool CBrowserControl::StaysInDocument(const QUrl& url) const
 
 void CBrowserControl::GoBack()
 {
-    m_page->triggerAction(QWebEnginePage::Back);
+    StartWhenRouted([this] { m_page->triggerAction(QWebEnginePage::Back); });
 }
 
 void CBrowserControl::GoForward()
 {
-    m_page->triggerAction(QWebEnginePage::Forward);
+    StartWhenRouted([this] { m_page->triggerAction(QWebEnginePage::Forward); });
 }
 
 void CBrowserControl::GoHome()
@@ -130,6 +142,7 @@ void CBrowserControl::Stop()
 {
     if (m_unused)
         return;
+    m_heldStart = {};
     m_page->triggerAction(QWebEnginePage::Stop);
     if (IsNavigating() && !m_page->isLoading())
         EndLoad(false);
@@ -142,7 +155,8 @@ void CBrowserControl::Refresh()
     else if (!m_requestedAddress.isEmpty())
         Navigate(m_requestedAddress);
     else // A page whose renderer has just died cannot be reloaded from the same call stack.
-        QTimer::singleShot(0, this, [this] { m_page->triggerAction(QWebEnginePage::Reload); });
+        QTimer::singleShot(
+            0, this, [this] { StartWhenRouted([this] { m_page->triggerAction(QWebEnginePage::Reload); }); });
 }
 
 bool CBrowserControl::CanGoBack() const

@@ -115,6 +115,7 @@ private:
 
     void ConnectPage();
     bool StaysInDocument(const QUrl& url) const;
+    void StartWhenRouted(std::function<void()> start);
 
     void BeginLoad();
     void OnDocumentArrived();
@@ -132,6 +133,7 @@ private:
     QLabel* m_failure = nullptr; // covers the view when the engine has no error page to show
     Phase m_phase = Phase::Idle;
     QString m_requestedAddress;
+    std::function<void()> m_heldStart;
     bool m_unused = true;
     bool m_failed = false;
     bool m_mixedContent = false;

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/System.h"
 #include "platform/engine/detail/Downloads.h"
+#include "platform/engine/detail/RouteGate.h"
 #include "platform/engine/detail/Scripts.h"
 
 #include <QCoreApplication>
@@ -41,11 +42,17 @@ CEngine& CEngine::Instance()
     return *g_engine;
 }
 
+bool CEngine::Exists()
+{
+    return g_engine != nullptr;
+}
+
 // A named profile is persistent. The organisation and application names put its storage into the program
 // folder, and its cache into ours.
 CEngine::CEngine() : m_profile(std::make_unique<QWebEngineProfile>("Default"))
 {
     g_engine = this;
+    m_routeGate = std::make_unique<CRouteGate>(*m_profile);
     m_profile->setHttpAcceptLanguage(AcceptedLanguages());
     m_profile->scripts()->insert(Scripts::Watcher("watch-input"));
     m_profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
@@ -56,6 +63,7 @@ CEngine::CEngine() : m_profile(std::make_unique<QWebEngineProfile>("Default"))
 
 CEngine::~CEngine()
 {
+    m_routeGate.reset();
     m_profile.reset();
     g_engine = nullptr;
 }

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CRouteGate;
 class QWebEngineProfile;
 
 // There is one at a time, and it outlives every CBrowserControl.
@@ -18,6 +19,7 @@ public:
     // Must run before the QApplication is constructed.
     static void PrepareProcess();
     static CEngine& Instance();
+    static bool Exists();
 
     CEngine();
     ~CEngine() override;
@@ -27,7 +29,9 @@ public:
 
     // For the other classes of this folder.
     QWebEngineProfile& WebProfile() { return *m_profile; }
+    CRouteGate& RouteGate() { return *m_routeGate; }
 
 private:
     std::unique_ptr<QWebEngineProfile> m_profile;
+    std::unique_ptr<CRouteGate> m_routeGate;
 };

@@ -1,6 +1,7 @@
 #include "platform/engine/detail/Downloads.h"
 
 #include "platform/desktop/Folders.h"
+#include "platform/engine/detail/ArchivePage.h"
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/PlainText.h"
 
@@ -31,6 +32,10 @@ QWidget* MainWindow()
 
 void OfferDownload(QWebEngineDownloadRequest* download)
 {
+    // Nobody has asked for a file that a hidden page comes upon.
+    if (qobject_cast<CArchivePage*>(download->page()))
+        return;
+
     // A page that is saved to a path of our choosing is announced here too.
     if (download->isSavePageDownload() || !MainWindow())
         return;

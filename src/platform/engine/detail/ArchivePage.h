@@ -1,0 +1,45 @@
+// The hidden page that loads one address and turns it into an archive.
+#pragma once
+
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWebEnginePage>
+
+class QWebEngineDownloadRequest;
+
+class CArchivePage : public QWebEnginePage
+{
+    Q_OBJECT
+
+public:
+    explicit CArchivePage(std::chrono::milliseconds stallTimeout);
+    ~CArchivePage() override;
+
+    void Archive(const QUrl& address);
+
+    // The proxy that wanted a password which we do not have, if one did.
+    const QString& RefusingProxy() const { return m_refusingProxy; }
+
+Q_SIGNALS:
+    // Raised once. The archive is empty after a failure.
+    void Ended(const QByteArray& archive);
+
+protected:
+    bool acceptNavigationRequest(const QUrl& address, NavigationType type, bool isMainFrame) override;
+
+private:
+    void OnLoadFinished(bool loaded);
+    void OnDownloadRequested(QWebEngineDownloadRequest* download);
+    void SignInToSite(const QUrl& site, QAuthenticator* answer);
+    void SignInToProxy(const QUrl& site, QAuthenticator* answer, const QString& proxyHost);
+    bool IsFirstQuestionOf(const QString& asker);
+    QString ArchivePath() const;
+    void End(const QByteArray& archive = {});
+
+    QTemporaryDir m_folder;
+    QTimer m_stallTimer;
+    QSet<QString> m_askers;
+    QString m_refusingProxy;
+    bool m_saving = false;
+};

@@ -1,0 +1,65 @@
+#include "platform/engine/ProcessProxy.h"
+
+#include "support/BrowserTest.h"
+#include "support/ProxyServer.h"
+
+class ProcessProxyTest : public CBrowserTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void onlyAHostWithAPortIsUsable()
+    {
+        for (const char* proxy : {"10.0.0.1:1", "cache.example:65535", "cache:80", " 10.0.0.1 : 80 "})
+            QVERIFY2(ProcessProxy::IsUsable(proxy), proxy);
+        for (const char* proxy : {"", ":0", ":80", "a.b", "a.b:", "a.b:0", "a.b:65536", "a.b:-1", "a.b:80:80",
+                                  "a b:80", "300.1.1.1:80", "1.2.3.4.5:80", "<p>Error:404"})
+            QVERIFY2(!ProcessProxy::IsUsable(proxy), proxy);
+    }
+
+    void firstRequestAfterASwitchTakesTheNewRoute()
+    {
+        constexpr int Switches = 45;
+        CLoopbackServer first;
+        CLoopbackServer second;
+        CLoopbackServer* const routes[] = {&first, &second, &Server()};
+        for (int route = 0; route < 3; ++route)
+            routes[route]->Serve("/",
+                                 {.body = QByteArray::number(route), .headers = {"Cache-Control: no-store"}});
+        Start();
+
+        for (int turn = 0; turn < Switches; ++turn) {
+            const int route = turn % 3;
+            QVERIFY(ProcessProxy::Set("overtaken.test:1"));
+            if (routes[route] == &Server())
+                ProcessProxy::SetDirect();
+            else
+                QVERIFY(ProcessProxy::Set(ProxyNameOf(*routes[route])));
+
+            if (turn % 2 == 0)
+                Page().Navigate(Server().Url(QString("/?%1").arg(turn), "site.test"));
+            else
+                Page().Refresh();
+            WAIT_FOR_EQUAL(routes[route]->RequestsFor("/").size(), turn / 3 + 1);
+            WaitForLoad(Page());
+        }
+    }
+
+    void deadProxyIsAnErrorAndStopDropsAHeldLoad()
+    {
+        CLoopbackServer dead;
+        dead.Stop();
+        Start();
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(dead)));
+        Page().Navigate(Server().Url("/stopped"));
+        Page().Stop();
+        QVERIFY(!Page().IsNavigating());
+
+        for (int attempt = 0; attempt < 2; ++attempt)
+            QCOMPARE(Open(Server().Url("/", "site.test"), OpenInFront).State(), PageStateFailed);
+        QVERIFY(Server().Requests().isEmpty());
+    }
+};
+
+REGISTER_TEST(ProcessProxyTest);
+#include "ProcessProxyTest.moc"
