@@ -31,6 +31,14 @@ QString MakeFileNameFromTitle(QString title)
     return title.isEmpty() ? "Untitled" : CutToBytes(title, LongestNameBytes);
 }
 
+QString MakeUsableFileName(QString name)
+{
+    constexpr qsizetype LongestKeptBytes = 240;
+    name = SingleLine(QString::fromUtf8(name.toUtf8())).replace('/', '_').trimmed();
+    return name.isEmpty() || name == "." || name == ".." ? "Untitled"
+                                                         : CutToBytes(name, LongestKeptBytes).trimmed();
+}
+
 QString FreeFilePath(const QString& folder, const QString& base, const QString& extension)
 {
     QFileInfo file(folder + '/' + base + extension);

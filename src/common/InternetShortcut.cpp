@@ -3,6 +3,17 @@
 #include "platform/desktop/Files.h"
 #include "platform/engine/Address.h"
 
+#include <QFile>
+
+namespace {
+
+QByteArray ShortcutContent(QString address)
+{
+    return "[InternetShortcut]\r\nURL=" + address.remove('\r').remove('\n').toUtf8() + "\r\n";
+}
+
+} // namespace
+
 bool IsInternetShortcut(const QString& name)
 {
     return name.endsWith(ShortcutExtension, Qt::CaseInsensitive);
@@ -23,8 +34,19 @@ QString ReadInternetShortcut(const QString& path)
 
 bool WriteInternetShortcut(const QString& address, const QString& path)
 {
-    const QString line = QString(address).remove('\r').remove('\n');
-    return ReplaceFile(path, "[InternetShortcut]\r\nURL=" + line.toUtf8() + "\r\n");
+    return ReplaceFile(path, ShortcutContent(address));
+}
+
+bool CreateInternetShortcut(const QString& address, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::NewOnly | QIODevice::Unbuffered))
+        return false;
+    const QByteArray content = ShortcutContent(address);
+    if (file.write(content) == content.size())
+        return true;
+    file.remove();
+    return false;
 }
 
 QString ResolveShortcut(const QString& name)

@@ -1,6 +1,7 @@
 #include "platform/kit/PlainText.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 QString SingleLine(QString text)
 {
@@ -29,4 +30,12 @@ QLabel* NewPlainLabel(const QString& text, QWidget* parent)
     label->setWordWrap(true);
     label->setText(text);
     return label;
+}
+
+QLineEdit* NewReadOnlyField(const QString& text)
+{
+    auto* field = new QLineEdit(text);
+    field->setReadOnly(true);
+    field->setCursorPosition(0);
+    return field;
 }

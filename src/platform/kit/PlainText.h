@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QLineEdit;
 
 // Line breaks, tabs and other control characters become blanks.
 QString SingleLine(QString text);
@@ -13,3 +14,6 @@ QString PlainToolTip(const QString& text);
 
 // A label that wraps its words and never reads markup.
 QLabel* NewPlainLabel(const QString& text, QWidget* parent = nullptr);
+
+// For a text of any length that the user may want to copy. It shows the beginning.
+QLineEdit* NewReadOnlyField(const QString& text);

@@ -12,6 +12,7 @@
 #include "platform/kit/Icons.h"
 #include "shell/app/CommandLine.h"
 #include "shell/frame/WMain.h"
+#include "tools/panels/Favorites.h"
 
 #include <QApplication>
 
@@ -110,6 +111,22 @@ void CBrowserApp::ExitInstance()
     m_pMainWnd.reset();
     m_pEngine.reset();
     m_pInstance.reset();
+}
+
+const CFavorites& CBrowserApp::Favorites()
+{
+    if (std::exchange(m_wFavoritesChanged, FavoritesChange::None) != FavoritesChange::None || !m_pFavorites) {
+        m_pFavorites = std::make_unique<CFavorites>();
+        m_pFavorites->Load();
+    }
+    return *m_pFavorites;
+}
+
+void CBrowserApp::SetFavoritesChanged(FavoritesChange change)
+{
+    m_wFavoritesChanged = change;
+    if (change == FavoritesChange::Elsewhere)
+        Q_EMIT FavoritesTreeOutdated();
 }
 
 void CBrowserApp::PlaySound(const char* fileName)

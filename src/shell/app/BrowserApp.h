@@ -10,6 +10,7 @@
 #include <memory>
 
 class CEngine;
+class CFavorites;
 class CSingleInstance;
 class CTerminationWatcher;
 class CWMain;
@@ -22,6 +23,13 @@ inline constexpr auto Type = "type.wav";
 inline constexpr auto UserSelect = "UserSelect.wav";
 
 } // namespace Sound
+
+enum class FavoritesChange
+{
+    None,
+    InPane,    // whose tree shows the change already
+    Elsewhere, // in a dialog, or by an import
+};
 
 inline CCachedSetting g_bKillPopup{Settings::KillPopup};
 inline CCachedSetting g_bSilent{Settings::Silent};
@@ -43,6 +51,10 @@ public:
     CWMain& MainFrame() const { return *m_pMainWnd; }
     const CCommandTarget& Commands() const { return m_commands; }
 
+    // Loaded when first asked for, and again after a change.
+    const CFavorites& Favorites();
+    void SetFavoritesChanged(FavoritesChange change);
+
     // Silent unless the user wants sounds.
     void PlaySound(const char* fileName);
 
@@ -55,6 +67,7 @@ public:
 Q_SIGNALS:
     // The main window has closed.
     void Finished();
+    void FavoritesTreeOutdated();
 
 private:
     void LoadSettings();
@@ -71,6 +84,8 @@ private:
     std::unique_ptr<CSingleInstance> m_pInstance;
     std::unique_ptr<CTerminationWatcher> m_pTermination;
     std::unique_ptr<CEngine> m_pEngine;
+    std::unique_ptr<CFavorites> m_pFavorites;
+    FavoritesChange m_wFavoritesChanged = FavoritesChange::None;
     std::unique_ptr<CWMain> m_pMainWnd;
 };
 

@@ -35,6 +35,7 @@ void CWMain::BindCommands()
 {
     m_commands.Bind(Cmd::Exit, this, &CWMain::close);
     BindAddressCommands();
+    BindFavoritesCommands();
     BindBarCommands();
 }
 

@@ -74,6 +74,11 @@ private:
     void OnClose();
     void OnUpdateMemoryPane();
 
+    // WMainFavorites.cpp
+    void BindFavoritesCommands();
+    void FillFavoritesMenu(CCommandMenu& menu);
+    void OnFavorite(CommandId id);
+
     // WMainBars.cpp
     void CreateMenuBar();
     void CreateBands();

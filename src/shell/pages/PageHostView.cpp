@@ -29,6 +29,7 @@ CPageHostView::CPageHostView(CWMain& frame)
     : QWidget(&frame), m_frame(frame), m_dwDownloadControl(StoredDownloadControl())
 {
     CEngine::Instance().SetDownloadControl(m_dwDownloadControl);
+    BindFavoritesCommands();
     BindPageListCommands();
     BindNavigationCommands();
 }

@@ -48,6 +48,9 @@ public:
 
     void ReopenClosedPage(int slot);
 
+    // Shows the dialog that adds a favourite, unless it is open already, and returns at once.
+    void AddFavorite(const QString& address, const QString& title);
+
     const std::optional<ClickedElement>& LastClicked() const { return m_pLastClicked; }
     void ForgetLastClick() { m_pLastClicked.reset(); }
 
@@ -69,6 +72,14 @@ private:
     void OnCloseAll();
     void OnCloseOthers();
     void OnReopenClosed();
+
+    // PageHostViewFavorites.cpp
+    void BindFavoritesCommands();
+    void OnAddFavorite();
+    void OnAddTabToFavorites();
+    void OnOrganizeFavorites();
+    void OnImportFavorites();
+    void OnExportFavorites();
 
     // PageHostViewInput.cpp
     void WatchInput(CWebBrowser2& page);

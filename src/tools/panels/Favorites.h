@@ -1,0 +1,67 @@
+// The favourites model: a picture in memory of the Favorites folder, in the order of the menu.
+#pragma once
+
+#include "platform/kit/Command.h"
+
+#include <QCoreApplication>
+#include <QList>
+
+class CCommandMenu;
+
+enum FavoriteItemType
+{
+    FavoriteTypeOpenAll = -1,
+    FavoriteTypeFolder = 0,
+    FavoriteTypeLink = 1,
+};
+
+// The address of an open-all entry is this, followed by the path of its folder.
+inline constexpr QLatin1StringView OpenAllPrefix("folder:///");
+
+// A value that is cheap to copy, so that an open menu need not point into a model that may be replaced.
+class CFavoriteItem
+{
+    Q_DECLARE_TR_FUNCTIONS(CFavoriteItem)
+
+public:
+    const QString& Name() const { return m_strName; }
+    const QString& Path() const { return m_strPath; }
+    FavoriteItemType Type() const { return m_nType; }
+    // A shortcut is read when this is first asked, which makes a scan no more than a listing.
+    const QString& Url() const;
+    // The open-all entry, the folders by name, then the links by name.
+    const QList<CFavoriteItem>& Children() const { return m_children; }
+
+    const CFavoriteItem* FindById(CommandId id) const;
+    void BuildMenu(CCommandMenu& menu) const;
+
+private:
+    friend class CFavorites;
+    struct ScanState;
+
+    void Scan(ScanState& state);
+
+    QString m_strName;
+    QString m_strPath;
+    mutable QString m_strUrl;
+    CommandId m_nCommandId = NoCommand;
+    FavoriteItemType m_nType = FavoriteTypeFolder;
+    QList<CFavoriteItem> m_children;
+};
+
+class CFavorites
+{
+    Q_DECLARE_TR_FUNCTIONS(CFavorites)
+
+public:
+    void Load();
+
+    const CFavoriteItem& Root() const { return m_root; }
+    // Empty when no item has the id.
+    QString GetUrl(CommandId id) const;
+    // The commands that manage the favourites, then the favourites.
+    void BuildMenu(CCommandMenu& menu) const;
+
+private:
+    CFavoriteItem m_root;
+};

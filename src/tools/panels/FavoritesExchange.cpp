@@ -1,0 +1,103 @@
+#include "tools/panels/FavoritesExchange.h"
+
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
+#include "platform/kit/Dialogs.h"
+#include "tools/panels/Bookmarks.h"
+#include "tools/panels/FavoriteFiles.h"
+#include "tools/panels/Favorites.h"
+
+#include <QFileDialog>
+
+namespace {
+
+struct ImportCount
+{
+    int added = 0;
+    int failed = 0;
+};
+
+void Store(const Bookmarks& bookmarks, const QString& folder, ImportCount& count)
+{
+    const QStringList addresses = CollectFolderUrls(folder);
+    const QSet<QString> known(addresses.begin(), addresses.end());
+    for (const auto& [name, address, children] : bookmarks) {
+        if (!address) {
+            const QString subFolder = CreateFavoritesFolder(folder, name);
+            if (subFolder.isEmpty())
+                ++count.failed;
+            else
+                Store(children, subFolder, count);
+        } else if (!known.contains(*address)) {
+            const QString path = CreateFavorite(folder, name.isEmpty() ? *address : name, *address);
+            ++(path.isEmpty() ? count.failed : count.added);
+        }
+    }
+}
+
+ImportCount StoreAll(const Bookmarks& bookmarks)
+{
+    const CWaitCursor wait;
+    ImportCount count;
+    Store(bookmarks, GetFavoritesFolder(), count);
+    return count;
+}
+
+Bookmarks BookmarksOf(const CFavoriteItem& folder)
+{
+    Bookmarks bookmarks;
+    for (const CFavoriteItem& item : folder.Children()) {
+        if (item.Type() == FavoriteTypeFolder)
+            bookmarks.push_back({item.Name(), std::nullopt, BookmarksOf(item)});
+        else if (item.Type() == FavoriteTypeLink)
+            bookmarks.push_back({item.Name(), item.Url()});
+    }
+    return bookmarks;
+}
+
+} // namespace
+
+void FavoritesExchange::Import(QWidget* owner)
+{
+    const QString path =
+        QFileDialog::getOpenFileName(owner, tr("Import Favorites"), Folders::Documents(), FileFilter());
+    if (path.isEmpty())
+        return;
+
+    const auto content = ReadFile(path);
+    if (!content) {
+        ShowMessage(owner, tr("%1 cannot be read.").arg(path));
+        return;
+    }
+    const auto bookmarks = ParseBookmarks(*content);
+    if (!bookmarks) {
+        ShowMessage(owner, tr("%1 is not a bookmarks file, or is damaged. Nothing was imported.").arg(path));
+        return;
+    }
+
+    const ImportCount count = StoreAll(*bookmarks);
+    const QString added = tr("Favorites added: %1").arg(count.added);
+    if (count.failed == 0)
+        ShowMessage(owner, added, QMessageBox::Information);
+    else
+        ShowMessage(owner, added + '\n' + tr("Entries that could not be written: %1").arg(count.failed));
+}
+
+void FavoritesExchange::Export(QWidget* owner)
+{
+    const QString path = QFileDialog::getSaveFileName(owner, tr("Export Favorites"),
+                                                      Folders::Documents() + "/bookmarks.html", FileFilter());
+    if (path.isEmpty())
+        return;
+
+    CFavorites favorites;
+    favorites.Load();
+    QString error;
+    if (!ReplaceFile(path, FormatBookmarks(BookmarksOf(favorites.Root())), &error))
+        ShowMessage(owner, tr("%1 cannot be written: %2").arg(path, error));
+}
+
+QString FavoritesExchange::FileFilter()
+{
+    return tr("Bookmarks files (*.html *.htm);;All files (*)");
+}
