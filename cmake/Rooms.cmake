@@ -22,6 +22,9 @@ function(add_room name)
     target_include_directories(${name} PUBLIC ${door})
     target_link_libraries(${name} ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)
+
+    # Otherwise moc overlooks a new header until one of the files that it knows changes.
+    file(REMOVE ${PROJECT_BINARY_DIR}/${name}_autogen/timestamp)
 endfunction()
 
 # Makes every file below a folder readable as ":/<folder's name>/...".
