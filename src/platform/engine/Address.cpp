@@ -11,3 +11,9 @@ QUrl ResolveAddress(const QString& text)
         return QUrl::fromLocalFile(QDir::homePath() + address.sliced(1));
     return QUrl::fromUserInput(address);
 }
+
+bool NeedsNetwork(const QUrl& url)
+{
+    static const QStringList schemes{"http", "https", "ws", "wss", "ftp"};
+    return schemes.contains(url.scheme());
+}

@@ -8,3 +8,5 @@ inline constexpr QLatin1StringView BlankAddress("about:blank");
 // A bare host name gets "http://", a path becomes a file address and an empty text the blank page.
 // The result is invalid when the text is none of these.
 QUrl ResolveAddress(const QString& text);
+
+bool NeedsNetwork(const QUrl& url);

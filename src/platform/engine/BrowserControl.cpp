@@ -159,6 +159,11 @@ void CBrowserControl::Refresh()
             0, this, [this] { StartWhenRouted([this] { m_page->triggerAction(QWebEnginePage::Reload); }); });
 }
 
+void CBrowserControl::SetZoom(double factor)
+{
+    m_page->setZoomFactor(factor);
+}
+
 bool CBrowserControl::CanGoBack() const
 {
     return m_page->history()->canGoBack();

@@ -66,6 +66,7 @@ public:
     void GoHome();
     void Stop();
     void Refresh();
+    void SetZoom(double factor);
 
     bool CanGoBack() const;
     bool CanGoForward() const;

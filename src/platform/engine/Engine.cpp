@@ -1,7 +1,9 @@
 #include "platform/engine/Engine.h"
 
 #include "platform/desktop/System.h"
+#include "platform/engine/WebSettings.h"
 #include "platform/engine/detail/Downloads.h"
+#include "platform/engine/detail/RequestFilter.h"
 #include "platform/engine/detail/RouteGate.h"
 #include "platform/engine/detail/Scripts.h"
 
@@ -23,6 +25,27 @@ QString AcceptedLanguages()
         return "en-US,en;q=0.9";
     const QString name = locale.name().replace('_', '-');
     return name + ',' + name.section('-', 0, 0) + ";q=0.9";
+}
+
+// A named profile is persistent. The organisation and application names put its storage into the program
+// folder, and its cache into ours.
+std::unique_ptr<QWebEngineProfile> NewProfile()
+{
+    // The engine has no setting for this, only a switch that it reads when its first profile is made.
+    if (!Profile::Read(WebSettings::Animations)) {
+        constexpr auto Switches = "QTWEBENGINE_CHROMIUM_FLAGS";
+        qputenv(Switches, qgetenv(Switches) + " --blink-settings=imageAnimationPolicy=2");
+    }
+    return std::make_unique<QWebEngineProfile>("Default");
+}
+
+void StopMedia(QWebEngineScriptCollection& scripts, const QString& element, bool stop)
+{
+    QWebEngineScript script = Scripts::InEveryFrame("stop-media", {element});
+    script.setName("stop-" + element);
+    scripts.remove(script);
+    if (stop)
+        scripts.insert(script);
 }
 
 } // namespace
@@ -47,12 +70,12 @@ bool CEngine::Exists()
     return g_engine != nullptr;
 }
 
-// A named profile is persistent. The organisation and application names put its storage into the program
-// folder, and its cache into ours.
-CEngine::CEngine() : m_profile(std::make_unique<QWebEngineProfile>("Default"))
+CEngine::CEngine() : m_filter(std::make_unique<CRequestFilter>()), m_profile(NewProfile())
 {
     g_engine = this;
     m_routeGate = std::make_unique<CRouteGate>(*m_profile);
+    m_filter->SetOffline(!IsOnline());
+    m_profile->setUrlRequestInterceptor(m_filter.get());
     m_profile->setHttpAcceptLanguage(AcceptedLanguages());
     m_profile->scripts()->insert(Scripts::Watcher("watch-input"));
     m_profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
@@ -74,4 +97,15 @@ void CEngine::SetDownloadControl(DownloadControl flags)
     settings->setAttribute(QWebEngineSettings::AutoLoadImages, flags.testFlag(DownloadFlag::Images));
     settings->setAttribute(QWebEngineSettings::JavascriptEnabled, !flags.testFlag(DownloadFlag::NoScripts));
     settings->setAttribute(QWebEngineSettings::PluginsEnabled, !flags.testFlag(DownloadFlag::NoActiveX));
+    StopMedia(*m_profile->scripts(), "video", !flags.testFlag(DownloadFlag::Videos));
+    StopMedia(*m_profile->scripts(), "audio", !flags.testFlag(DownloadFlag::Sounds));
+    m_filter->SetDownloadControl(flags);
+    m_downloadControl = flags;
+    Q_EMIT DownloadControlChanged();
+}
+
+void CEngine::SetOffline(bool offline)
+{
+    Profile::Write(WebSettings::Offline, offline);
+    m_filter->SetOffline(offline);
 }

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CRouteGate;
+class CRequestFilter;
 class QWebEngineProfile;
 
 // There is one at a time, and it outlives every CBrowserControl.
@@ -26,12 +27,21 @@ public:
 
     // Acts on what pages load from now on.
     void SetDownloadControl(DownloadControl flags);
+    DownloadControl GetDownloadControl() const { return m_downloadControl; }
+
+    // Stores the choice too, where IsOnline() finds it.
+    void SetOffline(bool offline);
 
     // For the other classes of this folder.
     QWebEngineProfile& WebProfile() { return *m_profile; }
     CRouteGate& RouteGate() { return *m_routeGate; }
 
+Q_SIGNALS:
+    void DownloadControlChanged();
+
 private:
+    DownloadControl m_downloadControl;
+    std::unique_ptr<CRequestFilter> m_filter;
     std::unique_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<CRouteGate> m_routeGate;
 };

@@ -12,6 +12,8 @@ inline constexpr YesNoSetting Animations{"Main", "Play_Animations", true};
 inline constexpr YesNoSetting DisableScriptDebugger{"Main", "Disable Script Debugger", false};
 inline constexpr StringSetting HomePage{"Main", "Start Page", "about:blank", Store::Web};
 
+inline constexpr YesNoSetting FormSuggest{"Main", "Use FormSuggest", true};
+inline constexpr YesNoSetting FormSuggestPasswords{"Main", "FormSuggest Passwords", true};
 inline constexpr YesNoSetting AutoSuggest{"AutoComplete", "AutoSuggest", true};
 inline constexpr YesNoSetting AppendCompletion{"AutoComplete", "Append Completion", false};
 
@@ -20,3 +22,8 @@ inline constexpr BoolSetting Offline{"Internet Settings", "GlobalUserOffline", f
 inline constexpr auto TypedUrlsSection = "TypedUrls";
 
 } // namespace WebSettings
+
+inline bool IsOnline()
+{
+    return !Profile::Read(WebSettings::Offline);
+}

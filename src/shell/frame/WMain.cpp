@@ -37,6 +37,10 @@ void CWMain::BindCommands()
     BindAddressCommands();
     BindFavoritesCommands();
     BindBarCommands();
+    BindFindCommands();
+    BindPageListCommands();
+    BindServiceCommands();
+    BindToggleCommands();
 }
 
 void CWMain::OnCreate()
@@ -46,7 +50,7 @@ void CWMain::OnCreate()
     setFocusProxy(m_wndView);
 
     setStatusBar(m_wndStatusBar);
-    m_wndStatusBar->ShowOnline(!Profile::Read(WebSettings::Offline));
+    m_wndStatusBar->ShowOnline(IsOnline());
     m_wndStatusBar->ShowPopupsBlocked(g_bKillPopup);
     connect(m_wndStatusBar, &CMainStatusBar::CommandRequested, &m_router, &CCommandRouter::Execute);
     connect(&m_router, &CCommandRouter::StatesRefreshed, this, &CWMain::OnUpdateMemoryPane);
@@ -55,6 +59,7 @@ void CWMain::OnCreate()
     CreateMenuBar();
     CreateBands();
     RestoreLayout();
+    SetBandGrippers(m_bToolbarLock);
     m_router.InstallKeys();
     m_wndView->OnCreate();
 }
@@ -62,6 +67,8 @@ void CWMain::OnCreate()
 void CWMain::LoadFrameSettings()
 {
     m_bNewOnAddress.Load();
+    m_bToolbarLock.Load();
+    m_nFontSize.Load();
     m_completion.Load();
     m_wndTabStrip->SetTabsOnTop(Profile::Read(Settings::TabsOnTop));
 }

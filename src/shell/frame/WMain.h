@@ -8,6 +8,7 @@
 #include "platform/kit/BusyAnimation.h"
 #include "platform/kit/CommandRouter.h"
 #include "platform/kit/CommandToolBar.h"
+#include "shell/controls/SearchBox.h"
 #include "shell/controls/XTFlatComboBox.h"
 #include "shell/frame/MainStatusBar.h"
 #include "shell/pages/ClosedPageRing.h"
@@ -39,6 +40,7 @@ public:
     CPageTabStrip& TabStrip() const { return *m_wndTabStrip; }
     CMainStatusBar& StatusBar() const { return *m_wndStatusBar; }
     CXTFlatComboBox& AddressBox() const { return *m_pAddressBox; }
+    CSearchBox& SearchBox() const { return *m_pSearchBox; }
     ClosedPageRing& ClosedPages() { return m_closedPages; }
 
     // ShellServices
@@ -59,6 +61,13 @@ public:
     void SetAddressText(const QString& text);
     bool IsUserTypingAddress() const;
     void OnFocusAddressBar();
+
+    // WMainServices.cpp
+    void OnCleanSearch();
+
+    // WMainToggles.cpp
+    void OnKillPopup();
+    void OnSilent();
 
 Q_SIGNALS:
     void Closed();
@@ -104,11 +113,76 @@ private:
     void LoadTypedUrls();
     void SaveTypedUrls() const;
 
+    // WMainFind.cpp
+    void BindFindCommands();
+    std::optional<QString> TakeSearchText();
+    void OnHighlightWords();
+    void OnFindNextWord();
+    void OnFindWord(CommandId id);
+    CommandState OnUpdateFindWord(CommandId id) const;
+    void FillSearchWords(CCommandMenu& menu);
+
+    // WMainPageLists.cpp
+    void BindPageListCommands();
+    void OnBackHistory(CommandId id);
+    void OnForwardHistory(CommandId id);
+    void OnSelectWindow(CommandId id);
+    void OnReopenClosedPage(CommandId id);
+    void OnPrevTab();
+    void OnNextTab();
+    void FillBackHistory(CCommandMenu& menu);
+    void FillForwardHistory(CCommandMenu& menu);
+    void FillWindows(CCommandMenu& menu);
+    void FillClosedPages(CCommandMenu& menu);
+
+    // WMainServices.cpp
+    void BindServiceCommands();
+    void OnSearch();
+    void OnSearchAll();
+    void OnSearchEngine(CommandId id);
+    void SearchWith(const QString& engine, const QString& text, const QString& tabText = LoadingTabText);
+    void OnTranslate(CommandId id);
+    void OnGotoService(CommandId id);
+    void OnWebDirectoryItem(CommandId id);
+    void OnCustomizeEngines();
+    void OnCustomizeUrlList();
+    void OnEditWebDirectory(CommandId id);
+    void FillSearchEngines(CCommandMenu& menu);
+    void FillTranslateEngines(CCommandMenu& menu);
+    void FillGotoServices(CCommandMenu& menu);
+    void FillWebDirectory(CCommandMenu& menu);
+
+    // WMainToggles.cpp
+    void BindToggleCommands();
+    CommandState OnUpdateToggle(CommandId id) const;
+    void OnWorkOffline();
+    void OnAutoComplete();
+    void OnClickSound();
+    void OnNewWindowActive();
+    void OnNewWindowFollow();
+    void OnStartupBlank();
+    void OnStartupHome();
+    void OnStartupLastPages();
+    void OnStartupUrlList();
+    void OnTabsAtBottom();
+    void OnLockToolbar();
+    void SetBandGrippers(bool lock);
+    void OnTextSize(CommandId id);
+    CommandState OnUpdateTextSize(CommandId id) const;
+    void OnDownloadOption(CommandId id);
+    CommandState OnUpdateDownloadOption(CommandId id) const;
+    void OnUserTool(CommandId id);
+    void FillUserTools(CCommandMenu& menu);
+
     CCommandTarget m_commands;
     CCommandRouter m_router;
     ClosedPageRing m_closedPages;
     AddressCompletion m_completion;
     CCachedSetting<BoolSetting> m_bNewOnAddress{Settings::NewOnAddress};
+    CCachedSetting<BoolSetting> m_bToolbarLock{Settings::ToolbarLock};
+    CCachedSetting<IntSetting> m_nFontSize{Settings::FontSize};
+    QStringList m_astrSearchWords;
+    int m_nFindWord = 0;
     bool m_closingQuietly = false;
 
     // Owned as Qt children
@@ -117,6 +191,7 @@ private:
     CXTFlatComboBox* m_pAddressBox;
     CPageTabStrip* m_wndTabStrip;
     CPageHostView* m_wndView;
+    CSearchBox* m_pSearchBox = new CSearchBox;
     CCommandToolBar* m_wndToolBar = nullptr;
     CCommandToolBar* m_wndSearchBar = nullptr;
     CCommandToolBar* m_wndAddressBar = nullptr;

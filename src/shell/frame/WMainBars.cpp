@@ -34,6 +34,7 @@ void CWMain::CreateBands()
     m_wndSearchBar = AddBand("search", Menus::SearchButtons());
     m_wndSearchBar->setWindowTitle(tr("Search"));
     m_wndSearchBar->SetBandText(tr("Search:"));
+    m_wndSearchBar->SetControl(Cmd::SearchBox, m_pSearchBox);
 
     m_wndAddressBar = AddBand("address", {Cmd::FocusAddressBar});
     m_wndAddressBar->SetBandText(tr("Address:"));

@@ -3,32 +3,14 @@
 #include "common/CommandIds.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
-#include "platform/engine/Engine.h"
-#include "platform/engine/WebSettings.h"
 #include "platform/kit/Dialogs.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 #include "shell/pages/StoredPageList.h"
 
-namespace {
-
-DownloadControl StoredDownloadControl()
+CPageHostView::CPageHostView(CWMain& frame) : QWidget(&frame), m_frame(frame)
 {
-    return DownloadControl()
-        .setFlag(DownloadFlag::Images, Profile::Read(WebSettings::Images))
-        .setFlag(DownloadFlag::Videos, Profile::Read(WebSettings::Videos))
-        .setFlag(DownloadFlag::Sounds, Profile::Read(WebSettings::Sounds))
-        .setFlag(DownloadFlag::NoJava, Profile::Read(Settings::NoJava))
-        .setFlag(DownloadFlag::NoActiveX, Profile::Read(Settings::NoActiveX))
-        .setFlag(DownloadFlag::NoScripts, Profile::Read(Settings::NoScript));
-}
-
-} // namespace
-
-CPageHostView::CPageHostView(CWMain& frame)
-    : QWidget(&frame), m_frame(frame), m_dwDownloadControl(StoredDownloadControl())
-{
-    CEngine::Instance().SetDownloadControl(m_dwDownloadControl);
+    LoadDownloadFlags();
     BindFavoritesCommands();
     BindPageListCommands();
     BindNavigationCommands();

@@ -51,6 +51,13 @@ public:
     // Shows the dialog that adds a favourite, unless it is open already, and returns at once.
     void AddFavorite(const QString& address, const QString& title);
 
+    // What pages may load and run. Setting stores it, applying tells the engine, and open pages obey once
+    // they are refreshed.
+    DownloadControl DownloadFlags() const { return m_dwDownloadControl; }
+    void SetDownloadFlags(DownloadControl flags);
+    void ApplyDownloadFlags();
+    void OnRefreshAll();
+
     const std::optional<ClickedElement>& LastClicked() const { return m_pLastClicked; }
     void ForgetLastClick() { m_pLastClicked.reset(); }
 
@@ -81,6 +88,9 @@ private:
     void OnImportFavorites();
     void OnExportFavorites();
 
+    // PageHostViewDownloads.cpp
+    void LoadDownloadFlags();
+
     // PageHostViewInput.cpp
     void WatchInput(CWebBrowser2& page);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +103,12 @@ private:
     void OnGoHome();
     void OnStop();
     void OnRefresh();
+    void OnStopAll();
+    void OnUpOneLevel();
+    void OnUpLevel(CommandId id);
+    void GoUp(int levels);
+    void FillUpLevels(CCommandMenu& menu);
+    CommandState OnUpdateUpOneLevel() const;
     CommandState OnUpdateGoBack() const;
     CommandState OnUpdateGoForward() const;
 

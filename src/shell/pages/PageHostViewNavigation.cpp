@@ -1,4 +1,6 @@
+#include "common/AddressParts.h"
 #include "common/CommandIds.h"
+#include "shell/frame/WMain.h"
 #include "shell/pages/PageHostView.h"
 
 void CPageHostView::BindNavigationCommands()
@@ -10,6 +12,12 @@ void CPageHostView::BindNavigationCommands()
     m_commands.Bind(Cmd::GoHome, this, &CPageHostView::OnGoHome);
     m_commands.Bind(Cmd::Stop, this, &CPageHostView::OnStop);
     m_commands.Bind(Cmd::Refresh, this, &CPageHostView::OnRefresh);
+    m_commands.Bind(Cmd::StopAll, this, &CPageHostView::OnStopAll);
+    m_commands.Bind(Cmd::RefreshAll, this, &CPageHostView::OnRefreshAll);
+    m_commands.Bind(Cmd::UpOneLevel, this, &CPageHostView::OnUpOneLevel);
+    m_commands.BindState(Cmd::UpOneLevel, this, &CPageHostView::OnUpdateUpOneLevel);
+    m_commands.Bind(Cmd::UpLevels, this, &CPageHostView::OnUpLevel);
+    m_commands.BindList(MenuListId::UpLevels, this, &CPageHostView::FillUpLevels);
 }
 
 void CPageHostView::OnGoBack()
@@ -35,6 +43,49 @@ void CPageHostView::OnStop()
 void CPageHostView::OnRefresh()
 {
     CurrentPage().Refresh();
+}
+
+void CPageHostView::OnStopAll()
+{
+    for (CWebBrowser2* page : std::as_const(m_pages))
+        page->Stop();
+}
+
+void CPageHostView::OnRefreshAll()
+{
+    for (CWebBrowser2* page : std::as_const(m_pages))
+        page->Refresh();
+}
+
+void CPageHostView::OnUpOneLevel()
+{
+    GoUp(1);
+}
+
+void CPageHostView::OnUpLevel(CommandId id)
+{
+    GoUp(Cmd::UpLevels.IndexOf(id) + 1);
+}
+
+void CPageHostView::GoUp(int levels)
+{
+    const QString parent = ParentsOf(m_frame.GetAddressText()).value(levels - 1);
+    if (parent.isEmpty())
+        return;
+    Navigate(parent);
+    m_frame.SetAddressText(parent);
+}
+
+void CPageHostView::FillUpLevels(CCommandMenu& menu)
+{
+    int index = 0;
+    for (const QString& parent : ParentsOf(m_frame.GetAddressText()))
+        menu.AddItem(Cmd::UpLevels.At(index++), parent);
+}
+
+CommandState CPageHostView::OnUpdateUpOneLevel() const
+{
+    return EnabledIf(!ParentOf(m_frame.GetAddressText()).isEmpty());
 }
 
 CommandState CPageHostView::OnUpdateGoBack() const

@@ -47,6 +47,22 @@ void CWebBrowser2::SetLocked(bool locked)
     m_frame.SetTabImage(locked ? TabImageLocked : TabImageViewed, m_nIndex);
 }
 
+void CWebBrowser2::HighlightWord(const QString& word, const QString& textColor,
+                                 const QString& backgroundColor, const QString& name)
+{
+    PageText::Highlight(GetDocument(), word, textColor, backgroundColor, name);
+}
+
+void CWebBrowser2::RemoveHighlight(const QString& name)
+{
+    PageText::RemoveHighlight(GetDocument(), name);
+}
+
+void CWebBrowser2::FindNext(const QString& text, FindOptions options)
+{
+    PageText::FindNext(GetDocument(), text, options);
+}
+
 void CWebBrowser2::ShowInFrame()
 {
     if (!IsNavigating() && m_nState != PageStateFailed)

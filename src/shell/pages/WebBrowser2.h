@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/engine/BrowserControl.h"
+#include "platform/engine/PageText.h"
 #include "shell/pages/PageState.h"
 
 class CPageHostView;
@@ -25,6 +26,11 @@ public:
     bool IsBlank() const;
 
     void SetLocked(bool locked);
+
+    void HighlightWord(const QString& word, const QString& textColor, const QString& backgroundColor,
+                       const QString& name);
+    void RemoveHighlight(const QString& name);
+    void FindNext(const QString& text, FindOptions options);
 
     // The page has become the current one: the frame shows its address, caption and security.
     void ShowInFrame();

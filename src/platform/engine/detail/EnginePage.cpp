@@ -12,6 +12,12 @@
 
 CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().WebProfile()), m_owner(owner)
 {
+    const auto followSoundFlag = [this] {
+        setAudioMuted(!CEngine::Instance().GetDownloadControl().testFlag(DownloadFlag::Sounds));
+    };
+    followSoundFlag();
+    connect(&CEngine::Instance(), &CEngine::DownloadControlChanged, this, followSoundFlag);
+
     connect(this, &QWebEnginePage::authenticationRequired, this,
             [this](const QUrl& site, QAuthenticator* answer) {
                 CSignInDlg dialog(CSignInDlg::Asker::Site, site.host(QUrl::FullyEncoded), m_owner.window());

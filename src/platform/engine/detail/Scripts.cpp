@@ -26,14 +26,21 @@ QString Scripts::Call(const QString& name, const QJsonArray& arguments)
     return "(" + SourceOf(name) + ")(..." + QJsonDocument(arguments).toJson(QJsonDocument::Compact) + ")";
 }
 
-QWebEngineScript Scripts::Watcher(const QString& name)
+QWebEngineScript Scripts::InEveryFrame(const QString& name, const QJsonArray& arguments)
 {
     QWebEngineScript script;
     script.setName(name);
-    script.setSourceCode("(" + SourceOf(name) + ")(" + Call("reporter", {Token()}) + ")");
+    script.setSourceCode(Call(name, arguments));
     script.setWorldId(World);
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
     script.setRunsOnSubFrames(true);
+    return script;
+}
+
+QWebEngineScript Scripts::Watcher(const QString& name)
+{
+    QWebEngineScript script = InEveryFrame(name);
+    script.setSourceCode("(" + SourceOf(name) + ")(" + Call("reporter", {Token()}) + ")");
     return script;
 }
 

@@ -1,0 +1,48 @@
+#include "common/ServiceList.h"
+
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
+
+#include <QUrl>
+
+std::optional<ServiceList> ReadServiceList(const QString& file)
+{
+    const auto lines = ReadLines(Folders::ProgramFile(file));
+    if (!lines)
+        return std::nullopt;
+
+    ServiceList entries;
+    bool separated = false;
+    for (const QString& line : *lines) {
+        if (const qsizetype bar = line.indexOf('|'); bar > 0)
+            entries.append({line.first(bar), line.sliced(bar + 1), std::exchange(separated, false)});
+        else
+            separated = true;
+    }
+    return entries;
+}
+
+std::optional<ServiceEntry> ReadServiceEntry(const QString& file, qsizetype number)
+{
+    const ServiceList entries = ReadServiceList(file).value_or(ServiceList());
+    return number >= 0 && number < entries.size() ? std::optional(entries[number]) : std::nullopt;
+}
+
+QString WithKeywords(QString address, const QString& searchText)
+{
+    return address.replace("{keywords}", QUrl::toPercentEncoding(searchText));
+}
+
+// In a query, the page's own "&" and "#" would end the value. Services that take the address as their
+// path want it as it is.
+QString WithUrl(const QString& address, const QString& pageAddress)
+{
+    constexpr QLatin1StringView Placeholder("{url}");
+    const QString beforeFragment = address.section('#', 0, 0);
+    QString path = beforeFragment.section('?', 0, 0);
+    QString query = beforeFragment.sliced(path.size());
+    QString fragment = address.sliced(beforeFragment.size());
+    return path.replace(Placeholder, pageAddress) +
+           query.replace(Placeholder, QUrl::toPercentEncoding(pageAddress)) +
+           fragment.replace(Placeholder, pageAddress);
+}

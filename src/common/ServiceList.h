@@ -1,0 +1,25 @@
+// The list files that name web services: a line "name|address template" for each, and any other line for
+// a separator.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct ServiceEntry
+{
+    QString name;
+    QString address;
+    bool followsSeparator = false;
+};
+
+using ServiceList = QList<ServiceEntry>;
+
+// `file` is below the program folder. Nothing when it cannot be read.
+std::optional<ServiceList> ReadServiceList(const QString& file);
+std::optional<ServiceEntry> ReadServiceEntry(const QString& file, qsizetype number);
+
+// Filling in a template.
+QString WithKeywords(QString address, const QString& searchText);
+QString WithUrl(const QString& address, const QString& pageAddress);

@@ -1,0 +1,149 @@
+#include "platform/desktop/Programs.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+
+#include <gio/gdesktopappinfo.h>
+
+namespace {
+
+// What we told our own engine is no business of another program's.
+constexpr const char* PrivateVariables[] = {"QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS"};
+
+struct Unref
+{
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+
+template <class T>
+using Owned = std::unique_ptr<T, Unref>;
+
+Owned<GAppInfo> EntryOf(const QString& id)
+{
+    return Owned<GAppInfo>(G_APP_INFO(g_desktop_app_info_new(id.toUtf8().constData())));
+}
+
+std::optional<Program> Describe(GAppInfo* entry)
+{
+    const QString id = entry ? g_app_info_get_id(entry) : nullptr;
+    if (id.isEmpty() || id == QGuiApplication::desktopFileName() + ".desktop")
+        return std::nullopt;
+    return Program{id, g_app_info_get_display_name(entry), g_app_info_supports_uris(entry) != 0};
+}
+
+// Frees the list.
+QList<Program> Describe(GList* entries, const std::function<bool(GAppInfo*)>& isWanted = {})
+{
+    QList<Program> programs;
+    for (const GList* link = entries; link; link = link->next) {
+        auto* entry = static_cast<GAppInfo*>(link->data);
+        if (const auto program = Describe(entry); program && (!isWanted || isWanted(entry)))
+            programs.append(*program);
+    }
+    g_list_free_full(entries, g_object_unref);
+    return programs;
+}
+
+std::optional<Program> FirstOf(const QList<Program>& programs)
+{
+    return programs.isEmpty() ? std::nullopt : std::optional(programs.first());
+}
+
+QString TypeOfScheme(const QString& scheme)
+{
+    return "x-scheme-handler/" + scheme.toLower();
+}
+
+bool Fail(QString* error, const QString& reason)
+{
+    if (error)
+        *error = reason;
+    return false;
+}
+
+} // namespace
+
+QList<Program> Programs::ForType(const QString& mimeType)
+{
+    QList<Program> programs = Describe(g_app_info_get_all_for_type(mimeType.toUtf8().constData()));
+    const Owned<GAppInfo> entry(g_app_info_get_default_for_type(mimeType.toUtf8().constData(), false));
+    if (const auto favourite = Describe(entry.get())) {
+        programs.removeIf([&favourite](const Program& program) { return program.id == favourite->id; });
+        programs.prepend(*favourite);
+    }
+    return programs;
+}
+
+QList<Program> Programs::ForScheme(const QString& scheme)
+{
+    return ForType(TypeOfScheme(scheme));
+}
+
+QList<Program> Programs::InCategory(const QString& category)
+{
+    QList<Program> programs = Describe(g_app_info_get_all(), [&category](GAppInfo* entry) {
+        const QString categories = g_desktop_app_info_get_categories(G_DESKTOP_APP_INFO(entry));
+        return g_app_info_should_show(entry) && categories.split(';').contains(category);
+    });
+    std::ranges::sort(programs, [](const Program& left, const Program& right) {
+        return std::pair(left.name.toCaseFolded(), left.id) < std::pair(right.name.toCaseFolded(), right.id);
+    });
+    return programs;
+}
+
+std::optional<Program> Programs::DefaultForType(const QString& mimeType)
+{
+    return FirstOf(ForType(mimeType));
+}
+
+std::optional<Program> Programs::DefaultForScheme(const QString& scheme)
+{
+    return FirstOf(ForScheme(scheme));
+}
+
+std::optional<Program> Programs::WithId(const QString& id)
+{
+    return Describe(EntryOf(id).get());
+}
+
+std::optional<Program> Programs::TextEditor()
+{
+    const auto editor = DefaultForType("text/plain");
+    return editor ? editor : FirstOf(InCategory("TextEditor"));
+}
+
+bool Programs::Start(const Program& program, const QList<QUrl>& targets, QString* error)
+{
+    const Owned<GAppInfo> entry = EntryOf(program.id);
+    if (!entry)
+        return Fail(error, qt_error_string(ENOENT));
+    if (!std::ranges::all_of(targets, [](const QUrl& url) { return url.isValid() && !url.isRelative(); }))
+        return Fail(error, qt_error_string(EINVAL));
+
+    const Owned<GAppLaunchContext> context(g_app_launch_context_new());
+    for (const char* variable : PrivateVariables)
+        g_app_launch_context_unsetenv(context.get(), variable);
+
+    GList* addresses = nullptr;
+    for (const QUrl& target : targets)
+        addresses = g_list_append(addresses, g_strdup(target.toEncoded().constData()));
+    g_autoptr(GError) failure = nullptr;
+    const bool started = g_app_info_launch_uris(entry.get(), addresses, context.get(), &failure);
+    g_list_free_full(addresses, g_free);
+    return started || Fail(error, failure ? failure->message : "");
+}
+
+bool Programs::Run(const QString& executable, const QStringList& arguments, const QString& workingFolder,
+                   QString* error)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : PrivateVariables)
+        environment.remove(variable);
+
+    QProcess process;
+    process.setProgram(executable);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setProcessEnvironment(environment);
+    return process.startDetached() || Fail(error, process.errorString());
+}

@@ -1,0 +1,21 @@
+// Refuses the requests of pages that the user's options forbid.
+#pragma once
+
+#include "platform/engine/DownloadControl.h"
+
+#include <QWebEngineUrlRequestInterceptor>
+
+class CRequestFilter : public QWebEngineUrlRequestInterceptor
+{
+public:
+    void SetOffline(bool offline) { m_offline = offline; }
+    void SetDownloadControl(DownloadControl flags) { m_flags = flags; }
+
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override;
+
+private:
+    bool AllowsMedia(const QUrl& url) const;
+
+    bool m_offline = false;
+    DownloadControl m_flags = DownloadFlag::Videos | DownloadFlag::Sounds;
+};

@@ -1,0 +1,72 @@
+#include "platform/kit/UserTools.h"
+
+#include "platform/desktop/Profile.h"
+#include "platform/kit/StartProgram.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+namespace {
+
+constexpr StringSetting StoredTools{"UISettings", "tools"};
+
+QString FirstIn(const QStringList& categories)
+{
+    for (const QString& category : categories) {
+        if (const QList<Program> programs = Programs::InCategory(category); !programs.isEmpty())
+            return programs.first().id;
+    }
+    return {};
+}
+
+} // namespace
+
+QList<UserTool> UserTools::Load()
+{
+    QList<UserTool> tools;
+    for (const QJsonValue row : QJsonDocument::fromJson(Profile::Read(StoredTools).toUtf8()).array()) {
+        tools.append({row["name"].toString(), row["command"].toString(), row["arguments"].toString(),
+                      row["folder"].toString()});
+    }
+    return tools.isEmpty() ? Defaults() : tools.mid(0, MostTools);
+}
+
+void UserTools::Save(const QList<UserTool>& tools)
+{
+    QJsonArray rows;
+    for (const UserTool& tool : tools.mid(0, MostTools)) {
+        rows.append(QJsonObject{{"name", tool.name},
+                                {"command", tool.command},
+                                {"arguments", tool.arguments},
+                                {"folder", tool.folder}});
+    }
+    Profile::Write(StoredTools, QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+QList<UserTool> UserTools::Defaults()
+{
+    return {
+        {tr("Notepad"), Programs::TextEditor().value_or(Program()).id},
+        {tr("Paint"), FirstIn({"RasterGraphics", "2DGraphics", "Graphics"})},
+        {tr("Explorer"), FirstIn({"FileManager"})},
+        {tr("Synchronise"), FirstIn({"FileTransfer"})},
+        {tr("Calculator"), FirstIn({"Calculator"})},
+        {tr("CD Player"), FirstIn({"Player"})},
+    };
+}
+
+void UserTools::Start(const UserTool& tool, QWidget* parent)
+{
+    const QStringList arguments = QProcess::splitCommand(tool.arguments);
+    if (tool.command.isEmpty() || tool.command.endsWith(".desktop")) {
+        QList<QUrl> targets;
+        for (const QString& argument : arguments)
+            targets.append(QUrl::fromUserInput(argument, tool.folder));
+        StartProgram(parent, Programs::WithId(tool.command), targets,
+                     tr("No program for \"%1\" is installed.").arg(tool.name));
+    } else if (QString error; !Programs::Run(tool.command, arguments, tool.folder, &error)) {
+        ReportStartFailure(parent, tool.command, error);
+    }
+}

@@ -1,0 +1,100 @@
+#include "common/CommandIds.h"
+#include "platform/engine/TravelLog.h"
+#include "platform/kit/Icons.h"
+#include "shell/frame/WMain.h"
+
+namespace {
+
+constexpr int MostTravelEntries = 9;
+constexpr int ClosedPagesWidth = 250;
+
+void AddTravelLog(CCommandMenu& menu, const CBrowserControl& page, TravelLog::Direction direction,
+                  CommandRange ids)
+{
+    int entry = 0;
+    for (const QString& title : TravelLog::Titles(page, direction, MostTravelEntries))
+        menu.AddItem(ids.At(entry++), title);
+}
+
+} // namespace
+
+void CWMain::BindPageListCommands()
+{
+    m_commands.Bind(Cmd::BackHistory, this, &CWMain::OnBackHistory);
+    m_commands.Bind(Cmd::ForwardHistory, this, &CWMain::OnForwardHistory);
+    m_commands.Bind(Cmd::Windows, this, &CWMain::OnSelectWindow);
+    m_commands.Bind(Cmd::ClosedPages, this, &CWMain::OnReopenClosedPage);
+    m_commands.Bind(Cmd::PrevTab, this, &CWMain::OnPrevTab);
+    m_commands.Bind(Cmd::NextTab, this, &CWMain::OnNextTab);
+
+    m_commands.BindList(MenuListId::BackHistory, this, &CWMain::FillBackHistory);
+    m_commands.BindList(MenuListId::ForwardHistory, this, &CWMain::FillForwardHistory);
+    m_commands.BindList(MenuListId::Windows, this, &CWMain::FillWindows);
+    m_commands.BindList(MenuListId::ClosedPages, this, &CWMain::FillClosedPages);
+}
+
+void CWMain::OnBackHistory(CommandId id)
+{
+    TravelLog::TravelTo(m_wndView->CurrentPage(), TravelLog::Direction::Back, Cmd::BackHistory.IndexOf(id));
+}
+
+void CWMain::OnForwardHistory(CommandId id)
+{
+    TravelLog::TravelTo(m_wndView->CurrentPage(), TravelLog::Direction::Forward,
+                        Cmd::ForwardHistory.IndexOf(id));
+}
+
+void CWMain::OnSelectWindow(CommandId id)
+{
+    if (const int index = Cmd::Windows.IndexOf(id); index != m_wndView->CurrentIndex())
+        m_wndView->SelectPage(index);
+}
+
+void CWMain::OnReopenClosedPage(CommandId id)
+{
+    m_wndView->ReopenClosedPage(Cmd::ClosedPages.IndexOf(id));
+}
+
+void CWMain::OnPrevTab()
+{
+    m_wndView->SelectPage((m_wndView->CurrentIndex() + m_wndView->PageCount() - 1) % m_wndView->PageCount());
+}
+
+void CWMain::OnNextTab()
+{
+    m_wndView->SelectPage((m_wndView->CurrentIndex() + 1) % m_wndView->PageCount());
+}
+
+void CWMain::FillBackHistory(CCommandMenu& menu)
+{
+    AddTravelLog(menu, m_wndView->CurrentPage(), TravelLog::Direction::Back, Cmd::BackHistory);
+}
+
+void CWMain::FillForwardHistory(CCommandMenu& menu)
+{
+    AddTravelLog(menu, m_wndView->CurrentPage(), TravelLog::Direction::Forward, Cmd::ForwardHistory);
+}
+
+void CWMain::FillWindows(CCommandMenu& menu)
+{
+    menu.AddLayout({{"Closed windows", {MenuListId::ClosedPages}}, Separator});
+    for (const CWebBrowser2* page : m_wndView->Pages()) {
+        QString text = page->GetLocationName();
+        if (text.isEmpty())
+            text = page->GetLocationURL();
+        QAction* item = menu.AddItem(Cmd::Windows.At(page->Index()), text, Icon("link"));
+        if (page->IsCurrent())
+            menu.setDefaultAction(item);
+    }
+}
+
+void CWMain::FillClosedPages(CCommandMenu& menu)
+{
+    menu.SetMaxWidth(ClosedPagesWidth);
+    for (const int slot : m_closedPages.Slots()) {
+        menu.AddItem(Cmd::ClosedPages.At(slot), m_closedPages.Title(slot), Icon("link"),
+                     m_closedPages.Address(slot));
+    }
+    if (m_closedPages.Slots().isEmpty())
+        menu.AddItem(NoCommand, "No closed windows...");
+}
