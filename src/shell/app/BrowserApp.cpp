@@ -12,7 +12,9 @@
 #include "platform/kit/Icons.h"
 #include "shell/app/CommandLine.h"
 #include "shell/frame/WMain.h"
+#include "tools/net/UpdateCheck.h"
 #include "tools/panels/Favorites.h"
+#include "tools/proxy/ProxySwitcher.h"
 
 #include <QApplication>
 
@@ -59,12 +61,15 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
 
     Folders::InstallShippedFiles(":/shipped");
     LoadSettings();
+    const bool proxyApplied = ApplyStoredProxy();
     m_pEngine = std::make_unique<CEngine>();
     CreateMainFrame();
     if (!commandLine.name.isEmpty())
         m_pMainWnd->OpenPage(ResolveShortcut(commandLine.name), OpenInFront | ReuseBlank);
     m_pMainWnd->ShowAtStartup();
     CheckBuildStamp();
+    if (!proxyApplied)
+        PostMessage(m_pMainWnd.get(), CProxySwitcher::SetFailedText);
     return std::nullopt;
 }
 
@@ -137,8 +142,14 @@ void CBrowserApp::PlaySound(const char* fileName)
 
 void CBrowserApp::BindCommands()
 {
+    m_commands.Bind(Cmd::CheckNewVersion, this, &CBrowserApp::OnCheckNewVersion);
     m_commands.Bind(Cmd::NoStatusText, this, &CBrowserApp::OnNoStatusText);
     m_commands.BindState(Cmd::NoStatusText, this, &CBrowserApp::OnUpdateNoStatusText);
+}
+
+void CBrowserApp::OnCheckNewVersion()
+{
+    CheckForNewVersion(*m_pMainWnd);
 }
 
 void CBrowserApp::OnNoStatusText()

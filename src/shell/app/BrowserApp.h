@@ -76,6 +76,7 @@ private:
     void ExitInstance();
 
     void BindCommands();
+    void OnCheckNewVersion();
     void OnNoStatusText();
     CommandState OnUpdateNoStatusText() const;
 

@@ -43,10 +43,10 @@ CMainStatusBar::CMainStatusBar(QWidget* parent) : QStatusBar(parent)
     ShowSecurity(SecurityNone);
 }
 
-void CMainStatusBar::ShowProxy(const QString& proxy)
+void CMainStatusBar::ShowProxy(const QString& proxy, bool rotating)
 {
     Pane(ProxyPane).SetText(proxy);
-    Pane(ProxyPane).SetWidth(proxy.isEmpty() ? 0 : ProxyWidth);
+    Pane(ProxyPane).SetWidth(proxy.isEmpty() && !rotating ? 0 : ProxyWidth);
 }
 
 void CMainStatusBar::ShowMemory()

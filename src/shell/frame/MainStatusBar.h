@@ -30,8 +30,9 @@ public:
 
     CStatusPane& Pane(PaneIndex index) { return m_panes[index]; }
 
-    // An empty text stands for a direct connection.
-    void ShowProxy(const QString& proxy);
+    // An empty text stands for a direct connection, which hides the pane unless a rotation is about to fill
+    // it.
+    void ShowProxy(const QString& proxy, bool rotating = false);
     void ShowMemory();
     void ShowEditorOpen(bool open);
     void ShowOnline(bool online);

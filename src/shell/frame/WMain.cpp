@@ -34,6 +34,8 @@ CWMain::~CWMain()
 void CWMain::BindCommands()
 {
     m_commands.Bind(Cmd::Exit, this, &CWMain::close);
+    BindNetworkCommands();
+    BindProxyCommands();
     BindAddressCommands();
     BindFavoritesCommands();
     BindBarCommands();

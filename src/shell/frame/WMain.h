@@ -17,6 +17,10 @@
 
 #include <QMainWindow>
 
+class CAnalyzeBar;
+class CPingDlg;
+class CProxySwitcher;
+
 class CWMain : public QMainWindow, public ShellServices
 {
     Q_OBJECT
@@ -87,6 +91,23 @@ private:
     void BindFavoritesCommands();
     void FillFavoritesMenu(CCommandMenu& menu);
     void OnFavorite(CommandId id);
+
+    // WMainNetwork.cpp
+    void BindNetworkCommands();
+    void OnMyIp();
+    void OnPageIp();
+    void OnPingServer();
+    void OnAnalyzePage();
+
+    // WMainProxy.cpp
+    void BindProxyCommands();
+    void OnProxyApplied();
+    void OnEnableProxy();
+    CommandState OnUpdateEnableProxy() const;
+    CommandState OnUpdateAutoChangeProxy() const;
+    void OnCheckAnonymity();
+    void OnProxyListItem(CommandId id);
+    void FillProxyMenu(CCommandMenu& menu) const;
 
     // WMainBars.cpp
     void CreateMenuBar();
@@ -192,6 +213,9 @@ private:
     CPageTabStrip* m_wndTabStrip;
     CPageHostView* m_wndView;
     CSearchBox* m_pSearchBox = new CSearchBox;
+    CProxySwitcher* m_pProxySwitcher = nullptr;
+    CAnalyzeBar* m_pAnalyzeBar = nullptr;
+    QPointer<CPingDlg> m_pPingDlg;
     CCommandToolBar* m_wndToolBar = nullptr;
     CCommandToolBar* m_wndSearchBar = nullptr;
     CCommandToolBar* m_wndAddressBar = nullptr;

@@ -12,6 +12,7 @@ CPageHostView::CPageHostView(CWMain& frame) : QWidget(&frame), m_frame(frame)
 {
     LoadDownloadFlags();
     BindFavoritesCommands();
+    BindCloningCommands();
     BindPageListCommands();
     BindNavigationCommands();
 }

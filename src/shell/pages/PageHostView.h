@@ -91,6 +91,12 @@ private:
     // PageHostViewDownloads.cpp
     void LoadDownloadFlags();
 
+    // PageHostViewCloning.cpp
+    void BindCloningCommands();
+    void OnClonePage();
+    void OnSaveAllPages();
+    void OnScanLinks();
+
     // PageHostViewInput.cpp
     void WatchInput(CWebBrowser2& page);
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -1,0 +1,100 @@
+#include "tools/pages/CloneProgressDlg.h"
+
+#include "platform/desktop/Files.h"
+#include "platform/kit/Dialogs.h"
+#include "platform/kit/PlainText.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int TextWidth = 420;
+constexpr qsizetype MostNamedFailures = 20;
+
+} // namespace
+
+CCloneProgressDlg::CCloneProgressDlg(QList<SaveRow> rows, QString folder, QWidget* parent)
+    : QDialog(parent, Qt::Window), m_rows(std::move(rows)), m_strFolder(std::move(folder)),
+      m_wndProgress(new QProgressBar), m_address(NewPlainLabel({})), m_target(NewPlainLabel({}))
+{
+    m_wndProgress->setRange(0, static_cast<int>(m_rows.size()));
+    m_wndProgress->setFormat("%v / %m");
+    for (QLabel* label : {m_address, m_target}) {
+        label->setWordWrap(false);
+        label->setFixedWidth(TextWidth);
+    }
+
+    auto* buttons = new QDialogButtonBox;
+    buttons->addButton(tr("&Minimize"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("&Abort"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QWidget::showMinimized);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* form = new QFormLayout(this);
+    form->setSizeConstraint(QLayout::SetFixedSize);
+    form->addRow(tr("Saving:"), m_address);
+    form->addRow(tr("To:"), m_target);
+    form->addRow(m_wndProgress);
+    form->addRow(buttons);
+}
+
+void CCloneProgressDlg::Start()
+{
+    show();
+    SaveNextRow();
+}
+
+void CCloneProgressDlg::SaveNextRow()
+{
+    if (isHidden() || m_current == m_rows.size()) {
+        hide();
+        ReportFailures();
+        deleteLater();
+        return;
+    }
+
+    const SaveRow& row = m_rows[m_current];
+    const QString target = m_strFolder + '/' + row.FileName();
+    ShowProgress(row.address, target);
+    if (row.IsPicture()) {
+        m_fetcher.GetUrl(row.address, [this, target](const HttpResult& result) {
+            OnRowEnded(result.IsSuccessOrChoice() && ReplaceFile(target, result.body));
+        });
+    } else {
+        m_builder.Build(row.address, target, std::bind_front(&CCloneProgressDlg::OnRowEnded, this));
+    }
+}
+
+void CCloneProgressDlg::ShowProgress(const QString& address, const QString& target)
+{
+    m_wndProgress->setValue(m_current + 1);
+    setWindowTitle(address);
+    m_address->setText(fontMetrics().elidedText(address, Qt::ElideMiddle, TextWidth));
+    m_target->setText(fontMetrics().elidedText(target, Qt::ElideMiddle, TextWidth));
+}
+
+void CCloneProgressDlg::OnRowEnded(bool saved)
+{
+    if (!saved)
+        m_failedNames.append(m_rows[m_current].FileName());
+    ++m_current;
+    SaveNextRow();
+}
+
+void CCloneProgressDlg::ReportFailures() const
+{
+    if (m_failedNames.isEmpty())
+        return;
+    QStringList lines = m_failedNames.mid(0, MostNamedFailures);
+    const qsizetype unnamed = m_failedNames.size() - lines.size();
+    if (unnamed > 0)
+        lines.append(tr("... and %1 more").arg(unnamed));
+    QMessageBox* message =
+        PostMessage(parentWidget(), tr("These files could not be saved:\n%1").arg(lines.join('\n')));
+    if (unnamed > 0)
+        message->setDetailedText(m_failedNames.join('\n'));
+}

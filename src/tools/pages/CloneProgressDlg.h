@@ -1,0 +1,39 @@
+// Saves rows one after the other and shows how far it has come. It deletes itself when the run ends.
+#pragma once
+
+#include "common/HttpFetcher.h"
+#include "platform/engine/ArchiveBuilder.h"
+#include "tools/pages/SaveRows.h"
+
+#include <QDialog>
+
+class QLabel;
+class QProgressBar;
+
+// Closing it aborts the run, once the row in hand has been saved.
+class CCloneProgressDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    CCloneProgressDlg(QList<SaveRow> rows, QString folder, QWidget* parent);
+
+    void Start();
+
+private:
+    void SaveNextRow();
+    void ShowProgress(const QString& address, const QString& target);
+    void OnRowEnded(bool saved);
+    void ReportFailures() const;
+
+    QList<SaveRow> m_rows;
+    QString m_strFolder;
+    int m_current = 0;
+    QStringList m_failedNames;
+    CHttpFetcher m_fetcher;
+    CArchiveBuilder m_builder;
+
+    QProgressBar* m_wndProgress;
+    QLabel* m_address;
+    QLabel* m_target;
+};

@@ -1,0 +1,49 @@
+#include "tools/pages/SaveRows.h"
+
+#include "common/FileNames.h"
+
+namespace {
+
+QString PictureExtensionOf(const QString& address)
+{
+    for (const char* extension : {".gif", ".jpg", ".swf", ".jpeg"}) {
+        if (address.endsWith(extension))
+            return extension;
+    }
+    return {};
+}
+
+} // namespace
+
+bool SaveRow::IsPicture() const
+{
+    return !PictureExtensionOf(address).isEmpty();
+}
+
+QString SaveRow::FileName() const
+{
+    return name + (IsPicture() ? PictureExtensionOf(address) : ".mht");
+}
+
+void CSaveRows::Add(const QString& title, const QString& address)
+{
+    if (m_addresses.contains(address))
+        return;
+    m_addresses.insert(address);
+    m_rows.append({ClaimName(MakeFileNameFromTitle(title)), address});
+}
+
+void CSaveRows::Rename(int index, const QString& name)
+{
+    m_names.remove(m_rows[index].name.toCaseFolded());
+    m_rows[index].name = ClaimName(name);
+}
+
+QString CSaveRows::ClaimName(const QString& wanted)
+{
+    QString name = wanted;
+    while (m_names.contains(name.toCaseFolded()))
+        name = wanted + QString::number(++m_names[wanted.toCaseFolded()]);
+    m_names.insert(name.toCaseFolded(), 1);
+    return name;
+}

@@ -1,0 +1,102 @@
+#include "platform/desktop/EchoSocket.h"
+#include "support/BrowserTest.h"
+#include "tools/net/PingDlg.h"
+
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+class NetworkToolsTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    CPingDlg* PingWindow() const { return Frame().findChild<CPingDlg*>(); }
+    QString PingOutput() const { return PingWindow()->findChild<QPlainTextEdit*>()->toPlainText(); }
+
+    QString MessageOf(CommandId id)
+    {
+        const qsizetype count = Dialogs().Messages().size();
+        Execute(id);
+        std::ignore = WaitUntil([&] { return Dialogs().Messages().size() > count; });
+        return Dialogs().Messages().value(count);
+    }
+
+private Q_SLOTS:
+    void updateCheckComparesStamps()
+    {
+        const QString host = QUrl(Server().Url()).authority();
+        Profile::Write(Settings::MakerHost, host);
+        Start();
+        const QString failed = "Connect to http://" + host + " failed!\nTry later please...";
+        QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
+        Server().ServePage("/version.txt", "<p>Sign in to our network");
+        QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
+        Server().ServePage("/version.txt", "2002091901");
+        QVERIFY(MessageOf(Cmd::CheckNewVersion).endsWith("is the latest version."));
+
+        Server().ServePage("/version.txt", "2003010501\r\n");
+        Dialogs().AnswerQuestion(QMessageBox::Yes);
+        QVERIFY(
+            MessageOf(Cmd::CheckNewVersion).startsWith("New version had been released on 2003, 01, 05\n"));
+        WAIT_FOR_EQUAL(Addresses(), QStringList{Server().Url("/download/")});
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+    void ipOfThePage()
+    {
+        const std::pair<QString, QString> cases[] = {
+            {"", "Address is empty."},
+            {"some words", "Parse URL in Address Bar error."},
+            {"file:///a.htm", "URL in Address Bar is invalid internet address!"},
+            {"https://localhost:8/a", "localhost's IP is:\n127.0.0.1\nYou can Paste it from clipboard."},
+        };
+        Start();
+        for (const auto& [address, message] : cases) {
+            Frame().AddressBox().setEditText(address);
+            QCOMPARE(MessageOf(Cmd::PageIp), message);
+        }
+        QCOMPARE(QApplication::clipboard()->text(), "127.0.0.1\n");
+    }
+
+    void pingReportsEachReplyOrWhyItCannot()
+    {
+        Open(Server().Url());
+        Execute(Cmd::PingServer);
+        WAIT_FOR_EQUAL(PingWindow()->windowTitle(), "Completed!");
+        const QString middle =
+            CEchoSocket().Error().isEmpty()
+                ? R"(Pinging 127.0.0.1 \[127.0.0.1\] with 32 bytes of data:\n)"
+                  R"((Reply\[[1-4]\] from: 127.0.0.1: bytes=32 time=\d+ms TTL=[1-9]\d*\n){4})"
+                : R"(The ICMP socket could not be opened: .+\n)";
+        const QRegularExpression expected("^\nLoading server address: 127.0.0.1\n" + middle + "Complete!\n$");
+        QVERIFY2(PingOutput().contains(expected), qPrintable(PingOutput()));
+    }
+
+    void stopEndsOneSeriesOnly()
+    {
+        if (!CEchoSocket().Error().isEmpty())
+            QSKIP("This user may not open an ICMP socket.");
+        const IntSetting pingTimes{"option", "pingtimes"};
+        Profile::Write(pingTimes, 2000000000);
+        Open(Server().Url());
+        Execute(Cmd::PingServer);
+        WAIT_UNTIL(PingOutput().contains("Reply"));
+
+        auto* button = PingWindow()->findChild<QPushButton*>();
+        QCOMPARE(button->text(), "Stop");
+        button->click();
+        WAIT_FOR_EQUAL(button->text(), "Ping");
+        PingWindow()->findChild<QPlainTextEdit*>()->clear();
+        PingWindow()->findChildren<QLineEdit*>().last()->setText("1000000000");
+        button->click();
+        WAIT_UNTIL(PingOutput().count("Reply") > 2);
+
+        PingWindow()->close();
+        WAIT_UNTIL(!PingWindow());
+        QCOMPARE(Profile::Read(pingTimes), 1000000000);
+    }
+};
+
+REGISTER_TEST(NetworkToolsTest);
+#include "NetworkToolsTest.moc"

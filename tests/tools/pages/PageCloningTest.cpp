@@ -1,0 +1,109 @@
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
+#include "support/BrowserTest.h"
+#include "tools/pages/CloneProgressDlg.h"
+#include "tools/pages/SavePagesDlg.h"
+
+#include <QLineEdit>
+#include <QTreeWidget>
+
+class PageCloningTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    CCloneProgressDlg* Progress() const { return Frame().findChild<CCloneProgressDlg*>(); }
+
+    void StartRun(CommandId id)
+    {
+        Dialogs().OnNext<CSavePagesDlg>([](CSavePagesDlg& dialog) { dialog.accept(); });
+        Execute(id);
+        WAIT_UNTIL(Dialogs().IsDone() && Progress());
+    }
+
+    static QStringList FilesIn(const QString& folder)
+    {
+        return QDir(Folders::Documents() + '/' + folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+
+private Q_SLOTS:
+    void clonesEachLinkOnceAndNamesTheFailures()
+    {
+        const QByteArray picture("GIF\0\r\n\xFF", 7);
+        Server().Serve("/p.gif", {picture, "image/gif"});
+        Server().ServePage("/one", "first");
+        Server().ServePage("/two", "second");
+        const QString folder = Folders::Documents() + "/Site/";
+        PutFile(folder + "Lost.mht", "good");
+        OpenHtml("<title>Site</title><a href=''>Self</a> <a href=/one>a/b</a> <a href=/one>Again</a>"
+                 "<a href=/lost>Lost</a> <a href=/two>a:b</a> <a href=https://127.0.0.1/>Safe</a>"
+                 "<a href=/lost.jpg>Photo</a> <a href=/p.gif>../Logo</a>");
+        StartRun(Cmd::ClonePage);
+        WAIT_UNTIL(!Progress());
+
+        QCOMPARE(FilesIn("Site"), (QStringList{"Lost.mht", "Site.mht", "_Logo.gif", "a_b.mht", "a_b2.mht"}));
+        QCOMPARE(ReadFile(folder + "_Logo.gif"), picture);
+        QVERIFY(ReadFile(folder + "a_b2.mht")->contains("second"));
+        QCOMPARE(ReadFile(folder + "Lost.mht"), "good");
+        QCOMPARE(Dialogs().Messages(), QStringList{"These files could not be saved:\nLost.mht\nPhoto.jpg"});
+    }
+
+    void savesAllHttpAndFilePages()
+    {
+        Start();
+        Execute(Cmd::SaveAllPages);
+        QCOMPARE(Dialogs().Messages(), QStringList{"There is no web page to save!"});
+
+        OpenHtml("<title>Same</title>");
+        Open(PutFile(QDir::homePath() + "/local.htm", "<title>Same</title>"));
+        Open("data:text/html,<title>Data</title>");
+        StartRun(Cmd::SaveAllPages);
+        WAIT_UNTIL(!Progress());
+        QCOMPARE(FilesIn("My webs"), (QStringList{"Same.mht", "Same2.mht"}));
+    }
+
+    void dialogKeepsNamesSafeAndDistinct()
+    {
+        CSaveRows rows;
+        for (const char* name : {"a", "b", "c"})
+            rows.Add(name, QString("http://h/") + name);
+        CSavePagesDlg dialog(rows, PutFile(QDir::homePath() + "/file", "") + "/below", nullptr);
+        const auto* list = dialog.findChild<QTreeWidget*>();
+        list->topLevelItem(0)->setText(0, "../a");
+        list->topLevelItem(1)->setText(0, "a");
+        list->topLevelItem(2)->setCheckState(0, Qt::Unchecked);
+        QCOMPARE(dialog.ChosenRows().size(), 2);
+        QCOMPARE(dialog.ChosenRows()[0].name, "a");
+        QCOMPARE(dialog.ChosenRows()[1].name, "a2");
+        QCOMPARE(list->topLevelItem(1)->text(0), "a2");
+
+        dialog.accept();
+        for (int row = 0; row < 2; ++row)
+            list->topLevelItem(row)->setCheckState(0, Qt::Unchecked);
+        dialog.accept();
+        QCOMPARE(dialog.result(), QDialog::Rejected);
+        QCOMPARE(Dialogs().Messages().size(), 3);
+        QVERIFY(Dialogs().Messages()[1].startsWith("Create Directory failed!"));
+        QCOMPARE(Dialogs().Messages()[2], "You must select a file!");
+    }
+
+    void abortFinishesTheRowInHandAndQuittingDoesNot()
+    {
+        QPointer<QTcpSocket> held;
+        Server().Handle("/held", [&](const HttpRequest&, QTcpSocket& socket) { held = &socket; });
+        OpenHtml("<title>Site</title><a href=/held>Held</a> <a href=/never>Never</a>");
+        StartRun(Cmd::ClonePage);
+        WAIT_UNTIL(held);
+        Progress()->close();
+        CLoopbackServer::Reply(*std::exchange(held, nullptr), {"late"});
+        WAIT_UNTIL(!Progress());
+        QCOMPARE(FilesIn("Site"), (QStringList{"Held.mht", "Site.mht"}));
+
+        StartRun(Cmd::ClonePage);
+        WAIT_UNTIL(held);
+        Quit();
+        QVERIFY(Server().RequestsFor("/never").isEmpty());
+    }
+};
+
+REGISTER_TEST(PageCloningTest);
+#include "PageCloningTest.moc"
