@@ -82,6 +82,7 @@ public:
 
     // For the other classes of this folder.
     CEnginePage& EnginePage() const { return *m_page; }
+    void StartWhenRouted(std::function<void()> start);
 
 Q_SIGNALS:
     void BeforeNavigate2();
@@ -116,7 +117,6 @@ private:
 
     void ConnectPage();
     bool StaysInDocument(const QUrl& url) const;
-    void StartWhenRouted(std::function<void()> start);
 
     void BeginLoad();
     void OnDocumentArrived();

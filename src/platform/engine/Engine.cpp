@@ -108,4 +108,8 @@ void CEngine::SetOffline(bool offline)
 {
     Profile::Write(WebSettings::Offline, offline);
     m_filter->SetOffline(offline);
+
+    // An engine that sends nothing cannot have taken up a change of proxy.
+    if (!offline)
+        m_routeGate->OnRouteChanged();
 }

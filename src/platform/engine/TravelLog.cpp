@@ -30,5 +30,6 @@ QStringList TravelLog::Titles(const CBrowserControl& control, Direction directio
 void TravelLog::TravelTo(CBrowserControl& control, Direction direction, int entry)
 {
     if (const auto item = ItemOf(control, direction, entry))
-        control.EnginePage().history()->goToItem(*item);
+        control.StartWhenRouted(
+            [&control, target = *item] { control.EnginePage().history()->goToItem(target); });
 }

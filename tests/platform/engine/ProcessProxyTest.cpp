@@ -45,6 +45,18 @@ private Q_SLOTS:
         }
     }
 
+    void switchMadeOfflineHoldsOnceOnline()
+    {
+        Open(Server().Url("/before", "site.test"));
+        CLoopbackServer proxy;
+        Execute(Cmd::WorkOffline);
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(proxy)));
+        Open(Server().Url("/offline", "site.test"));
+        Execute(Cmd::WorkOffline);
+        Open(Server().Url("/after", "site.test"));
+        QCOMPARE(proxy.RequestsFor("/after").size(), 1);
+    }
+
     void deadProxyIsAnErrorAndStopDropsAHeldLoad()
     {
         CLoopbackServer dead;
