@@ -104,7 +104,10 @@ private:
     void OnProxyApplied();
     void OnEnableProxy();
     CommandState OnUpdateEnableProxy() const;
+    void OnAutoChangeProxy();
     CommandState OnUpdateAutoChangeProxy() const;
+    void OnOrganizeProxies();
+    void OnUpdateProxyList();
     void OnCheckAnonymity();
     void OnProxyListItem(CommandId id);
     void FillProxyMenu(CCommandMenu& menu) const;

@@ -16,10 +16,10 @@ void CWMain::BindProxyCommands()
 
     m_commands.Bind(Cmd::EnableProxy, this, &CWMain::OnEnableProxy);
     m_commands.BindState(Cmd::EnableProxy, this, &CWMain::OnUpdateEnableProxy);
-    m_commands.Bind(Cmd::AutoChangeProxy, m_pProxySwitcher, &CProxySwitcher::ToggleRotation);
+    m_commands.Bind(Cmd::AutoChangeProxy, this, &CWMain::OnAutoChangeProxy);
     m_commands.BindState(Cmd::AutoChangeProxy, this, &CWMain::OnUpdateAutoChangeProxy);
-    m_commands.Bind(Cmd::OrganizeProxies, m_pProxySwitcher, &CProxySwitcher::Organize);
-    m_commands.Bind(Cmd::UpdateProxyList, m_pProxySwitcher, &CProxySwitcher::UpdateList);
+    m_commands.Bind(Cmd::OrganizeProxies, this, &CWMain::OnOrganizeProxies);
+    m_commands.Bind(Cmd::UpdateProxyList, this, &CWMain::OnUpdateProxyList);
     m_commands.Bind(Cmd::CheckAnonymity, this, &CWMain::OnCheckAnonymity);
     m_commands.Bind(Cmd::Proxies, this, &CWMain::OnProxyListItem);
     m_commands.BindList(MenuListId::Proxies, this, &CWMain::FillProxyMenu);
@@ -44,9 +44,24 @@ CommandState CWMain::OnUpdateEnableProxy() const
     return state;
 }
 
+void CWMain::OnAutoChangeProxy()
+{
+    m_pProxySwitcher->ToggleRotation();
+}
+
 CommandState CWMain::OnUpdateAutoChangeProxy() const
 {
     return CheckedIf(Profile::Read(ProxySettings::Rotate));
+}
+
+void CWMain::OnOrganizeProxies()
+{
+    m_pProxySwitcher->Organize();
+}
+
+void CWMain::OnUpdateProxyList()
+{
+    m_pProxySwitcher->UpdateList();
 }
 
 void CWMain::OnCheckAnonymity()

@@ -33,6 +33,7 @@ CCloneProgressDlg::CCloneProgressDlg(QList<SaveRow> rows, QString folder, QWidge
     buttons->addButton(tr("&Abort"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QWidget::showMinimized);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(this, &QDialog::rejected, this, &CCloneProgressDlg::OnAbort);
 
     auto* form = new QFormLayout(this);
     form->setSizeConstraint(QLayout::SetFixedSize);
@@ -50,7 +51,7 @@ void CCloneProgressDlg::Start()
 
 void CCloneProgressDlg::SaveNextRow()
 {
-    if (isHidden() || m_current == m_rows.size()) {
+    if (m_aborted || m_current == m_rows.size()) {
         hide();
         ReportFailures();
         deleteLater();

@@ -21,6 +21,7 @@ public:
     void Start();
 
 private:
+    void OnAbort() { m_aborted = true; }
     void SaveNextRow();
     void ShowProgress(const QString& address, const QString& target);
     void OnRowEnded(bool saved);
@@ -29,6 +30,7 @@ private:
     QList<SaveRow> m_rows;
     QString m_strFolder;
     int m_current = 0;
+    bool m_aborted = false;
     QStringList m_failedNames;
     CHttpFetcher m_fetcher;
     CArchiveBuilder m_builder;
