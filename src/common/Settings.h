@@ -11,6 +11,13 @@ enum StartupType
     StartupAddressList = 4,
 };
 
+enum SkinType
+{
+    SkinFlat = 0,
+    SkinPink = 1,
+    SkinClassic = 2,
+};
+
 namespace Settings {
 
 inline constexpr BoolSetting NewWindowFollow{"option", "bNewWindowFollow", true};
@@ -19,7 +26,7 @@ inline constexpr BoolSetting NoStatusText{"option", "NostatusText", false};
 inline constexpr BoolSetting Sound{"option", "bSound", true};
 inline constexpr BoolSetting Silent{"option", "bSilent", true};
 inline constexpr BoolSetting KillPopup{"option", "KillPopup", true};
-inline constexpr IntSetting Skin{"option", "skin", 0};
+inline constexpr IntSetting Skin{"option", "skin", SkinFlat};
 inline constexpr BoolSetting FullScreen{"option", "fullscreen", false};
 inline constexpr BoolSetting NewOnAddress{"option", "NewOnAddress", true};
 inline constexpr BoolSetting NoPromptDragSaving{"option", "NoPromptDragSaving", false};

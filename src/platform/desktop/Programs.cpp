@@ -147,3 +147,8 @@ bool Programs::Run(const QString& executable, const QStringList& arguments, cons
     process.setProcessEnvironment(environment);
     return process.startDetached() || Fail(error, process.errorString());
 }
+
+bool Programs::ComposeMail(const QString& attachment)
+{
+    return Run("xdg-email", {"--utf8", "--attach", attachment});
+}

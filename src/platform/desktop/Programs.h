@@ -36,4 +36,7 @@ bool Start(const Program& program, const QList<QUrl>& targets = {}, QString* err
 bool Run(const QString& executable, const QStringList& arguments, const QString& workingFolder = {},
          QString* error = nullptr);
 
+// Has the mail program open a new mail with a file, given by its absolute path, attached.
+bool ComposeMail(const QString& attachment);
+
 } // namespace Programs

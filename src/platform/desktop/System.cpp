@@ -2,6 +2,11 @@
 
 #include "platform/desktop/Files.h"
 
+#include <QProcess>
+
+#include <csignal>
+#include <pwd.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 MemoryStatus GetMemoryStatus()
@@ -18,4 +23,15 @@ MemoryStatus GetMemoryStatus()
 bool IsSuperuser()
 {
     return ::geteuid() == 0;
+}
+
+QString GetUserName()
+{
+    const passwd* user = ::getpwuid(::geteuid());
+    return user ? QString::fromLocal8Bit(user->pw_name) : QString();
+}
+
+void EndWithThisProcess(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }

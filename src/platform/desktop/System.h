@@ -1,7 +1,9 @@
 // Facts about the machine and the user.
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
+
+class QProcess;
 
 struct MemoryStatus
 {
@@ -12,3 +14,9 @@ struct MemoryStatus
 MemoryStatus GetMemoryStatus();
 
 bool IsSuperuser();
+
+// Empty when it cannot be read.
+QString GetUserName();
+
+// The child that `process` starts is killed when this process ends, even by a crash.
+void EndWithThisProcess(QProcess& process);

@@ -50,6 +50,11 @@ void StopMedia(QWebEngineScriptCollection& scripts, const QString& element, bool
 
 } // namespace
 
+QVersionNumber GetBrowserEngineVersion()
+{
+    return QVersionNumber::fromString(QLatin1StringView(qWebEngineChromiumVersion()));
+}
+
 void CEngine::PrepareProcess()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

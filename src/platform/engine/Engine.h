@@ -4,12 +4,15 @@
 #include "platform/engine/DownloadControl.h"
 
 #include <QObject>
+#include <QVersionNumber>
 
 #include <memory>
 
 class CRouteGate;
 class CRequestFilter;
 class QWebEngineProfile;
+
+QVersionNumber GetBrowserEngineVersion();
 
 // There is one at a time, and it outlives every CBrowserControl.
 class CEngine : public QObject

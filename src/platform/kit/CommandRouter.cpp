@@ -129,19 +129,13 @@ void CCommandRouter::AddCommands(QMenu& menu, const QList<CommandId>& ids)
 void CCommandRouter::InstallKeys()
 {
     for (const CommandInfo& info : m_table) {
-        if (!info.keys)
+        if (KeysOf(info.id).isEmpty() && !m_actions.contains(info.id))
             continue;
         QAction* action = ActionOf(info.id);
         action->setShortcuts(KeysOf(info.id));
         m_window.addAction(action);
     }
     InvalidateStates();
-}
-
-QList<QKeySequence> CCommandRouter::KeysOf(CommandId id) const
-{
-    const CommandInfo* info = Find(id);
-    return info && info->keys ? QKeySequence::listFromString(info->keys) : QList<QKeySequence>();
 }
 
 void CCommandRouter::InvalidateStates()

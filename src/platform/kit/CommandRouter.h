@@ -2,9 +2,9 @@
 #pragma once
 
 #include "platform/kit/CommandTarget.h"
+#include "platform/kit/KeyboardManager.h"
 
 #include <QHash>
-#include <QKeySequence>
 #include <QTimer>
 
 #include <span>
@@ -43,9 +43,10 @@ public:
     // Appends commands in their present state. NoCommand makes a separator.
     void AddCommands(QMenu& menu, const QList<CommandId>& ids);
 
-    // Gives every command its keys. They work wherever in the window the focus is.
+    // Puts the keyboard manager's keys into force. They work wherever in the window the focus is.
     void InstallKeys();
-    QList<QKeySequence> KeysOf(CommandId id) const;
+    CKeyboardManager& Keyboard() { return m_keyboard; }
+    QList<QKeySequence> KeysOf(CommandId id) const { return m_keyboard.KeysOf(id); }
 
     // Something has changed: brings buttons and keys up to date once the event loop is idle.
     void InvalidateStates();
@@ -58,6 +59,7 @@ private:
 
     std::span<const CommandInfo> m_table;
     QWidget& m_window;
+    CKeyboardManager m_keyboard{m_table};
     std::vector<const CCommandTarget*> m_targets;
     QHash<CommandId, QAction*> m_actions;
     QTimer m_refreshTimer;

@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QLayout>
+#include <QPushButton>
 
 namespace {
 
@@ -46,6 +48,15 @@ QDialogButtonBox* NewOkCancelButtons(QDialog& dialog)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     return buttons;
+}
+
+QPushButton* AddPushButton(QLayout& layout, const QString& text, std::function<void()> onClick)
+{
+    auto* button = new QPushButton(text);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, std::move(onClick));
+    layout.addWidget(button);
+    return button;
 }
 
 CWaitCursor::CWaitCursor()

@@ -3,7 +3,10 @@
 
 #include <QMessageBox>
 
+#include <functional>
+
 class QDialogButtonBox;
+class QPushButton;
 
 // A null parent stands for the active window, and an empty caption for the program's name.
 void ShowMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning,
@@ -15,6 +18,9 @@ QMessageBox* PostMessage(QWidget* parent, const QString& text, QMessageBox::Icon
 
 // OK and Cancel, wired to the dialog's accept() and reject().
 QDialogButtonBox* NewOkCancelButtons(QDialog& dialog);
+
+// A button that does not take over the Enter key from the default one.
+QPushButton* AddPushButton(QLayout& layout, const QString& text, std::function<void()> onClick);
 
 // Shows the wait cursor while it lives.
 class CWaitCursor

@@ -11,7 +11,9 @@
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/Icons.h"
 #include "shell/app/CommandLine.h"
+#include "shell/controls/PinkVisualManager.h"
 #include "shell/frame/WMain.h"
+#include "tools/dialogs/SplashDlg.h"
 #include "tools/net/UpdateCheck.h"
 #include "tools/panels/Favorites.h"
 #include "tools/proxy/ProxySwitcher.h"
@@ -22,6 +24,7 @@ void CBrowserApp::PrepareProcess()
 {
     QApplication::setOrganizationName(Product::Maker);
     QApplication::setApplicationName(Product::Title);
+    QApplication::setApplicationVersion(WAYFARER_VERSION);
     QApplication::setDesktopFileName("wayfarer");
     CEngine::PrepareProcess();
 }
@@ -30,6 +33,7 @@ CBrowserApp::CBrowserApp()
 {
     theApp = this;
     BindCommands();
+    BindHelpCommands();
 }
 
 CBrowserApp::~CBrowserApp()
@@ -62,11 +66,16 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     Folders::InstallShippedFiles(":/shipped");
     LoadSettings();
     const bool proxyApplied = ApplyStoredProxy();
+    ApplyVisualStyle(g_nSkin);
+    CSplashDlg splash;
     m_pEngine = std::make_unique<CEngine>();
+    splash.LetPaint();
     CreateMainFrame();
     if (!commandLine.name.isEmpty())
         m_pMainWnd->OpenPage(ResolveShortcut(commandLine.name), OpenInFront | ReuseBlank);
     m_pMainWnd->ShowAtStartup();
+    splash.hide();
+    ShowTipAtStartup();
     CheckBuildStamp();
     if (!proxyApplied)
         PostMessage(m_pMainWnd.get(), CProxySwitcher::SetFailedText);
@@ -81,6 +90,7 @@ void CBrowserApp::LoadSettings()
     m_nStartupType.Load();
     m_bSound.Load();
     g_bSilent.Load();
+    g_nSkin.Load();
     g_bKillPopup.Load();
     if (g_bSilent)
         Profile::Write(WebSettings::DisableScriptDebugger, true);
@@ -132,6 +142,16 @@ void CBrowserApp::SetFavoritesChanged(FavoritesChange change)
     m_wFavoritesChanged = change;
     if (change == FavoritesChange::Elsewhere)
         Q_EMIT FavoritesTreeOutdated();
+}
+
+void CBrowserApp::ApplyVisualStyle(int skin)
+{
+    if (skin == SkinPink)
+        QApplication::setStyle(new CPinkVisualManager);
+    else if (skin == SkinClassic)
+        QApplication::setStyle(new CClassicVisualManager);
+    else
+        QApplication::setStyle(new CFlatVisualManager);
 }
 
 void CBrowserApp::PlaySound(const char* fileName)

@@ -33,6 +33,7 @@ enum class FavoritesChange
 
 inline CCachedSetting g_bKillPopup{Settings::KillPopup};
 inline CCachedSetting g_bSilent{Settings::Silent};
+inline CCachedSetting g_nSkin{Settings::Skin};
 
 class CBrowserApp : public QObject
 {
@@ -55,6 +56,8 @@ public:
     const CFavorites& Favorites();
     void SetFavoritesChanged(FavoritesChange change);
 
+    static void ApplyVisualStyle(int skin);
+
     // Silent unless the user wants sounds.
     void PlaySound(const char* fileName);
 
@@ -74,6 +77,13 @@ private:
     void CreateMainFrame();
     void CheckBuildStamp();
     void ExitInstance();
+
+    // BrowserAppHelp.cpp
+    void BindHelpCommands();
+    void ShowTipAtStartup();
+    void OnShowTip();
+    void OnAppAbout();
+    void OnHelp();
 
     void BindCommands();
     void OnCheckNewVersion();

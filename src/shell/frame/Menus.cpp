@@ -1,6 +1,42 @@
 #include "shell/frame/Menus.h"
 
 #include "common/CommandIds.h"
+#include "common/CommandTable.h"
+
+namespace {
+
+void CollectCommands(const MenuLayout& layout, QList<CommandId>& commands)
+{
+    for (const MenuEntry& entry : layout) {
+        if (entry.id != Separator)
+            commands.append(entry.id);
+        CollectCommands(entry.children, commands);
+    }
+}
+
+} // namespace
+
+CommandCategories Menus::Categories()
+{
+    CommandCategories categories;
+    QList<CommandId> inMenus;
+    for (const MenuEntry& menu : Main()) {
+        CommandCategory category{LabelOf(menu.title)};
+        CollectCommands(menu.children, category.commands);
+        inMenus += category.commands;
+        if (!category.commands.isEmpty())
+            categories.append(category);
+    }
+
+    // The commands of the tab menu have no tab to act on when they come from elsewhere.
+    CollectCommands(Tab(), inMenus);
+    CommandCategory others{tr("Other Commands")};
+    for (const CommandInfo& command : CCommandTable::Rows()) {
+        if (!inMenus.contains(command.id))
+            others.commands.append(command.id);
+    }
+    return categories << others;
+}
 
 MenuLayout Menus::Main()
 {
@@ -220,6 +256,11 @@ MenuLayout Menus::Tab()
         Cmd::AddTabToFavorites, Separator,     Cmd::TabsAtBottom,
         Cmd::TabProperties,
     };
+}
+
+MenuLayout Menus::Character()
+{
+    return {Cmd::ReadAloud, Cmd::StopSpeech, Cmd::ShowCharacter, Cmd::SpeakClipboard};
 }
 
 MenuLayout Menus::Toolbars()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/kit/CommandMenu.h"
+#include "platform/kit/customize/CommandPicker.h"
 
 #include <QCoreApplication>
 
@@ -12,8 +13,12 @@ class Menus
 public:
     static MenuLayout Main();
     static MenuLayout Tab();
+    static MenuLayout Character();
     static MenuLayout Toolbars();
     static QList<CommandId> Page();
+
+    // The commands that the user may put on buttons and keys, under the menus in which they stand.
+    static CommandCategories Categories();
 
     static QList<CommandId> StandardButtons();
     static QList<CommandId> SearchButtons();

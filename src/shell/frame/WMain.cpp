@@ -4,6 +4,7 @@
 #include "common/CommandTable.h"
 #include "common/InternetShortcut.h"
 #include "common/Product.h"
+#include "platform/desktop/HotKey.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
@@ -43,6 +44,10 @@ void CWMain::BindCommands()
     BindPageListCommands();
     BindServiceCommands();
     BindToggleCommands();
+    BindLookCommands();
+    BindDesktopCommands();
+    BindSpeechCommands();
+    m_commands.Bind(Cmd::Options, this, &CWMain::OnOptions);
 }
 
 void CWMain::OnCreate()
@@ -91,12 +96,17 @@ void CWMain::ShowAtStartup()
 
 void CWMain::OnOpenRequest(const QString& name)
 {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog && !name.isEmpty())
+    if (!QApplication::activeModalWidget() && !name.isEmpty())
         OpenPage(ResolveShortcut(name), ReuseBlank);
+    BringToFront();
+}
 
+void CWMain::BringToFront()
+{
+    m_hotKey.reset();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
+    QWidget* dialog = QApplication::activeModalWidget();
     QWidget* front = dialog ? dialog : this;
     front->raise();
     front->activateWindow();

@@ -20,6 +20,8 @@
 class CAnalyzeBar;
 class CPingDlg;
 class CProxySwitcher;
+class CHotKey;
+enum class ClientKind;
 
 class CWMain : public QMainWindow, public ShellServices
 {
@@ -84,6 +86,7 @@ private:
     // WMain.cpp
     void BindCommands();
     void LoadFrameSettings();
+    void BringToFront();
     void OnClose();
     void OnUpdateMemoryPane();
 
@@ -124,6 +127,37 @@ private:
     QWidget* BarOf(CommandId viewCommand) const;
     void OnViewBar(CommandId id);
     CommandState OnUpdateViewBar(CommandId id) const;
+
+    // WMainDesktop.cpp
+    void BindDesktopCommands();
+    void OnHide();
+    void LaunchClient(ClientKind kind, int index, const QString& failureText);
+    void OnMail();
+    void OnAddressBook();
+    void OnSendComments();
+    void FillHtmlEditors(CCommandMenu& menu);
+    void OnHtmlEditor(CommandId id);
+
+    // WMainOptions.cpp
+    void OnOptions();
+
+    // WMainSpeech.cpp
+    void BindSpeechCommands();
+    void FillCharacters(CCommandMenu& menu);
+    void OnAgentCharacter(CommandId id);
+    void FillVoices(CCommandMenu& menu);
+    void OnSpeechVoice(CommandId id);
+
+    // WMainLooks.cpp
+    void BindLookCommands();
+    QList<CCommandToolBar*> CustomizableBars() const;
+    void EnableCustomization();
+    void OnViewCustomize();
+    void ShowTextLabels();
+    void OnTextLabels();
+    CommandState OnUpdateTextLabels() const;
+    void OnSkin(CommandId id);
+    CommandState OnUpdateSkin(CommandId id) const;
 
     // WMainAddress.cpp
     void BindAddressCommands();
@@ -200,6 +234,7 @@ private:
 
     CCommandTarget m_commands;
     CCommandRouter m_router;
+    std::unique_ptr<CHotKey> m_hotKey; // while the window is hidden
     ClosedPageRing m_closedPages;
     AddressCompletion m_completion;
     CCachedSetting<BoolSetting> m_bNewOnAddress{Settings::NewOnAddress};

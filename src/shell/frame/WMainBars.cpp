@@ -2,6 +2,7 @@
 #include "shell/frame/Menus.h"
 #include "shell/frame/WMain.h"
 
+#include <QCryptographicHash>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -14,6 +15,24 @@ constexpr BinarySetting BarLayout{"UISettings", "bars"};
 constexpr QSize DefaultWindowSize(1100, 800);
 constexpr QSize LargeIcons(24, 24);
 constexpr QSize SmallIcons(16, 16);
+
+QByteArray ChecksumOf(const QByteArray& state)
+{
+    return QCryptographicHash::hash(state, QCryptographicHash::Md5);
+}
+
+// Qt believes the counts in a stored state, and spins for minutes on a damaged one.
+QByteArray ReadIntact(const BinarySetting& setting)
+{
+    const QByteArray stored = Profile::Read(setting);
+    QByteArray state = stored.mid(ChecksumOf({}).size());
+    return stored.startsWith(ChecksumOf(state)) ? state : QByteArray();
+}
+
+void WriteWithChecksum(const BinarySetting& setting, const QByteArray& state)
+{
+    Profile::Write(setting, ChecksumOf(state) + state);
+}
 
 } // namespace
 
@@ -29,7 +48,7 @@ void CWMain::CreateBands()
     m_wndToolBar = AddBand("standard", Menus::StandardButtons());
     m_wndToolBar->setWindowTitle(tr("Standard"));
     m_wndToolBar->setIconSize(LargeIcons);
-    m_wndToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    ShowTextLabels();
 
     m_wndSearchBar = AddBand("search", Menus::SearchButtons());
     m_wndSearchBar->setWindowTitle(tr("Search"));
@@ -43,6 +62,7 @@ void CWMain::CreateBands()
     m_wndGotoBar = AddBand("goto", Menus::GotoButtons());
     m_wndGotoBar->setWindowTitle(tr("Goto Bar"));
 
+    EnableCustomization();
     for (CCommandToolBar* band : {m_wndToolBar, m_wndSearchBar, m_wndAddressBar, m_wndGotoBar})
         band->Rebuild();
 
@@ -77,11 +97,11 @@ void CWMain::PlaceTabStrip()
 
 void CWMain::RestoreLayout()
 {
-    if (!restoreGeometry(Profile::Read(WindowPlacement)))
+    if (!restoreGeometry(ReadIntact(WindowPlacement)))
         resize(DefaultWindowSize.boundedTo(screen()->availableSize()));
     setWindowState(Qt::WindowNoState);
 
-    restoreState(Profile::Read(BarLayout));
+    restoreState(ReadIntact(BarLayout));
     if (!m_wndTabBand->isAreaAllowed(toolBarArea(m_wndTabBand)))
         PlaceTabStrip();
     m_wndStatusBar->setVisible(Profile::Read(Settings::StatusBarVisible));
@@ -93,8 +113,8 @@ void CWMain::RestoreLayout()
 
 void CWMain::SaveLayout() const
 {
-    Profile::Write(WindowPlacement, saveGeometry());
-    Profile::Write(BarLayout, saveState());
+    WriteWithChecksum(WindowPlacement, saveGeometry());
+    WriteWithChecksum(BarLayout, saveState());
     Profile::Write(Settings::StatusBarVisible, !m_wndStatusBar->isHidden());
 }
 

@@ -7,12 +7,16 @@
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 #include "shell/pages/StoredPageList.h"
+#include "tools/agent/AgentClient.h"
+#include "tools/mail/PageMailer.h"
 
 CPageHostView::CPageHostView(CWMain& frame) : QWidget(&frame), m_frame(frame)
 {
     LoadDownloadFlags();
     BindFavoritesCommands();
     BindCloningCommands();
+    BindDesktopCommands();
+    BindSpeechCommands();
     BindPageListCommands();
     BindNavigationCommands();
 }

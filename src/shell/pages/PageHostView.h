@@ -7,6 +7,8 @@
 #include "platform/kit/CommandTarget.h"
 #include "shell/pages/WebBrowser2.h"
 
+class CAgentClient;
+class CPageMailer;
 class CWMain;
 
 using CPageArray = QList<CWebBrowser2*>;
@@ -58,6 +60,10 @@ public:
     void ApplyDownloadFlags();
     void OnRefreshAll();
 
+    // A new assistant takes the place of the one that there is.
+    void CreateAgent(bool greet);
+    void SetVoice(const QString& modeId);
+
     const std::optional<ClickedElement>& LastClicked() const { return m_pLastClicked; }
     void ForgetLastClick() { m_pLastClicked.reset(); }
 
@@ -97,6 +103,24 @@ private:
     void OnSaveAllPages();
     void OnScanLinks();
 
+    // PageHostViewDesktop.cpp
+    void BindDesktopCommands();
+    void OnSendPage();
+    void OnSendLink();
+    void OnTellFriend();
+    void OnDefaultBrowser();
+
+    // PageHostViewSpeech.cpp
+    void BindSpeechCommands();
+    void DropAgent(const QString& message);
+    void SpeakText(const QString& text);
+    void OnReadAloud();
+    void OnSpeakClipboard();
+    void OnShowCharacter();
+    void OnStopSpeech();
+    CommandState OnUpdateShowCharacter() const;
+    CommandState OnUpdateStopSpeech() const;
+
     // PageHostViewInput.cpp
     void WatchInput(CWebBrowser2& page);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -120,6 +144,8 @@ private:
 
     CWMain& m_frame;
     CCommandTarget m_commands;
+    std::unique_ptr<CAgentClient> m_pAgent;
+    std::unique_ptr<CPageMailer> m_mailer;
     CPageArray m_pages;
     int m_nCurrent = 0;
     std::optional<ClickedElement> m_pLastClicked;

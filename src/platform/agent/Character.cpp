@@ -1,0 +1,69 @@
+#include "platform/agent/Character.h"
+
+#include "platform/desktop/Files.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+constexpr auto Signature = "WAYFARER CHARACTER 1";
+constexpr qsizetype LargestFile = 4 << 20;
+constexpr int LargestSide = 512;
+constexpr int ShortestFrameMs = 20;
+constexpr int LongestFrameMs = 60000;
+
+} // namespace
+
+std::optional<CCharacter> CCharacter::Parse(const QByteArray& file)
+{
+    const qsizetype pictureStart = file.indexOf("\n<svg");
+    if (pictureStart < 0 || file.size() > LargestFile)
+        return std::nullopt;
+    QStringList lines = SplitLines(file.first(pictureStart));
+    if (lines.isEmpty() || lines.takeFirst() != Signature)
+        return std::nullopt;
+
+    CCharacter character;
+    character.m_picture = std::make_shared<QSvgRenderer>(file.sliced(pictureStart + 1));
+    character.m_size = character.m_picture->isValid() ? character.m_picture->viewBox().size() : QSize();
+    if (character.m_size.isEmpty() || character.m_size.width() > LargestSide ||
+        character.m_size.height() > LargestSide || !character.ReadAnimations(lines))
+        return std::nullopt;
+    return character;
+}
+
+bool CCharacter::ReadAnimations(const QStringList& lines)
+{
+    QString name;
+    for (const QString& line : lines) {
+        QStringList words = line.simplified().split(' ', Qt::SkipEmptyParts);
+        if (words.isEmpty() || words.first().startsWith('#'))
+            continue;
+        if (words.size() == 2 && words.first() == "animation") {
+            name = words.last();
+            continue;
+        }
+
+        const int duration = words.takeFirst().toInt();
+        const auto exists = [this](const QString& layer) { return m_picture->elementExists(layer); };
+        if (name.isEmpty() || duration < ShortestFrameMs || duration > LongestFrameMs ||
+            !std::ranges::all_of(words, exists))
+            return false;
+        m_animations[name].append({duration, words});
+    }
+    return m_animations.contains(Idle) && m_animations.contains(Speaking);
+}
+
+QImage CCharacter::Render(const CharacterFrame& frame, qreal scale) const
+{
+    QImage image(m_size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+
+    QPainter painter(&image);
+    painter.translate(-m_picture->viewBoxF().topLeft());
+    for (const QString& layer : frame.layers)
+        m_picture->render(&painter, layer, m_picture->boundsOnElement(layer));
+    return image;
+}

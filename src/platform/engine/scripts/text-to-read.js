@@ -1,0 +1,4 @@
+// The selected text, or else all the text of the page.
+function () {
+    return String(getSelection()) || (document.body?.innerText ?? "");
+}

@@ -1,0 +1,65 @@
+#include "common/CommandIds.h"
+#include "platform/desktop/DefaultBrowser.h"
+#include "platform/desktop/Profile.h"
+#include "platform/engine/PageLinks.h"
+#include "platform/kit/Dialogs.h"
+#include "shell/pages/PageHostView.h"
+#include "tools/mail/Mailto.h"
+#include "tools/mail/PageMailer.h"
+
+namespace {
+
+constexpr StringSetting OldShell{"Settings", "oldshell"};
+
+QStringList CollectMailtoLinks(const QList<PageLink>& links)
+{
+    QStringList addresses;
+    for (const PageLink& link : links) {
+        if (link.address.startsWith("mailto:"))
+            addresses.append(link.address);
+    }
+    return addresses;
+}
+
+} // namespace
+
+void CPageHostView::BindDesktopCommands()
+{
+    m_commands.Bind(Cmd::SendPage, this, &CPageHostView::OnSendPage);
+    m_commands.Bind(Cmd::SendLink, this, &CPageHostView::OnSendLink);
+    m_commands.Bind(Cmd::TellFriend, this, &CPageHostView::OnTellFriend);
+    m_commands.Bind(Cmd::DefaultBrowser, this, &CPageHostView::OnDefaultBrowser);
+}
+
+void CPageHostView::OnSendPage()
+{
+    if (!m_mailer)
+        m_mailer = std::make_unique<CPageMailer>(this);
+    m_mailer->SendPage(CurrentPage().GetLocationURL(), CurrentPage().GetLocationName());
+}
+
+void CPageHostView::OnSendLink()
+{
+    LaunchMailto(LinkMail(CurrentPage().GetLocationURL(), CurrentPage().GetLocationName()), this);
+}
+
+void CPageHostView::OnTellFriend()
+{
+    ReadPageLinks(CurrentPage().GetDocument(), this, [this](const PageLinks& page) {
+        LaunchMailto(InvitationMail(CollectMailtoLinks(page.links)), this);
+    });
+}
+
+void CPageHostView::OnDefaultBrowser()
+{
+    if (!AskYesNo(this,
+                  tr("Web pages and HTML files will then open in Wayfarer Browser. The desktop's settings "
+                     "for default applications can restore the previous browser.\n\n"
+                     "Make Wayfarer Browser the default browser?")))
+        return;
+
+    if (const QString previous = DefaultBrowser::OtherHandler(); !previous.isEmpty())
+        Profile::Write(OldShell, previous);
+    if (QString error; !DefaultBrowser::Register(error))
+        ShowMessage(this, tr("The default browser could not be changed.\n%1").arg(error));
+}

@@ -1,0 +1,23 @@
+// Opens a new mail with a page attached.
+#pragma once
+
+#include <QObject>
+#include <QTemporaryDir>
+
+#include <list>
+
+// The mail program reads an attachment at a time of its own, so archives are kept while this lives.
+class CPageMailer : public QObject
+{
+public:
+    explicit CPageMailer(QWidget* owner);
+    ~CPageMailer() override;
+
+    void SendPage(const QString& address, const QString& title);
+
+private:
+    void SendDocument(const QString& path) const;
+
+    QWidget* m_owner;
+    std::list<QTemporaryDir> m_folders;
+};

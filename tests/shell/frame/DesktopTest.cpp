@@ -1,0 +1,146 @@
+#include "platform/desktop/Files.h"
+#include "platform/desktop/HotKey.h"
+#include "support/BrowserTest.h"
+#include "support/RecordingPrograms.h"
+
+#include <QUrlQuery>
+
+class DesktopTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    static QString Output(const QString& program, const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(program, arguments);
+        std::ignore = WaitForExit(process);
+        return process.readAllStandardOutput().trimmed();
+    }
+
+    QUrl MailOf(CommandId id)
+    {
+        Execute(id);
+        const QStringList start = NextRecordedStart();
+        return start.size() == 2 && start[0] == "mailer" ? QUrl(start[1], QUrl::StrictMode) : QUrl();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        InstallRecordingProgram("mailer", "%u", "MimeType=x-scheme-handler/mailto;\nCategories=Email;");
+        InstallRecordingProgram("reader", "%u", "Categories=News;");
+        InstallRecordingProgram("contacts", "", "Categories=ContactManagement;");
+        InstallRecordingProgram("other-browser", "%u", "MimeType=text/html;x-scheme-handler/http;");
+        InstallRecordingProgram("designer", "%u", "Categories=WebDevelopment;");
+        InstallRecordingProgram("editor", "%f", "MimeType=text/html;");
+        InstallRecordingProgram("xdg-email", "", "NoDisplay=true");
+    }
+
+    void eachCommandStartsItsProgram()
+    {
+        Start();
+        QCOMPARE(MenuTexts(MenuListId::MailClients), QStringList("mailer"));
+        const QMap<CommandId, QString> programs{
+            {Cmd::Mail, "mailer"}, {Cmd::NewsClients.At(0), "reader"}, {Cmd::AddressBook, "contacts"}};
+        for (const auto& [id, program] : programs.asKeyValueRange()) {
+            Execute(id);
+            QCOMPARE(NextRecordedStart(), QStringList(program));
+        }
+    }
+
+    void editorsGetTheAddressOrTheSource()
+    {
+        const QString address = Server().ServePage("/", "<title>-rf \"$(x)\"</title>") + "?a=$(b)";
+        Open(address + "#part");
+        QCOMPARE(MenuTexts(MenuListId::HtmlEditors), QStringList({"Notepad", "designer", "editor"}));
+        Execute(Cmd::HtmlEditors.At(0));
+        QCOMPARE(NextRecordedStart(), QStringList({"designer", address}));
+
+        Execute(Cmd::HtmlEditors.At(1));
+        const QStringList start = NextRecordedStart();
+        QCOMPARE(start.size(), 2);
+        QCOMPARE(ReadFile(start[1]).value_or(""), "<title>-rf \"$(x)\"</title>");
+
+        const QString file = PutFile(QDir::homePath() + "/a b.htm", "text");
+        Open(file);
+        Execute(Cmd::HtmlEditors.At(1));
+        QCOMPARE(NextRecordedStart(), QStringList({"editor", file}));
+    }
+
+    void pagesCannotAddFieldsToAMail()
+    {
+        const QString title = "A&bcc=x \"中\" %0A";
+        OpenHtml("<title>" + title.toHtmlEscaped().toUtf8() +
+                 "</title><a href='mailto:a@h?subject=x'>a</a>"
+                 "<a href='mailto:b%3Fbcc=c&d%0D%0Ae'>b</a>");
+        const QUrlQuery link(MailOf(Cmd::SendLink));
+        QCOMPARE(link.queryItems().size(), 2);
+        QCOMPARE(link.queryItemValue("subject", QUrl::FullyDecoded), title + ".htm");
+        QVERIFY(link.queryItemValue("body", QUrl::FullyDecoded).startsWith(Page().GetLocationURL() + "\r\n"));
+
+        const QUrl invitation = MailOf(Cmd::TellFriend);
+        QCOMPARE(invitation.path(QUrl::FullyEncoded), "a@h;b%3Fbcc%3Dc%26de;");
+        QCOMPARE(QUrlQuery(invitation).queryItems().size(), 2);
+    }
+
+    void aPageIsAttachedOnlyWhenItCouldBeArchived()
+    {
+        OpenHtml("<title>../it's</title>Attached text");
+        Execute(Cmd::SendPage);
+        const QStringList start = NextRecordedStart();
+        QCOMPARE(start.mid(0, 3), QStringList({"xdg-email", "--utf8", "--attach"}));
+        const QString archive = start.value(3);
+        QCOMPARE(QFileInfo(archive).fileName(), "_it_s.mht");
+        QVERIFY(ReadFile(archive)->contains("Attached text"));
+
+        Server().Stop();
+        Execute(Cmd::SendPage);
+        WAIT_FOR_EQUAL(Dialogs().Messages(), QStringList("The e-mail could not be sent."));
+
+        const QString file = PutFile(QDir::homePath() + "/a b.htm", "text");
+        Open(file);
+        Execute(Cmd::SendPage);
+        QCOMPARE(NextRecordedStart().last(), file);
+        Quit();
+        QVERIFY(!QFile::exists(archive) && QFile::exists(file));
+    }
+
+    void hotKeyHidesAndShowsWhateverLocksAreOn()
+    {
+        Start();
+        for (const char* lock : {"Num_Lock", "Caps_Lock"}) {
+            Output("xdotool", {"key", lock});
+            Output("xdotool", {"key", "ctrl+q"});
+            WAIT_UNTIL(!Frame().isVisible() && !QGuiApplication::focusWindow());
+            Output("xdotool", {"key", "ctrl+q"});
+            WAIT_UNTIL(Frame().isVisible());
+            WAIT_UNTIL(Frame().isActiveWindow());
+        }
+        Output("xdotool", {"key", "Num_Lock", "Caps_Lock"});
+
+        Execute(Cmd::Hide);
+        QVERIFY(WaitForExit(*Launch()));
+        WAIT_UNTIL(Frame().isVisible());
+
+        std::unique_ptr<CHotKey> taken;
+        WAIT_UNTIL(taken = CHotKey::Register('q'));
+        Execute(Cmd::Hide);
+        QVERIFY(Frame().isVisible());
+        QCOMPARE(Dialogs().Messages(), QStringList("Register Hot Key 'Ctrl + Q' error! Hide Failed."));
+    }
+
+    void becomesTheDefaultAndRemembersTheOldOne()
+    {
+        Start();
+        for (int time = 0; time < 2; ++time) {
+            Dialogs().AnswerQuestion(QMessageBox::Yes);
+            Execute(Cmd::DefaultBrowser);
+            QCOMPARE(Output("xdg-mime", {"query", "default", "x-scheme-handler/https"}), "wayfarer.desktop");
+            QCOMPARE(Profile::Read(StringSetting{"Settings", "oldshell"}), "other-browser.desktop");
+        }
+        QCOMPARE(Dialogs().Messages().size(), 2);
+    }
+};
+
+REGISTER_TEST(DesktopTest);
+#include "DesktopTest.moc"

@@ -1,0 +1,81 @@
+#include "tools/options/OptionsSheet.h"
+#include "platform/desktop/Files.h"
+#include "support/BrowserTest.h"
+#include "tools/options/OptionPages.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTabWidget>
+
+class OptionsSheetTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    // Shows the page that a button is on, and clicks it.
+    static void Toggle(COptionsSheet& sheet, const QString& label)
+    {
+        for (auto* button : sheet.findChildren<QAbstractButton*>()) {
+            if (LabelOf(button->text()) == label) {
+                sheet.findChild<QTabWidget*>()->setCurrentWidget(button->parentWidget());
+                button->click();
+            }
+        }
+    }
+
+    void RunSheet(const QStringList& labels, bool ok)
+    {
+        Dialogs().OnNext<COptionsSheet>([=](COptionsSheet& sheet) {
+            for (const QString& label : labels)
+                Toggle(sheet, label);
+            sheet.findChild<COptionAddress*>()->findChildren<QLineEdit*>().at(1)->setText(".test");
+            ok ? sheet.accept() : sheet.reject();
+        });
+        Execute(Cmd::Options);
+    }
+
+    bool IsMarked(CommandId id) const { return Frame().Router().StateOf(id).marked; }
+
+private Q_SLOTS:
+    void optionsAgreeWithTheMenusAndTakeEffect()
+    {
+        const QMap<QString, CommandId> twins{
+            {"Open a new page next to the current one", Cmd::NewWindowFollow},
+            {"Show a new page in front", Cmd::NewWindowActive},
+            {"Suppress script error messages", Cmd::Silent},
+            {"Load images", Cmd::LoadImages},
+            {"Disable scripts", Cmd::DisableScripts},
+            {"Filter pop-up windows", Cmd::KillPopup},
+            {"Start with the home page", Cmd::StartupHome},
+            {"A typed address opens a new page", Cmd::NewOnAddress},
+        };
+        OpenHtml("<title>Off</title><script>document.title = 'On'</script>");
+        QMap<CommandId, bool> before;
+        for (const CommandId id : twins)
+            before[id] = IsMarked(id);
+
+        const auto stored = ReadFile(Profile::Path(Store::Profile));
+        RunSheet(twins.keys(), false);
+        QCOMPARE(ReadFile(Profile::Path(Store::Profile)), stored);
+
+        RunSheet(twins.keys(), true);
+        for (const auto& [label, id] : twins.asKeyValueRange())
+            QVERIFY2(IsMarked(id) != before[id], qPrintable(label));
+        QVERIFY(Profile::Read(Settings::NoScript));
+        WAIT_UNTIL(Page().Title() == "Off" && !Page().IsNavigating());
+
+        Frame().SetAddressText("site");
+        Q_EMIT Frame().AddressBox().EnterPressed(Qt::ControlModifier);
+        QCOMPARE(Frame().AddressBox().Items().value(0), "http://www.site.test");
+    }
+
+    void pagesThatWereNotShownWriteNothing()
+    {
+        Start();
+        RunSheet({}, true);
+        QVERIFY(Profile::ReadSection(Store::Profile, "startup").isEmpty());
+        QVERIFY(!Profile::ReadSection(Store::Profile, "option").value("logo").endsWith("logo.gif"));
+    }
+};
+
+REGISTER_TEST(OptionsSheetTest);
+#include "OptionsSheetTest.moc"
