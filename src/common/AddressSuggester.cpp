@@ -1,5 +1,8 @@
 #include "common/AddressSuggester.h"
 
+#include "common/TypedUrls.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/UrlHistory.h"
 #include "platform/engine/WebSettings.h"
 
 #include <QAbstractItemView>
@@ -87,6 +90,10 @@ QStringList CAddressSuggester::SuggestionsFor(const QString& text) const
     for (int i = 0; i < m_box.count(); ++i) {
         if (RestOf(m_box.itemText(i), text))
             suggestions.append(m_box.itemText(i));
+    }
+    for (const QString& address : CEngine::Instance().History().AddressesLike(text)) {
+        if (RestOf(address, text) && !TypedUrls::Contains(suggestions, address))
+            suggestions.append(address);
     }
     return suggestions;
 }

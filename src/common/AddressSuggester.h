@@ -11,7 +11,7 @@ class CAddressSuggester : public QCompleter
     Q_OBJECT
 
 public:
-    // `box` must be editable, and owns the suggester. Its list is a source of suggestions.
+    // `box` must be editable, and owns the suggester. Suggestions come from its list, then from the history.
     explicit CAddressSuggester(QComboBox& box);
 
 Q_SIGNALS:

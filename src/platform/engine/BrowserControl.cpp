@@ -5,6 +5,7 @@
 #include "platform/engine/detail/ContextMenu.h"
 #include "platform/engine/detail/EnginePage.h"
 #include "platform/engine/detail/RouteGate.h"
+#include "platform/engine/detail/VisitRecorder.h"
 #include "platform/kit/PlainText.h"
 
 #include <QLabel>
@@ -40,6 +41,7 @@ CBrowserControl::CBrowserControl(QWidget* parent)
     stack->addWidget(m_view.get());
     setFocusProxy(m_view.get());
     ConnectPage();
+    new CVisitRecorder(*this);
 }
 
 CBrowserControl::~CBrowserControl()

@@ -1,6 +1,9 @@
 #include "platform/engine/Engine.h"
 
+#include "platform/desktop/Folders.h"
 #include "platform/desktop/System.h"
+#include "platform/engine/BrowsingData.h"
+#include "platform/engine/UrlHistory.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/engine/detail/Downloads.h"
 #include "platform/engine/detail/RequestFilter.h"
@@ -78,6 +81,8 @@ bool CEngine::Exists()
 CEngine::CEngine() : m_filter(std::make_unique<CRequestFilter>()), m_profile(NewProfile())
 {
     g_engine = this;
+    m_history = std::make_unique<CUrlHistory>(Folders::Program() + "/History.sqlite");
+    m_browsingData = std::make_unique<CBrowsingData>(*m_profile, *m_history);
     m_routeGate = std::make_unique<CRouteGate>(*m_profile);
     m_filter->SetOffline(!IsOnline());
     m_profile->setUrlRequestInterceptor(m_filter.get());
@@ -93,6 +98,7 @@ CEngine::~CEngine()
 {
     m_routeGate.reset();
     m_profile.reset();
+    m_browsingData->RemoveClearedFiles();
     g_engine = nullptr;
 }
 

@@ -10,6 +10,8 @@
 
 class CRouteGate;
 class CRequestFilter;
+class CBrowsingData;
+class CUrlHistory;
 class QWebEngineProfile;
 
 QVersionNumber GetBrowserEngineVersion();
@@ -35,6 +37,9 @@ public:
     // Stores the choice too, where IsOnline() finds it.
     void SetOffline(bool offline);
 
+    CUrlHistory& History() { return *m_history; }
+    CBrowsingData& BrowsingData() { return *m_browsingData; }
+
     // For the other classes of this folder.
     QWebEngineProfile& WebProfile() { return *m_profile; }
     CRouteGate& RouteGate() { return *m_routeGate; }
@@ -46,5 +51,7 @@ private:
     DownloadControl m_downloadControl;
     std::unique_ptr<CRequestFilter> m_filter;
     std::unique_ptr<QWebEngineProfile> m_profile;
+    std::unique_ptr<CUrlHistory> m_history;
+    std::unique_ptr<CBrowsingData> m_browsingData;
     std::unique_ptr<CRouteGate> m_routeGate;
 };

@@ -20,6 +20,8 @@ inline constexpr YesNoSetting AppendCompletion{"AutoComplete", "Append Completio
 inline constexpr BoolSetting Offline{"Internet Settings", "GlobalUserOffline", false, Store::Web};
 
 inline constexpr auto TypedUrlsSection = "TypedUrls";
+inline constexpr auto PasswordsSection = "IntelliForms";
+inline constexpr auto FormDataSection = "Protected Storage System Provider";
 
 } // namespace WebSettings
 

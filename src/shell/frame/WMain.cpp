@@ -8,6 +8,8 @@
 #include "platform/engine/WebSettings.h"
 #include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
+#include "shell/controls/SideBar.h"
+#include "shell/frame/FullScreenBars.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,6 +31,7 @@ CWMain::~CWMain()
     m_completion.Save();
     m_router.RemoveTargets();
     m_wndView->DestroyPages();
+    delete m_wndSideBar;
     delete m_wndView;
 }
 
@@ -39,6 +42,9 @@ void CWMain::BindCommands()
     BindProxyCommands();
     BindAddressCommands();
     BindFavoritesCommands();
+    BindPrivacyCommands();
+    BindToolWindowCommands();
+    BindWindowCommands();
     BindBarCommands();
     BindFindCommands();
     BindPageListCommands();
@@ -55,6 +61,7 @@ void CWMain::OnCreate()
     LoadFrameSettings();
     setCentralWidget(m_wndView);
     setFocusProxy(m_wndView);
+    setAcceptDrops(true);
 
     setStatusBar(m_wndStatusBar);
     m_wndStatusBar->ShowOnline(IsOnline());
@@ -65,6 +72,7 @@ void CWMain::OnCreate()
     LoadTypedUrls();
     CreateMenuBar();
     CreateBands();
+    CreateSideBar();
     RestoreLayout();
     SetBandGrippers(m_bToolbarLock);
     m_router.InstallKeys();
@@ -83,7 +91,9 @@ void CWMain::LoadFrameSettings()
 void CWMain::ShowAtStartup()
 {
     m_wndStatusBar->ShowMemory();
-    if (Profile::Read(Settings::Maximized))
+    if (Profile::Read(Settings::FullScreen))
+        OnFullScreen();
+    else if (Profile::Read(Settings::Maximized))
         showMaximized();
     else
         showNormal();
@@ -127,16 +137,21 @@ void CWMain::closeEvent(QCloseEvent* event)
 
 void CWMain::OnClose()
 {
-    const bool closedAlready = m_wndView->Pages().isEmpty();
-    if (closedAlready)
+    // A signal can close the window while the clean-up dialog is open.
+    const auto closedAlready = [this] { return m_wndView->Pages().isEmpty(); };
+    if (!closedAlready())
+        CleanAtClose();
+    if (closedAlready())
         return;
 
     m_router.RemoveTargets();
     m_wndView->SaveSession();
     m_wndView->DestroyPages();
-    Profile::Write(Settings::Maximized, isMaximized());
+    Profile::Write(Settings::Maximized, isMaximized() || IsInFullScreen());
     SaveTypedUrls();
     SaveLayout();
+    m_wndSideBar->hide();
+    CloseEditor();
     Q_EMIT Closed();
 }
 

@@ -18,9 +18,12 @@
 #include <QMainWindow>
 
 class CAnalyzeBar;
+class CEditBoxDlg;
+class CFullScreenBars;
+class CHotKey;
 class CPingDlg;
 class CProxySwitcher;
-class CHotKey;
+class CSideBar;
 enum class ClientKind;
 
 class CWMain : public QMainWindow, public ShellServices
@@ -46,6 +49,7 @@ public:
     CPageTabStrip& TabStrip() const { return *m_wndTabStrip; }
     CMainStatusBar& StatusBar() const { return *m_wndStatusBar; }
     CXTFlatComboBox& AddressBox() const { return *m_pAddressBox; }
+    CSideBar& SideBar() const { return *m_wndSideBar; }
     CSearchBox& SearchBox() const { return *m_pSearchBox; }
     ClosedPageRing& ClosedPages() { return m_closedPages; }
 
@@ -81,6 +85,8 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // WMain.cpp
@@ -114,6 +120,43 @@ private:
     void OnCheckAnonymity();
     void OnProxyListItem(CommandId id);
     void FillProxyMenu(CCommandMenu& menu) const;
+
+    // WMainPrivacy.cpp
+    void BindPrivacyCommands();
+    void CleanAtClose();
+    void OnCleanAll();
+    void OnCleanCookies();
+    void OnCleanCache();
+    void OnCleanHistory();
+    void OnCleanAddresses();
+    void OnCleanTempFiles();
+    void OnEmptyRecycleBin();
+    void OnCleanRecentDocs();
+    void OnCleanRunHistory();
+    void OnCleanFindFilesHistory();
+    void OnCleanFindComputerHistory();
+    void OnCleanAutoCompletePasswords();
+    void OnCleanAutoCompleteForms();
+
+    // WMainToolWindows.cpp
+    void BindToolWindowCommands();
+    void CreateSideBar();
+    void OnViewFavoritesBar();
+    void OnViewFavorites();
+    void OnViewHistory();
+    void OnEditorPane();
+    CommandState OnUpdateViewFavoritesBar() const;
+    CommandState OnUpdateViewFavorites() const;
+    CommandState OnUpdateViewHistory() const;
+    CommandState OnUpdateEditorPane() const;
+    void CloseEditor();
+
+    // WMainWindow.cpp
+    void BindWindowCommands();
+    bool IsInFullScreen() const { return m_pFullScreenBars != nullptr; }
+    void OnFullScreen();
+    CommandState OnUpdateFullScreen() const;
+    void OnDropFiles(const QStringList& paths, Qt::KeyboardModifiers keys);
 
     // WMainBars.cpp
     void CreateMenuBar();
@@ -242,6 +285,7 @@ private:
     CCachedSetting<IntSetting> m_nFontSize{Settings::FontSize};
     QStringList m_astrSearchWords;
     int m_nFindWord = 0;
+    std::unique_ptr<CFullScreenBars> m_pFullScreenBars;
     bool m_closingQuietly = false;
 
     // Owned as Qt children
@@ -250,6 +294,8 @@ private:
     CXTFlatComboBox* m_pAddressBox;
     CPageTabStrip* m_wndTabStrip;
     CPageHostView* m_wndView;
+    CSideBar* m_wndSideBar = nullptr;
+    CEditBoxDlg* m_pEditBoxDlg = nullptr;
     CSearchBox* m_pSearchBox = new CSearchBox;
     CProxySwitcher* m_pProxySwitcher = nullptr;
     CAnalyzeBar* m_pAnalyzeBar = nullptr;

@@ -115,7 +115,8 @@ void CWMain::SaveLayout() const
 {
     WriteWithChecksum(WindowPlacement, saveGeometry());
     WriteWithChecksum(BarLayout, saveState());
-    Profile::Write(Settings::StatusBarVisible, !m_wndStatusBar->isHidden());
+    if (!IsInFullScreen())
+        Profile::Write(Settings::StatusBarVisible, !m_wndStatusBar->isHidden());
 }
 
 QMenu* CWMain::createPopupMenu()

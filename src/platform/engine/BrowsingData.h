@@ -1,0 +1,35 @@
+// Removes what the engine has stored of the user's browsing.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+class CUrlHistory;
+class QWebEngineProfile;
+
+// The engine clears in its own time and never says when it has finished, so the files concerned are also
+// removed once it has let go of them.
+class CBrowsingData : public QObject
+{
+public:
+    CBrowsingData(QWebEngineProfile& profile, CUrlHistory& history);
+
+    void ClearCookies();
+    void ClearCache();
+    // Our history, and the engine's visited links and notes about hosts.
+    void ClearHistory();
+
+    // The user has stopped browsing: no cookie that arrives after a clearing is worth keeping.
+    void BeginShutdown() { m_shuttingDown = true; }
+    // For when the profile has been destroyed.
+    void RemoveClearedFiles() const;
+
+private:
+    QWebEngineProfile& m_profile;
+    CUrlHistory& m_history;
+    QString m_storageFolder;
+    QStringList m_clearedPatterns;
+    QString m_clearedCache;
+    bool m_noCookieWanted = false; // they were cleared, and none has been set since
+    bool m_shuttingDown = false;
+};

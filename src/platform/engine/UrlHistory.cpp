@@ -1,0 +1,235 @@
+#include "platform/engine/UrlHistory.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUrl>
+
+namespace {
+
+// Writing a little later keeps the disk out of a page's load, and gathers a page's changes into one.
+constexpr int FlushDelayMs = 2000;
+constexpr qsizetype LongestAddress = 8192;
+constexpr qsizetype LongestTitle = 500;
+constexpr int MostSuggestions = 30;
+constexpr auto DamagedSuffix = ".damaged";
+
+constexpr const char* Schema[] = {
+    "PRAGMA journal_mode = WAL",
+    "PRAGMA synchronous = NORMAL",
+    "CREATE TABLE IF NOT EXISTS pages (address TEXT PRIMARY KEY, title TEXT, site TEXT, stem TEXT, "
+    "visited INTEGER)",
+    "CREATE INDEX IF NOT EXISTS pages_by_time ON pages (visited, site)",
+    "CREATE INDEX IF NOT EXISTS pages_by_stem ON pages (stem)",
+};
+
+// As opposed to a full disk or a lock, which pass.
+bool MeansDamage(const QSqlError& error)
+{
+    constexpr int ForeignSchema = 1;
+    constexpr int Corrupt = 11;
+    constexpr int NotADatabase = 26;
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == ForeignSchema || code == Corrupt || code == NotADatabase;
+}
+
+// The part of an address that people type.
+QString StemOf(const QString& address)
+{
+    static const QRegularExpression lead(R"(^([a-z]+://)?(www\.)?)");
+    return address.toLower().remove(lead);
+}
+
+} // namespace
+
+CUrlHistory::CUrlHistory(QString path) : m_path(std::move(path))
+{
+    m_flushTimer.setSingleShot(true);
+    m_flushTimer.setInterval(FlushDelayMs);
+    connect(&m_flushTimer, &QTimer::timeout, this, &CUrlHistory::Flush);
+}
+
+CUrlHistory::~CUrlHistory()
+{
+    Flush();
+    Close();
+}
+
+void CUrlHistory::AddVisit(const QString& address, const QString& title, const QDateTime& time)
+{
+    Queue({address, title, time});
+}
+
+void CUrlHistory::SetTitle(const QString& address, const QString& title)
+{
+    Queue({address, title});
+}
+
+void CUrlHistory::Queue(const Change& change)
+{
+    static const QStringList keptSchemes{"http", "https", "ftp", "file"};
+    const QUrl url(change.address);
+    if (!keptSchemes.contains(url.scheme()) || change.address.size() > LongestAddress)
+        return;
+
+    m_pending.append({url.toString(QUrl::FullyEncoded | QUrl::RemoveUserInfo),
+                      change.title.left(LongestTitle), change.time});
+    if (!m_flushTimer.isActive())
+        m_flushTimer.start();
+}
+
+void CUrlHistory::Clear()
+{
+    m_pending.clear();
+    Close();
+    QFile::remove(m_path);
+    QFile::remove(m_path + DamagedSuffix);
+    RemoveJournals();
+    Q_EMIT Cleared();
+}
+
+QDateTime CUrlHistory::LastVisitBefore(const QDateTime& time)
+{
+    const qint64 limit = time.isValid() ? time.toMSecsSinceEpoch() : std::numeric_limits<qint64>::max();
+    const Rows rows = Select("SELECT visited FROM pages WHERE visited < ? ORDER BY 1 DESC LIMIT 1", {limit});
+    const qint64 visited = rows.isEmpty() ? limit : rows[0][0].toLongLong();
+    return visited < limit ? QDateTime::fromMSecsSinceEpoch(visited) : QDateTime();
+}
+
+QStringList CUrlHistory::Sites(const Period& period)
+{
+    QStringList sites;
+    for (const auto& row : Select("SELECT DISTINCT site FROM pages WHERE visited >= ? AND visited < ?",
+                                  {period.from.toMSecsSinceEpoch(), period.to.toMSecsSinceEpoch()}))
+        sites.append(row[0].toString());
+    return sites;
+}
+
+QList<HistoryEntry> CUrlHistory::Pages(const Period& period, const QString& site)
+{
+    QList<HistoryEntry> pages;
+    for (const auto& row : Select("SELECT address, title FROM pages WHERE visited >= ? AND visited < ? "
+                                  "AND site = ifnull(?, '') ORDER BY visited DESC",
+                                  {period.from.toMSecsSinceEpoch(), period.to.toMSecsSinceEpoch(), site}))
+        pages.append({row[0].toString(), row[1].toString()});
+    return pages;
+}
+
+QStringList CUrlHistory::AddressesLike(const QString& text)
+{
+    const QString stem = StemOf(text);
+    QStringList addresses;
+    for (const auto& row :
+         Select("SELECT address FROM pages WHERE stem >= ? AND stem < ? ORDER BY stem LIMIT ?",
+                {stem, stem + QChar(QChar::ReplacementCharacter), MostSuggestions}))
+        addresses.append(row[0].toString());
+    return addresses;
+}
+
+void CUrlHistory::Flush()
+{
+    if (m_pending.isEmpty())
+        return;
+
+    Open();
+    Run("BEGIN");
+    for (const auto& [address, title, time] : std::exchange(m_pending, {})) {
+        if (time.isValid()) {
+            const QUrl url(address);
+            Run("INSERT OR REPLACE INTO pages VALUES (?, ?, ifnull(?, ''), ?, ?)",
+                {address, title, url.isLocalFile() ? QString() : url.authority(QUrl::FullyEncoded),
+                 StemOf(address), time.toMSecsSinceEpoch()});
+        } else {
+            Run("UPDATE pages SET title = ? WHERE address = ?", {title, address});
+        }
+    }
+    Run("COMMIT");
+    SetAsideIfDamaged();
+}
+
+CUrlHistory::Rows CUrlHistory::Select(const char* statement, const QVariantList& values)
+{
+    Flush();
+    if (!m_open && !QFile::exists(m_path))
+        return {};
+    Open();
+    const Rows rows = Run(statement, values);
+    SetAsideIfDamaged();
+    return rows;
+}
+
+// A failure closes the file: the statements that follow do nothing, and the next use begins afresh.
+CUrlHistory::Rows CUrlHistory::Run(const char* statement, const QVariantList& values)
+{
+    if (!m_open)
+        return {};
+
+    Rows rows;
+    QSqlError error;
+    {
+        QSqlQuery query(QSqlDatabase::database(m_path));
+        query.setForwardOnly(true);
+        if (query.prepare(statement)) {
+            for (const QVariant& value : values)
+                query.addBindValue(value);
+            query.exec();
+        }
+        const int columns = query.record().count();
+        while (query.isActive() && query.next()) {
+            QVariantList& row = rows.emplace_back();
+            for (int column = 0; column < columns; ++column)
+                row.append(query.value(column));
+        }
+        error = query.lastError();
+    }
+    if (error.isValid()) {
+        m_damaged = MeansDamage(error);
+        Close();
+    }
+    return rows;
+}
+
+void CUrlHistory::Open()
+{
+    const auto connectToFile = [this] {
+        {
+            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", m_path);
+            database.setDatabaseName(m_path);
+            m_open = database.open();
+        }
+        if (!m_open)
+            QSqlDatabase::removeDatabase(m_path);
+        for (const char* statement : Schema)
+            Run(statement);
+    };
+    if (!m_open)
+        connectToFile();
+    if (m_damaged) {
+        SetAsideIfDamaged();
+        connectToFile();
+    }
+}
+
+void CUrlHistory::Close()
+{
+    if (std::exchange(m_open, false))
+        QSqlDatabase::removeDatabase(m_path);
+}
+
+void CUrlHistory::RemoveJournals() const
+{
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        QFile::remove(m_path + suffix);
+}
+
+void CUrlHistory::SetAsideIfDamaged()
+{
+    if (!std::exchange(m_damaged, false))
+        return;
+    QFile::remove(m_path + DamagedSuffix);
+    QFile::rename(m_path, m_path + DamagedSuffix);
+    RemoveJournals();
+}

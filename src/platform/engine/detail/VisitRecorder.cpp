@@ -1,0 +1,42 @@
+#include "platform/engine/detail/VisitRecorder.h"
+
+#include "platform/engine/BrowserControl.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/UrlHistory.h"
+
+CVisitRecorder::CVisitRecorder(CBrowserControl& control) : QObject(&control), m_control(control)
+{
+    connect(&control, &CBrowserControl::NavigateComplete2, this, &CVisitRecorder::OnArrival);
+    connect(&control, &CBrowserControl::NavigateError, this, [this] { m_address.clear(); });
+    connect(&control, &CBrowserControl::LocationChange, this, &CVisitRecorder::OnLocationChange);
+    connect(&control, &CBrowserControl::TitleChange, this, &CVisitRecorder::OnTitleChange);
+}
+
+void CVisitRecorder::OnArrival()
+{
+    m_address = m_control.GetLocationURL();
+    CEngine::Instance().History().AddVisit(m_address, Title());
+}
+
+// A script can move to another address without any load.
+void CVisitRecorder::OnLocationChange()
+{
+    if (!m_address.isEmpty() && !m_control.IsNavigating() && m_control.GetLocationURL() != m_address)
+        OnArrival();
+}
+
+void CVisitRecorder::OnTitleChange()
+{
+    if (m_control.GetLocationURL() == m_address)
+        CEngine::Instance().History().SetTitle(m_address, Title());
+}
+
+// The engine names a page without a title after its address.
+QString CVisitRecorder::Title() const
+{
+    const QString title = m_control.GetLocationName();
+    const auto plain = [](const QUrl& url) {
+        return url.adjusted(QUrl::RemoveScheme | QUrl::RemoveUserInfo).toDisplayString().remove('/');
+    };
+    return plain(QUrl::fromUserInput(title)) == plain(QUrl(m_address)) ? QString() : title;
+}

@@ -1,0 +1,85 @@
+#include "tools/dialogs/EditBoxDlg.h"
+
+#include "common/FileNames.h"
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
+#include "platform/desktop/Profile.h"
+#include "platform/kit/Dialogs.h"
+#include "tools/dialogs/EditBoxCtrl.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr IntSetting Top{"mainframe", "EditBoxtop", 400};
+constexpr IntSetting Left{"mainframe", "EditBoxleft", 600};
+constexpr IntSetting Width{"mainframe", "EditBoxwidth", 180};
+constexpr IntSetting Height{"mainframe", "EditBoxheight", 140};
+constexpr int LeastHeightOnScreen = 40;
+
+bool DecodesWithoutLoss(const QByteArray& content)
+{
+    return QStringDecoder::encodingForData(content) || content.isValidUtf8();
+}
+
+} // namespace
+
+CEditBoxDlg::CEditBoxDlg(QWidget* parent)
+    : QDialog(parent), m_editor(new CEditBoxCtrl), m_path(Folders::ProgramFile("EditBox.txt"))
+{
+    setWindowTitle(tr("Editor"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(m_editor);
+    LoadNotes();
+    RestorePlace();
+}
+
+// A file that cannot be read, or only in part, must survive: the notes of this run go beside it.
+void CEditBoxDlg::LoadNotes()
+{
+    const auto content = ReadFile(m_path);
+    m_editor->SetLines(SplitLines(content.value_or(QByteArray())));
+    if (content ? !DecodesWithoutLoss(*content) : QFileInfo::exists(m_path)) {
+        m_path = FreeFilePath(Folders::Program(), "EditBox", ".txt");
+        setWindowTitle(windowTitle() + " - " + QFileInfo(m_path).fileName());
+    }
+}
+
+void CEditBoxDlg::RestorePlace()
+{
+    const QPoint corner(Profile::Read(Left), Profile::Read(Top));
+    const QScreen* screenThere = QGuiApplication::screenAt(corner);
+    const QRect workArea = (screenThere ? screenThere : screen())->availableGeometry();
+    resize(QSize(Profile::Read(Width), Profile::Read(Height)).boundedTo(workArea.size()));
+
+    // A dialog that is not moved is centred over its parent.
+    if (screenThere && corner.y() < workArea.bottom() + 1 - LeastHeightOnScreen &&
+        corner.x() <= workArea.right())
+        move(corner);
+}
+
+std::optional<QString> CEditBoxDlg::Save()
+{
+    Profile::Write(Top, y());
+    Profile::Write(Left, x());
+    Profile::Write(Width, width());
+    Profile::Write(Height, height());
+
+    QString error;
+    if (m_editor->document()->isModified() && !ReplaceFile(m_path, m_editor->Content(), &error))
+        return tr("The notes cannot be written to %1: %2").arg(m_path, error);
+    m_editor->document()->setModified(false);
+    return std::nullopt;
+}
+
+void CEditBoxDlg::reject()
+{
+    if (const auto complaint = Save())
+        ShowMessage(this, *complaint);
+    else
+        QDialog::reject();
+}

@@ -1,0 +1,77 @@
+#include "shell/controls/SideBar.h"
+#include "support/BrowserTest.h"
+
+#include <QMimeData>
+
+class WindowTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    bool BarsAreAway() const { return View().y() == 0; }
+
+private Q_SLOTS:
+    void fullScreenFoldsTheBarsWithoutLosingThem()
+    {
+        QCursor::setPos(600, 600);
+        OpenHtml("");
+        Press(Qt::Key_F11);
+        WAIT_UNTIL(Frame().isFullScreen() && BarsAreAway() && Frame().pos().isNull());
+        QVERIFY(Frame().StatusBar().isHidden());
+        QCursor::setPos(600, 2);
+        WAIT_UNTIL(!BarsAreAway());
+        QCursor::setPos(600, 600);
+        WAIT_UNTIL(BarsAreAway());
+        Execute(Cmd::FocusAddressBar);
+        WAIT_UNTIL(!BarsAreAway());
+        Quit();
+
+        Start();
+        WAIT_UNTIL(Frame().isFullScreen() && BarsAreAway());
+        Press(Qt::Key_F11);
+        WAIT_UNTIL(Frame().isMaximized() && !BarsAreAway());
+        QVERIFY(Frame().StatusBar().isVisible());
+        QVERIFY(Frame().Router().StateOf(Cmd::ViewToolBar).marked);
+
+        Execute(Cmd::ViewStatusBar);
+        Execute(Cmd::FullScreen);
+        Execute(Cmd::FullScreen);
+        QVERIFY(Frame().StatusBar().isHidden());
+    }
+
+    void sideBarSwitchesHidesAndIsRemembered()
+    {
+        Start();
+        QVERIFY(Frame().SideBar().IsFavoritesVisible());
+        Press(Qt::CTRL | Qt::Key_H);
+        QVERIFY(Frame().SideBar().IsHistoryVisible());
+        Press(Qt::CTRL | Qt::Key_I);
+        QVERIFY(Frame().SideBar().IsFavoritesVisible());
+        Frame().addDockWidget(Qt::RightDockWidgetArea, &Frame().SideBar());
+        Press(Qt::CTRL | Qt::Key_I);
+        Quit();
+
+        Start();
+        QVERIFY(Frame().SideBar().isHidden());
+        QCOMPARE(Frame().dockWidgetArea(&Frame().SideBar()), Qt::RightDockWidgetArea);
+    }
+
+    void opensDroppedFiles()
+    {
+        const QString target = Server().ServePage("/target", "");
+        const QString home = QDir::homePath();
+        const QUrl page = QUrl::fromLocalFile(PutFile(home + "/page.html", "text"));
+        QMimeData files;
+        files.setUrls(
+            {QUrl::fromLocalFile(PutFile(home + "/s.url", "[InternetShortcut]\nURL=javascript:1")),
+             QUrl::fromLocalFile(PutFile(home + "/a.URL", "[InternetShortcut]\nURL=" + target.toUtf8())),
+             page});
+        OpenHtml("");
+        Drop(Frame(), files);
+        QCOMPARE(Addresses(), QStringList({target, page.toString()}));
+        Drop(Frame(), files, {}, Qt::ControlModifier);
+        QCOMPARE(Addresses().size(), 4);
+    }
+};
+
+REGISTER_TEST(WindowTest);
+#include "WindowTest.moc"
