@@ -37,6 +37,22 @@ std::optional<QStringList> ReadLines(const QString& path)
     return content ? std::optional(SplitLines(*content)) : std::nullopt;
 }
 
+bool HaveSameContent(const QString& path, const QString& otherPath)
+{
+    constexpr qint64 Block = 1 << 20;
+    QFile file(path);
+    QFile other(otherPath);
+    for (QFile* each : {&file, &other}) {
+        if (!QFileInfo(*each).isFile() || each->size() != file.size() || !each->open(QIODevice::ReadOnly))
+            return false;
+    }
+    while (!file.atEnd()) {
+        if (const QByteArray block = file.read(Block); block.isEmpty() || block != other.read(Block))
+            return false;
+    }
+    return true;
+}
+
 bool ReplaceFile(const QString& path, const QByteArray& content, QString* error)
 {
     // The flush is ours because commit() overlooks a failure of its own flush, as on a full disk.

@@ -14,6 +14,9 @@ std::optional<QByteArray> ReadFile(const QString& path);
 QStringList SplitLines(const QByteArray& text);
 std::optional<QStringList> ReadLines(const QString& path);
 
+// False when either cannot be read.
+bool HaveSameContent(const QString& path, const QString& otherPath);
+
 // Leaves either the whole new content or the old file. On failure `error` gets the system's reason.
 bool ReplaceFile(const QString& path, const QByteArray& content, QString* error = nullptr);
 

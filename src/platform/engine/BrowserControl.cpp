@@ -4,6 +4,7 @@
 #include "platform/engine/WebSettings.h"
 #include "platform/engine/detail/ContextMenu.h"
 #include "platform/engine/detail/EnginePage.h"
+#include "platform/engine/detail/EngineView.h"
 #include "platform/engine/detail/RouteGate.h"
 #include "platform/engine/detail/VisitRecorder.h"
 #include "platform/kit/PlainText.h"
@@ -15,7 +16,6 @@
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
-#include <QWebEngineView>
 
 namespace {
 
@@ -30,8 +30,7 @@ QString TextOf(const QUrl& url)
 } // namespace
 
 CBrowserControl::CBrowserControl(QWidget* parent)
-    : QWidget(parent), m_page(std::make_unique<CEnginePage>(*this)),
-      m_view(std::make_unique<QWebEngineView>())
+    : QWidget(parent), m_page(std::make_unique<CEnginePage>(*this)), m_view(std::make_unique<CEngineView>())
 {
     m_view->setPage(m_page.get());
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -60,6 +59,8 @@ void CBrowserControl::ConnectPage()
     connect(page, &CEnginePage::windowCloseRequested, this, &CBrowserControl::WindowClosing);
     connect(page, &CEnginePage::titleChanged, this, &CBrowserControl::TitleChange);
     connect(page, &CEnginePage::linkHovered, this, &CBrowserControl::StatusTextChange);
+    connect(page, &CEnginePage::ScriptError, this, &CBrowserControl::ScriptError);
+    connect(page, &CEnginePage::MessageShowing, this, &CBrowserControl::MessageShowing);
     connect(page, &CEnginePage::urlChanged, this, [this] {
         Q_EMIT LocationChange();
         Q_EMIT SetSecureLockIcon(GetSecurityLevel());
@@ -166,6 +167,11 @@ void CBrowserControl::SetZoom(double factor)
     m_page->setZoomFactor(factor);
 }
 
+void CBrowserControl::SetDropHandler(PageDropHandler* handler)
+{
+    m_view->SetDropHandler(handler);
+}
+
 bool CBrowserControl::CanGoBack() const
 {
     return m_page->history()->canGoBack();
@@ -259,7 +265,13 @@ void CBrowserControl::OnLoadingChanged(const QWebEngineLoadingInfo& info)
         [[fallthrough]];
     case QWebEngineLoadingInfo::LoadStoppedStatus:
     case QWebEngineLoadingInfo::LoadFailedStatus:
-        if (IsNavigating())
+        if (!IsNavigating())
+            break;
+        // The engine's own page would blame the site for what our filter refused.
+        if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && !IsOnline() &&
+            NeedsNetwork(info.url()))
+            ShowFailure(tr("You are working offline. Go online in the File menu, and refresh this page."));
+        else
             EndLoad(info.status() == QWebEngineLoadingInfo::LoadFailedStatus);
         break;
     }
@@ -277,6 +289,8 @@ void CBrowserControl::OnReport(const QString& kind, const QJsonObject& details)
     } else if (kind == "submit") {
         Q_EMIT ClickForgotten();
         Q_EMIT FormSubmittedByKey();
+    } else if (kind == "add-favorite") {
+        Q_EMIT AddFavoriteCalled(details["address"].toString(), details["title"].toString());
     }
 }
 

@@ -10,11 +10,12 @@
 
 class CBrowserControl;
 class CEnginePage;
+class CEngineView;
+class PageDropHandler;
 class QLabel;
 class QMenu;
 class QWebEngineLoadingInfo;
 class QWebEngineNewWindowRequest;
-class QWebEngineView;
 
 enum SecurityLevel
 {
@@ -67,6 +68,7 @@ public:
     void Stop();
     void Refresh();
     void SetZoom(double factor);
+    void SetDropHandler(PageDropHandler* handler);
 
     bool CanGoBack() const;
     bool CanGoForward() const;
@@ -104,6 +106,10 @@ Q_SIGNALS:
     void ClickForgotten();
     void FormSubmittedByKey();
 
+    void ScriptError(const QString& message, const QString& source, int line);
+    void MessageShowing(const QString& text, bool& suppress); // before the page's alert()
+    void AddFavoriteCalled(const QString& address, const QString& title);
+
     // A right click on the page's background; the receiver adds the commands that act on a page.
     void PageMenuOpening(QMenu& menu);
 
@@ -130,7 +136,7 @@ private:
     void ShowContextMenu(const QPoint& point);
 
     std::unique_ptr<CEnginePage> m_page;
-    std::unique_ptr<QWebEngineView> m_view;
+    std::unique_ptr<CEngineView> m_view;
     QLabel* m_failure = nullptr; // covers the view when the engine has no error page to show
     Phase m_phase = Phase::Idle;
     QString m_requestedAddress;

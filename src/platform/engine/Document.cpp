@@ -17,10 +17,24 @@ void CDocument::Run(const QString& script, const QJsonArray& arguments, QObject*
     if (!IsOpen())
         return;
 
-    // The engine answers from deep inside itself, even from the page's destructor. A callback that shows
-    // a dialog or closes the page must not run there.
-    auto deliver = [document = *this, context = QPointer(context),
-                    callback = std::move(callback)](const QVariant& result) {
+    const Callback deliver = Deferred(context, std::move(callback));
+    if (m_control->HasDocument())
+        m_control->EnginePage().runJavaScript(Scripts::Call(script, arguments), Scripts::World, deliver);
+    else
+        deliver({});
+}
+
+CBrowserControl* CDocument::Control() const
+{
+    return m_control;
+}
+
+// The engine answers from deep inside itself, even from the page's destructor. A callback that shows a
+// dialog or closes the page must not run there.
+CDocument::Callback CDocument::Deferred(QObject* context, Callback callback) const
+{
+    return [document = *this, context = QPointer(context),
+            callback = std::move(callback)](const QVariant& result) {
         if (!context || !callback)
             return;
         const auto call = [document, callback, result] {
@@ -29,9 +43,4 @@ void CDocument::Run(const QString& script, const QJsonArray& arguments, QObject*
         };
         QMetaObject::invokeMethod(context, call, Qt::QueuedConnection);
     };
-
-    if (m_control->HasDocument())
-        m_control->EnginePage().runJavaScript(Scripts::Call(script, arguments), Scripts::World, deliver);
-    else
-        deliver({});
 }

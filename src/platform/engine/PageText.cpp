@@ -1,6 +1,9 @@
 #include "platform/engine/PageText.h"
 
-#include <QJsonObject>
+#include "platform/engine/BrowserControl.h"
+#include "platform/engine/detail/EnginePage.h"
+
+#include <QWebEngineFindTextResult>
 
 namespace {
 
@@ -20,13 +23,24 @@ void PageText::RemoveHighlight(const CDocument& document, const QString& name)
     document.Run(Script, {"removeHighlight", name});
 }
 
-void PageText::FindNext(const CDocument& document, const QString& text, FindOptions options, QObject* context,
-                        std::function<void(bool)> done)
+void PageText::FindNextWord(const CDocument& document, const QString& word)
 {
-    if (text.isEmpty())
+    if (!word.isEmpty())
+        document.Run(Script, {"findNext", word});
+}
+
+void PageText::Find(const CDocument& document, const QString& text, FindOptions options, QObject* context,
+                    std::function<void(int, int)> done)
+{
+    if (!document.IsOpen())
         return;
-    const QJsonObject flags{
-        {"wholeWords", options.wholeWords}, {"matchCase", options.matchCase}, {"backward", options.backward}};
-    document.Run(Script, {"findNext", text, flags}, context,
-                 [done = std::move(done)](const QVariant& found) { done(found.toBool()); });
+    const auto flags = QWebEnginePage::FindFlags()
+                           .setFlag(QWebEnginePage::FindCaseSensitively, options.matchCase)
+                           .setFlag(QWebEnginePage::FindBackward, options.backward);
+    const auto deliver = document.Deferred(context, [done = std::move(done)](const QVariant& numbers) {
+        done(numbers.toList().first().toInt(), numbers.toList().last().toInt());
+    });
+    document.Control()->EnginePage().findText(text, flags, [deliver](const QWebEngineFindTextResult& result) {
+        deliver(QVariantList{result.activeMatch(), result.numberOfMatches()});
+    });
 }

@@ -3,13 +3,6 @@
 
 #include "platform/engine/Document.h"
 
-struct FindOptions
-{
-    bool wholeWords = false;
-    bool matchCase = false;
-    bool backward = false;
-};
-
 // Requests to one page take effect in the order in which they are made.
 namespace PageText {
 
@@ -18,8 +11,17 @@ void Highlight(const CDocument& document, const QString& word, const QString& te
                const QString& backgroundColor, const QString& name);
 void RemoveHighlight(const CDocument& document, const QString& name);
 
-// Selects and shows the occurrence after the one found last, wrapping round once.
-void FindNext(const CDocument& document, const QString& text, FindOptions options, QObject* context = nullptr,
-              std::function<void(bool found)> done = {});
+// Selects and shows the whole word's occurrence after the one found last, wrapping round once.
+void FindNextWord(const CDocument& document, const QString& word);
+
+struct FindOptions
+{
+    bool matchCase = false;
+    bool backward = false;
+};
+
+// The engine's own search, which looks into frames too. An empty text ends it.
+void Find(const CDocument& document, const QString& text, FindOptions options = {},
+          QObject* context = nullptr, std::function<void(int match, int count)> done = {});
 
 } // namespace PageText

@@ -42,6 +42,15 @@ QMessageBox* PostMessage(QWidget* parent, const QString& text, QMessageBox::Icon
     return box;
 }
 
+QMessageBox* PostNotice(QWidget* parent, const QString& text)
+{
+    QMessageBox* box = NewBox(parent, text, QMessageBox::Warning);
+    box->setModal(false);
+    box->setAttribute(Qt::WA_ShowWithoutActivating);
+    box->show();
+    return box;
+}
+
 QDialogButtonBox* NewOkCancelButtons(QDialog& dialog)
 {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);

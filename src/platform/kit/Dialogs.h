@@ -16,6 +16,9 @@ bool AskYesNo(QWidget* parent, const QString& question);
 // Shows a message and returns at once, for callers that must not run an event loop.
 QMessageBox* PostMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon = QMessageBox::Warning);
 
+// The same, but the user can work on while it is shown.
+QMessageBox* PostNotice(QWidget* parent, const QString& text);
+
 // OK and Cancel, wired to the dialog's accept() and reject().
 QDialogButtonBox* NewOkCancelButtons(QDialog& dialog);
 

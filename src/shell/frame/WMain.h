@@ -274,6 +274,8 @@ private:
     CommandState OnUpdateDownloadOption(CommandId id) const;
     void OnUserTool(CommandId id);
     void FillUserTools(CCommandMenu& menu);
+    void OnKeyboardList();
+    void OnSecurityDialog();
 
     CCommandTarget m_commands;
     CCommandRouter m_router;

@@ -51,7 +51,7 @@ void CWMain::OnFindNextWord()
 {
     if (m_nFindWord >= m_astrSearchWords.size())
         m_nFindWord = 0;
-    m_wndView->CurrentPage().FindNext(m_astrSearchWords.value(m_nFindWord), {.wholeWords = true});
+    m_wndView->CurrentPage().FindNext(m_astrSearchWords.value(m_nFindWord));
 }
 
 void CWMain::OnFindWord(CommandId id)

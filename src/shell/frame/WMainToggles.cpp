@@ -1,9 +1,11 @@
 #include "common/CommandIds.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/WebSettings.h"
+#include "platform/kit/KeyMapDlg.h"
 #include "platform/kit/UserTools.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
+#include "tools/dialogs/PageInfoDlgs.h"
 
 namespace {
 
@@ -46,6 +48,8 @@ void CWMain::BindToggleCommands()
 
     m_commands.Bind(Cmd::UserTools, this, &CWMain::OnUserTool);
     m_commands.BindList(MenuListId::UserTools, this, &CWMain::FillUserTools);
+    m_commands.Bind(Cmd::KeyboardList, this, &CWMain::OnKeyboardList);
+    m_commands.Bind(Cmd::SecurityDialog, this, &CWMain::OnSecurityDialog);
 }
 
 CommandState CWMain::OnUpdateToggle(CommandId id) const
@@ -207,4 +211,20 @@ void CWMain::FillUserTools(CCommandMenu& menu)
     int index = 0;
     for (const UserTool& tool : UserTools::Load())
         menu.AddItem(Cmd::UserTools.At(index++), tool.name);
+}
+
+void CWMain::OnKeyboardList()
+{
+    CKeyMapDlg(m_router, this).exec();
+}
+
+void CWMain::OnSecurityDialog()
+{
+    const CWebBrowser2& page = m_wndView->CurrentPage();
+    CSecurityDlg dialog(page.GetLocationURL(), page.GetSecurityLevel(), m_wndView->DownloadFlags(), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.Flags() == m_wndView->DownloadFlags())
+        return;
+    m_wndView->SetDownloadFlags(dialog.Flags());
+    m_wndView->ApplyDownloadFlags();
+    m_wndView->OnRefreshAll();
 }

@@ -19,6 +19,10 @@ CPageHostView::CPageHostView(CWMain& frame) : QWidget(&frame), m_frame(frame)
     BindSpeechCommands();
     BindPageListCommands();
     BindNavigationCommands();
+    BindDocumentCommands();
+    BindEditCommands();
+    BindOpenCommands();
+    BindTabMenuCommands();
 }
 
 CPageHostView::~CPageHostView() = default;
@@ -113,6 +117,7 @@ CWebBrowser2& CPageHostView::InsertPage(int index, const QString& tabText)
     m_frame.TabStrip().InsertItem(index, tabText, TabImageLoading);
 
     WatchInput(*page);
+    m_site.Host(*page);
     connect(page, &CWebBrowser2::WindowClosing, this, [this, page] { ClosePage(page->Index()); });
     return *page;
 }

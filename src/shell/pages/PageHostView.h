@@ -5,11 +5,15 @@
 #include "common/ShellServices.h"
 #include "platform/engine/DownloadControl.h"
 #include "platform/kit/CommandTarget.h"
+#include "shell/pages/CustomControlSite.h"
 #include "shell/pages/WebBrowser2.h"
 
 class CAgentClient;
 class CPageMailer;
+class CFindDlg;
+class CPagePrinter;
 class CWMain;
+enum class EditAction;
 
 using CPageArray = QList<CWebBrowser2*>;
 
@@ -94,6 +98,26 @@ private:
     void OnImportFavorites();
     void OnExportFavorites();
 
+    // PageHostViewDocument.cpp
+    void BindDocumentCommands();
+    void OnSave();
+    void OnSaveAsHtml();
+    void OnSaveCopy();
+    void OnDesktopShortcut();
+    CPagePrinter& Printer();
+    void OnPrint();
+    void OnPageSetup();
+    void OnPrintPreview();
+    void OnProperties();
+    void ShowProperties(CWebBrowser2& page);
+    void OnViewSource();
+    void OnViewText();
+    void OnAutoScroll();
+    void OnInternetOptions();
+    void OnEditTranslateEngines();
+    void OnEncoding(CommandId id);
+    void FillEncodings(CCommandMenu& menu);
+
     // PageHostViewDownloads.cpp
     void LoadDownloadFlags();
 
@@ -121,6 +145,20 @@ private:
     CommandState OnUpdateShowCharacter() const;
     CommandState OnUpdateStopSpeech() const;
 
+    // PageHostViewEdit.cpp
+    void BindEditCommands();
+    void EditAtFocus(EditAction action, const char* slot);
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnFind();
+    void OnDesignMode();
+    CommandState OnUpdateDesignMode() const;
+    void OnEditCookie();
+
     // PageHostViewInput.cpp
     void WatchInput(CWebBrowser2& page);
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,6 +180,31 @@ private:
     CommandState OnUpdateGoBack() const;
     CommandState OnUpdateGoForward() const;
 
+    // PageHostViewOpen.cpp
+    void BindOpenCommands();
+    void OnNewPageFromClipboard();
+    void OnDuplicatePage();
+    void OnNewHomePage();
+    void OnOpen();
+    void OnOpenFiles();
+    void OnOpenInIe();
+    void OnVisitWebSite();
+    void OnCharacterDownloadPage();
+    void OnSpeechEngineDownloadPage();
+
+    // PageHostViewTabMenu.cpp
+    void BindTabMenuCommands();
+    CWebBrowser2* MenuPage() const;
+    void OnCloseTab();
+    void OnCloseSameDomain();
+    void OnCloseAllButThis();
+    void OnCloseErrorPages();
+    void OnRefreshTab();
+    void OnStopTab();
+    void OnLockTab();
+    CommandState OnUpdateLockTab() const;
+    void OnTabProperties();
+
     CWMain& m_frame;
     CCommandTarget m_commands;
     std::unique_ptr<CAgentClient> m_pAgent;
@@ -150,4 +213,9 @@ private:
     int m_nCurrent = 0;
     std::optional<ClickedElement> m_pLastClicked;
     DownloadControl m_dwDownloadControl;
+    CCustomControlSite m_site{m_frame};
+
+    // Made when first used, and owned by the frame
+    CFindDlg* m_pFindDlg = nullptr;
+    CPagePrinter* m_pPrinter = nullptr;
 };

@@ -36,7 +36,7 @@ void CPageHostView::OnAddFavorite()
 
 void CPageHostView::OnAddTabToFavorites()
 {
-    if (const CWebBrowser2* page = m_pages.value(m_frame.TabStrip().m_nMenuTab))
+    if (const CWebBrowser2* page = MenuPage())
         AddFavorite(page->GetLocationURL(), page->Title());
 }
 

@@ -1,5 +1,7 @@
 #include "shell/pages/WebBrowser2.h"
 
+#include "platform/engine/PageEditing.h"
+#include "platform/engine/PageText.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 #include "shell/pages/PopupRules.h"
@@ -58,9 +60,14 @@ void CWebBrowser2::RemoveHighlight(const QString& name)
     PageText::RemoveHighlight(GetDocument(), name);
 }
 
-void CWebBrowser2::FindNext(const QString& text, FindOptions options)
+void CWebBrowser2::FindNext(const QString& word)
 {
-    PageText::FindNext(GetDocument(), text, options);
+    PageText::FindNextWord(GetDocument(), word);
+}
+
+void CWebBrowser2::ToggleDesignMode()
+{
+    ::ToggleDesignMode(GetDocument(), this, [this](bool isOn) { m_inDesignMode = isOn; });
 }
 
 void CWebBrowser2::ShowInFrame()
@@ -86,6 +93,7 @@ void CWebBrowser2::OnBeforeNavigate2()
 
 void CWebBrowser2::OnNavigateComplete2()
 {
+    m_inDesignMode = false;
     if (IsCurrent()) {
         const QString address = GetLocationURL();
         m_frame.SetAddressText(address);

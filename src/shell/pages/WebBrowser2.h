@@ -2,7 +2,6 @@
 #pragma once
 
 #include "platform/engine/BrowserControl.h"
-#include "platform/engine/PageText.h"
 #include "shell/pages/PageState.h"
 
 class CPageHostView;
@@ -30,7 +29,10 @@ public:
     void HighlightWord(const QString& word, const QString& textColor, const QString& backgroundColor,
                        const QString& name);
     void RemoveHighlight(const QString& name);
-    void FindNext(const QString& text, FindOptions options);
+    void FindNext(const QString& word);
+
+    void ToggleDesignMode();
+    bool IsInDesignMode() const { return m_inDesignMode; }
 
     // The page has become the current one: the frame shows its address, caption and security.
     void ShowInFrame();
@@ -55,4 +57,5 @@ private:
     PageState m_nState = PageStateNormal;
     int m_nIndex = -1;
     bool m_isPopup = false;
+    bool m_inDesignMode = false;
 };

@@ -38,6 +38,8 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
         if (kind == "document") {
             m_scriptDialogCount = 0;
             m_scriptDialogsMuted = false;
+            if (!std::exchange(m_decodedIsComing, false))
+                m_originalSource.reset();
         }
     });
 }
@@ -49,8 +51,19 @@ void CEnginePage::EndDialogs()
         dialog->reject();
 }
 
+void CEnginePage::ShowDecoded(const QByteArray& source, const QByteArray& content, const QString& type)
+{
+    m_originalSource = source;
+    m_decodedIsComing = true;
+    setContent(content, type, url());
+}
+
 void CEnginePage::javaScriptAlert(const QUrl& origin, const QString& text)
 {
+    bool suppress = false;
+    Q_EMIT MessageShowing(text, suppress);
+    if (suppress)
+        return;
     CScriptDialog dialog(CScriptDialog::Kind::Alert, origin, text, m_owner.window());
     RunScriptDialog(dialog);
 }
@@ -72,8 +85,8 @@ bool CEnginePage::javaScriptPrompt(const QUrl& origin, const QString& text, cons
     return true;
 }
 
-void CEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
-                                           const QString&)
+void CEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                           int line, const QString& source)
 {
     // The console is the only place where the engine tells of mixed content. A page that fakes the
     // message gains nothing: it can only make itself look less secure.
@@ -81,6 +94,8 @@ void CEnginePage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const 
         Q_EMIT Reported(report->value("kind").toString(), *report);
     else if (message.startsWith("Mixed Content:"))
         Q_EMIT MixedContentSeen();
+    else if (level == ErrorMessageLevel && message.startsWith("Uncaught"))
+        Q_EMIT ScriptError(message, source, line);
 }
 
 QStringList CEnginePage::chooseFiles(FileSelectionMode mode, const QStringList& oldFiles, const QStringList&)

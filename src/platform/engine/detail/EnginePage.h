@@ -23,9 +23,16 @@ public:
     // Cancels the open dialogs and all later ones.
     void EndDialogs();
 
+    // Shows `content` under the page's present address. It was made from `source`, which is remembered
+    // until the page moves on.
+    void ShowDecoded(const QByteArray& source, const QByteArray& content, const QString& type);
+    const std::optional<QByteArray>& OriginalSource() const { return m_originalSource; }
+
 Q_SIGNALS:
     void Reported(const QString& kind, const QJsonObject& details);
     void MixedContentSeen();
+    void ScriptError(const QString& message, const QString& source, int line);
+    void MessageShowing(const QString& text, bool& suppress);
     void DialogEnded(bool accepted);
 
 protected:
@@ -45,6 +52,8 @@ private:
 
     QWidget& m_owner;
     QList<QDialog*> m_dialogs;
+    std::optional<QByteArray> m_originalSource;
+    bool m_decodedIsComing = false;
     bool m_dialogsEnded = false;
     int m_scriptDialogCount = 0;
     bool m_scriptDialogsMuted = false;

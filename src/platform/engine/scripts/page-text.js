@@ -3,6 +3,8 @@
 function (operation, ...parameters) {
     const noText = new Set(["script", "style", "textarea", "noscript", "select", "iframe", "title"]);
     const blockEnd = "\0";
+    // The text nodes that marking has cut from the page's own.
+    const cutOff = globalThis.cutOff ??= new WeakSet();
 
     // The text, and its nodes with the place where each starts in it.
     const readText = () => {
@@ -33,7 +35,7 @@ function (operation, ...parameters) {
         return { text, pieces };
     };
 
-    const matchesOf = (word, text, { wholeWords, matchCase } = {}) => {
+    const matchesOf = (word, text, { wholeWords }) => {
         // In these scripts no blank stands between words, so every character may begin or end one.
         const unspaced = "\\p{scx=Han}\\p{scx=Hiragana}\\p{scx=Katakana}\\p{scx=Thai}\\p{scx=Lao}\\p{scx=Khmer}";
         const letter = `(?:(?![${unspaced}])[\\p{L}\\p{M}\\p{N}_])`;
@@ -41,7 +43,7 @@ function (operation, ...parameters) {
         const source = (has(`^${letter}`) ? `(?<!${letter})` : "") +
             word.replace(/[\\^$.*+?()[\]{}|\/]/g, "\\$&").replace(/\s+/g, "\\s+") +
             (has(`${letter}$`) ? `(?!${letter})` : "");
-        return Array.from(text.matchAll(new RegExp(source, matchCase ? "gu" : "giu")),
+        return Array.from(text.matchAll(new RegExp(source, "giu")),
                           (match) => ({ start: match.index, end: match.index + match[0].length }));
     };
 
@@ -69,7 +71,7 @@ function (operation, ...parameters) {
 
         const { text, pieces } = readText();
         const partsByNode = new Map();
-        for (const part of partsOf(matchesOf(word, text), pieces)) {
+        for (const part of partsOf(matchesOf(word, text, { wholeWords: false }), pieces)) {
             if (!partsByNode.has(part.node))
                 partsByNode.set(part.node, []);
             partsByNode.get(part.node).push(part);
@@ -81,30 +83,46 @@ function (operation, ...parameters) {
                 continue;
             const data = node.data;
             const rest = document.createDocumentFragment();
+            const cut = (from, to) => {
+                const piece = new Text(data.slice(from, to));
+                cutOff.add(piece);
+                return piece;
+            };
             parts.forEach(({ from, to }, i) => {
-                rest.appendChild(model.cloneNode()).textContent = data.slice(from, to);
-                const after = data.slice(to, parts[i + 1]?.from);
-                if (after)
-                    rest.append(after);
+                rest.appendChild(model.cloneNode()).append(cut(from, to));
+                rest.append(cut(to, parts[i + 1]?.from));
             });
             node.data = data.slice(0, parts[0].from);
             node.after(rest);
         }
     };
 
+    // The page's own nodes get their text back, since its scripts may still hold them.
+    const rejoin = (parent) => {
+        for (let node = parent.firstChild; node; node = node.nextSibling) {
+            let rest = "";
+            while (node instanceof Text && cutOff.has(node.nextSibling))
+                rest += parent.removeChild(node.nextSibling).data;
+            if (rest)
+                node.appendData(rest);
+        }
+    };
+
     const removeHighlight = (name) => {
-        for (const mark of document.querySelectorAll(`font[id="${CSS.escape(name)}"]`))
+        const parents = new Set();
+        for (const mark of document.querySelectorAll(`font[id="${CSS.escape(name)}"]`)) {
+            parents.add(mark.parentNode);
             mark.replaceWith(...mark.childNodes);
+        }
+        parents.forEach(rejoin);
     };
 
     // What was found last is kept in our world of this document, and goes with it.
-    const findNext = (word, options) => {
+    const findNext = (word) => {
         const { text, pieces } = readText();
-        const matches = matchesOf(word, text, options);
-        const last = globalThis.lastFound?.word === word ? globalThis.lastFound.start : undefined;
-        if (options.backward)
-            matches.reverse();
-        const match = matches.find(({ start }) => options.backward ? start < last : start > last) ?? matches[0];
+        const matches = matchesOf(word, text, { wholeWords: true });
+        const last = globalThis.lastFound?.word === word ? globalThis.lastFound.start : -1;
+        const match = matches.find(({ start }) => start > last) ?? matches[0];
         const parts = match ? partsOf([match], pieces) : [];
         if (parts.length === 0)
             return false;

@@ -1,0 +1,18 @@
+// Receives what is dragged over a page, except where the page takes it itself, as its text fields, its
+// file fields and its own drop zones do.
+#pragma once
+
+#include <Qt>
+
+class QMimeData;
+
+class PageDropHandler
+{
+public:
+    virtual void DragEnter() = 0;
+    virtual void DragLeave() = 0;
+    virtual void Drop(const QMimeData& data, Qt::KeyboardModifiers keys) = 0;
+
+protected:
+    virtual ~PageDropHandler() = default;
+};

@@ -1,0 +1,62 @@
+#include "platform/engine/PageEncoding.h"
+
+#include "platform/engine/BrowserControl.h"
+#include "platform/engine/PageFacts.h"
+#include "platform/engine/PageFiles.h"
+#include "platform/engine/detail/EnginePage.h"
+
+#include <QStringDecoder>
+
+#include <unicode/ucsdet.h>
+
+namespace {
+
+// The engine turns given content into an address, of which it takes 2 MB.
+constexpr qsizetype LongestEncodedContent = 2'000'000;
+
+QByteArray Detect(const QByteArray& text)
+{
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUCharsetDetectorPointer detector(ucsdet_open(&status));
+    ucsdet_enableInputFilter(detector.getAlias(), true);
+    ucsdet_setText(detector.getAlias(), text.constData(), static_cast<int>(text.size()), &status);
+    const UCharsetMatch* match = ucsdet_detect(detector.getAlias(), &status);
+    return match ? QByteArray(ucsdet_getName(match, &status)).toLower() : "utf-8";
+}
+
+bool EngineLacks(const QByteArray& charset)
+{
+    return charset == "utf-7" || charset == "iso-2022-kr" || charset == "iso-2022-cn";
+}
+
+// The engine lets a page's own label beat any default, but not the type that its content is given with.
+void Show(const CDocument& document, const QByteArray& source, const QString& type, QByteArray charset)
+{
+    QByteArray content = source;
+    if (charset == DetectedCharset)
+        charset = source.isValidUtf8() && !source.contains('\x1b') ? "utf-8" : Detect(source);
+    if (EngineLacks(charset))
+        content = QString(QStringDecoder(std::exchange(charset, "utf-8").constData())(source)).toUtf8();
+
+    if (content.toPercentEncoding().size() <= LongestEncodedContent)
+        document.Control()->EnginePage().ShowDecoded(source, content, type + ";charset=" + charset);
+    else
+        document.Run("rewrite", {QString(content.toBase64()), QString(charset)});
+}
+
+} // namespace
+
+void ReloadInCharset(const CDocument& document, const QByteArray& charset)
+{
+    QObject* context = document.Control();
+    ReadPageFacts(document, context, [=](const std::optional<PageFacts>& facts) {
+        if (!facts || !facts->IsText() || facts->address == BlankAddress)
+            return;
+        PageFiles::ReadSource(document, context, [=](const std::optional<QByteArray>& source) {
+            // One site's page must never be shown under the address of the next.
+            const CBrowserControl& control = *document.Control();
+            if (source && control.GetLocationURL() == facts->address)
+                Show(document, *source, facts->contentType, charset);
+        });
+    });
+}

@@ -1,0 +1,25 @@
+// What a document says about itself.
+#pragma once
+
+#include "platform/engine/Document.h"
+
+#include <optional>
+
+struct PageFacts
+{
+    QString address;
+    QString title;
+    QString contentType;
+    QString characterSet;
+    QString lastModified;
+    qint64 size = 0; // 0 when it is not known
+
+    // As opposed to a picture, a film or the like, around which the engine has made up a document.
+    bool IsText() const;
+};
+
+// Each callback gets nothing when the page has no document.
+void ReadPageFacts(const CDocument& document, QObject* context,
+                   std::function<void(const std::optional<PageFacts>&)> done);
+void ReadBodyText(const CDocument& document, QObject* context,
+                  std::function<void(const std::optional<QString>&)> done);

@@ -1,0 +1,90 @@
+#include "platform/engine/PageFiles.h"
+
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
+#include "platform/engine/BrowserControl.h"
+#include "platform/engine/WebSettings.h"
+#include "platform/engine/detail/EnginePage.h"
+
+#include <QTemporaryDir>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineProfile>
+
+namespace {
+
+using Request = QWebEngineDownloadRequest;
+
+// The engine fetches for a save past the filter that keeps pages offline.
+bool MayFetch(const CEnginePage& page)
+{
+    return IsOnline() || !NeedsNetwork(page.url());
+}
+
+void Save(const CDocument& document, const QString& path, Request::SavePageFormat format, QObject* context,
+          std::function<void(bool)> done)
+{
+    CEnginePage& page = document.Control()->EnginePage();
+    const auto deliver =
+        document.Deferred(context, [done = std::move(done)](const QVariant& saved) { done(saved.toBool()); });
+    if (format != Request::MimeHtmlSaveFormat && !MayFetch(page))
+        return deliver(false);
+
+    auto* watcher = new QObject(&page);
+    QObject::connect(page.profile(), &QWebEngineProfile::downloadRequested, watcher,
+                     [=, &page](Request* save) {
+                         if (save->page() != &page || !save->isSavePageDownload())
+                             return;
+                         page.profile()->disconnect(watcher);
+                         QObject::connect(save, &Request::isFinishedChanged, watcher, [=] {
+                             deliver(save->state() == Request::DownloadCompleted);
+                             watcher->deleteLater();
+                         });
+                     });
+    page.save(path, format);
+}
+
+void Read(const CDocument& document, Request::SavePageFormat format, QObject* context, PageFiles::Reader done)
+{
+    const auto folder = std::make_shared<QTemporaryDir>(Folders::Temporary() + "/page");
+    if (!folder->isValid())
+        return done(std::nullopt);
+    Save(document, folder->filePath("page"), format, context, [folder, done = std::move(done)](bool saved) {
+        done(saved ? ReadFile(folder->filePath("page")) : std::nullopt);
+    });
+}
+
+} // namespace
+
+void PageFiles::ReadSource(const CDocument& document, QObject* context, Reader done)
+{
+    if (!document.IsOpen())
+        return;
+    const CEnginePage& page = document.Control()->EnginePage();
+    if (page.url().isLocalFile())
+        done(ReadFile(page.url().toLocalFile()));
+    else if (page.OriginalSource())
+        done(page.OriginalSource());
+    else if (NeedsNetwork(page.url()) && IsOnline())
+        Read(document, Request::SingleHtmlSaveFormat, context, std::move(done));
+    else // With nothing to fetch, what the document holds now comes nearest.
+        page.toHtml(document.Deferred(context, [done](const QVariant& html) { done(html.toByteArray()); }));
+}
+
+void PageFiles::ReadArchive(const CDocument& document, QObject* context, Reader done)
+{
+    if (document.IsOpen())
+        Read(document, Request::MimeHtmlSaveFormat, context, std::move(done));
+}
+
+void PageFiles::SaveComplete(const CDocument& document, const QString& path, QObject* context,
+                             std::function<void(bool)> done)
+{
+    if (document.IsOpen())
+        Save(document, path, Request::CompleteHtmlSaveFormat, context, std::move(done));
+}
+
+void PageFiles::Download(const CDocument& document)
+{
+    if (document.IsOpen())
+        document.Control()->EnginePage().download(document.Control()->EnginePage().url());
+}

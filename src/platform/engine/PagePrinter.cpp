@@ -1,0 +1,125 @@
+#include "platform/engine/PagePrinter.h"
+
+#include "platform/desktop/Files.h"
+#include "platform/engine/BrowserControl.h"
+#include "platform/engine/detail/EnginePage.h"
+#include "platform/engine/detail/PrintPreviewDlg.h"
+#include "platform/kit/Dialogs.h"
+
+#include <QBuffer>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+
+namespace {
+
+constexpr QMarginsF DefaultMarginsMm(15, 15, 15, 15);
+constexpr int DotsPerInch = 300;
+constexpr double PointsPerInch = 72;
+
+} // namespace
+
+CPagePrinter::CPagePrinter(QWidget& window)
+    : QObject(&window), m_window(window), m_printer(std::make_unique<QPrinter>())
+{
+    m_printer->setResolution(DotsPerInch);
+    m_printer->setPageMargins(DefaultMarginsMm, QPageLayout::Millimeter);
+}
+
+CPagePrinter::~CPagePrinter() = default;
+
+bool CPagePrinter::SetUpPage()
+{
+    return QPageSetupDialog(m_printer.get(), &m_window).exec() == QDialog::Accepted;
+}
+
+void CPagePrinter::Print(const CDocument& document)
+{
+    if (!document.IsOpen())
+        return;
+    m_printer->setDocName(document.Control()->GetLocationName());
+    if (QPrintDialog(m_printer.get(), &m_window).exec() != QDialog::Accepted)
+        return;
+    const bool somePages = m_printer->printRange() == QPrinter::PageRange;
+    LayOut(document, somePages ? m_printer->pageRanges() : QPageRanges(), this,
+           [this](const QByteArray& pdf) { Output(pdf); });
+}
+
+void CPagePrinter::Preview(const CDocument& document)
+{
+    auto* preview = new CPrintPreviewDlg(&m_window);
+    const auto refresh = [=, this] {
+        LayOut(document, {}, preview, [preview](const QByteArray& pdf) { preview->ShowPdf(pdf); });
+    };
+    connect(preview, &CPrintPreviewDlg::PageSetupChosen, this, [=, this] {
+        if (SetUpPage())
+            refresh();
+    });
+    connect(
+        preview, &QDialog::accepted, this, [=, this] { Print(document); }, Qt::QueuedConnection);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setModal(true);
+    preview->show();
+    refresh();
+}
+
+// The engine makes a PDF, so a job does not depend on the page once it has been laid out.
+void CPagePrinter::LayOut(const CDocument& document, const QPageRanges& ranges, QObject* context,
+                          std::function<void(const QByteArray&)> done)
+{
+    if (!document.IsOpen())
+        return;
+    const auto deliver = document.Deferred(context, [this, done = std::move(done)](const QVariant& pdf) {
+        if (pdf.toByteArray().isEmpty())
+            ReportFailure();
+        else
+            done(pdf.toByteArray());
+    });
+    document.Control()->EnginePage().printToPdf(deliver, m_printer->pageLayout(), ranges);
+}
+
+void CPagePrinter::Output(const QByteArray& pdf)
+{
+    const QString file = m_printer->outputFileName();
+    if (QString error; !(file.isEmpty() ? Paint(pdf) : ReplaceFile(file, pdf, &error)))
+        ReportFailure(error);
+}
+
+bool CPagePrinter::Paint(const QByteArray& pdf)
+{
+    QBuffer bytes;
+    bytes.setData(pdf);
+    bytes.open(QIODevice::ReadOnly);
+    QPdfDocument sheets(nullptr);
+    sheets.load(&bytes);
+
+    const int count = sheets.pageCount();
+    QPainter painter;
+    if (count == 0 || !painter.begin(m_printer.get()))
+        return false;
+    // The sheets have their margins in them.
+    const QRect paper = m_printer->pageLayout().fullRectPixels(m_printer->resolution());
+    painter.translate(-m_printer->pageLayout().paintRectPixels(m_printer->resolution()).topLeft());
+
+    QProgressDialog progress(tr("Printing..."), tr("Cancel"), 0, count, &m_window);
+    progress.setModal(true);
+    for (int done = 0; done < count && !progress.wasCanceled(); progress.setValue(++done)) {
+        if (done > 0 && !m_printer->newPage())
+            return false;
+        const int sheet = m_printer->pageOrder() == QPrinter::LastPageFirst ? count - 1 - done : done;
+        const QSizeF size = sheets.pagePointSize(sheet);
+        painter.drawImage(QRectF({}, size.scaled(paper.size(), Qt::KeepAspectRatio)),
+                          sheets.render(sheet, (size * DotsPerInch / PointsPerInch).toSize()));
+    }
+    if (progress.wasCanceled())
+        m_printer->abort();
+    return painter.end() || progress.wasCanceled();
+}
+
+void CPagePrinter::ReportFailure(const QString& reason)
+{
+    PostMessage(&m_window, (tr("The page could not be printed.") + '\n' + reason).trimmed());
+}

@@ -1,0 +1,35 @@
+// Printing pages. It keeps the chosen printer and paper from one job to the next.
+#pragma once
+
+#include "platform/engine/Document.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QPageRanges;
+class QPrinter;
+
+class CPagePrinter : public QObject
+{
+    Q_OBJECT
+
+public:
+    // `window` owns the printer and its dialogs.
+    explicit CPagePrinter(QWidget& window);
+    ~CPagePrinter() override;
+
+    bool SetUpPage();
+    void Print(const CDocument& document);
+    void Preview(const CDocument& document);
+
+private:
+    void LayOut(const CDocument& document, const QPageRanges& ranges, QObject* context,
+                std::function<void(const QByteArray& pdf)> done);
+    void Output(const QByteArray& pdf);
+    bool Paint(const QByteArray& pdf);
+    void ReportFailure(const QString& reason = {});
+
+    QWidget& m_window;
+    std::unique_ptr<QPrinter> m_printer;
+};

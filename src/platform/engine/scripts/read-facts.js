@@ -1,0 +1,8 @@
+// Nothing for the engine's own error page.
+function () {
+    if (location.protocol === "chrome-error:")
+        return null;
+    const { contentType, characterSet, lastModified } = document;
+    const size = performance.getEntriesByType("navigation")[0]?.decodedBodySize ?? 0;
+    return { contentType, characterSet, lastModified, size };
+}

@@ -1,0 +1,143 @@
+#include "tools/pages/PageExport.h"
+
+#include "common/FileNames.h"
+#include "common/InternetShortcut.h"
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
+#include "platform/engine/PageFacts.h"
+#include "platform/engine/PageFiles.h"
+#include "platform/kit/Dialogs.h"
+#include "platform/kit/StartProgram.h"
+
+#include <QFileDialog>
+
+namespace {
+
+QString ExtensionOf(PageExport::Format format)
+{
+    return std::array{"mht", "html", "html", "txt"}.at(qToUnderlying(format));
+}
+
+QString TemporaryPath(const QString& title, const QString& extension)
+{
+    return Folders::Temporary() + '/' + MakeFileNameFromTitle(title) + extension;
+}
+
+} // namespace
+
+void PageExport::SaveAs(const CDocument& document, const QList<Format>& formats, QWidget* window)
+{
+    ReadPageFacts(document, window, [=](const std::optional<PageFacts>& facts) {
+        if (!facts)
+            return;
+        if (!facts->IsText())
+            PageFiles::Download(document);
+        else if (const auto target = AskForTarget(*facts, formats, window))
+            Save(document, *target, window);
+    });
+}
+
+QString PageExport::FilterOf(Format format)
+{
+    const std::array filters{tr("Web Archive, single file") + " (*.mht)",
+                             tr("Web Page, complete") + " (*.html *.htm)",
+                             tr("Web Page, HTML only") + " (*.html *.htm)", tr("Text File") + " (*.txt)"};
+    return filters.at(qToUnderlying(format));
+}
+
+std::optional<PageExport::Target> PageExport::AskForTarget(const PageFacts& facts,
+                                                           const QList<Format>& formats, QWidget* window)
+{
+    static QString folder = QFileInfo::exists(Folders::Documents()) ? Folders::Documents() : QDir::homePath();
+    QStringList filters;
+    for (const Format format : formats)
+        filters.append(FilterOf(format));
+
+    QFileDialog dialog(window, tr("Save Web Page"), folder);
+    const auto chosenFormat = [&] { return formats.value(filters.indexOf(dialog.selectedNameFilter())); };
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(ExtensionOf(formats.first()));
+    dialog.selectFile(MakeFileNameFromTitle(facts.title) + '.' + dialog.defaultSuffix());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&] { dialog.setDefaultSuffix(ExtensionOf(chosenFormat())); });
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+
+    const QFileInfo file(dialog.selectedFiles().first());
+    folder = file.path();
+    // An extension that the user has typed says more than a filter that was left as it stood.
+    const auto fits = [&file](Format format) {
+        return ExtensionOf(format).startsWith(file.suffix().toLower());
+    };
+    const auto typed = std::ranges::find_if(formats, fits);
+    return Target{file.filePath(), fits(chosenFormat()) || typed == formats.end() ? chosenFormat() : *typed};
+}
+
+void PageExport::Save(const CDocument& document, const Target& target, QWidget* window)
+{
+    const auto store = [=](const std::optional<QByteArray>& content) { Store(target.path, content, window); };
+    if (!document.IsOpen())
+        return ReportFailure(target.path, tr("The page has been closed."), window);
+
+    switch (target.format) {
+    case Format::Archive:
+        return PageFiles::ReadArchive(document, window, store);
+    case Format::Source:
+        return PageFiles::ReadSource(document, window, store);
+    case Format::Text:
+        return ReadBodyText(document, window, [store](const std::optional<QString>& text) {
+            store(text ? std::optional(text->toUtf8()) : std::nullopt);
+        });
+    case Format::Complete:
+        return PageFiles::SaveComplete(document, target.path, window, [=](bool saved) {
+            if (!saved)
+                ReportFailure(target.path, {}, window);
+        });
+    }
+}
+
+void PageExport::ViewSource(const CDocument& document, const QString& title, QWidget* window)
+{
+    const QString path = TemporaryPath(title, ".html");
+    ReadPageFacts(document, window, [=](const std::optional<PageFacts>& facts) {
+        if (!facts || !facts->IsText())
+            return;
+        PageFiles::ReadSource(document, window, [=](const std::optional<QByteArray>& source) {
+            if (Store(path, source, window))
+                OpenInTextEditor(window, path);
+        });
+    });
+}
+
+void PageExport::ViewText(const CDocument& document, const QString& title, QWidget* window)
+{
+    ReadBodyText(document, window,
+                 [=, path = TemporaryPath(title, ".txt")](const std::optional<QString>& text) {
+                     if (text && ReplaceFile(path, text->toUtf8()))
+                         OpenInTextEditor(window, path);
+                 });
+}
+
+bool PageExport::PutShortcutOnDesktop(const QString& address, const QString& title, QWidget* window)
+{
+    const QString path = FreeFilePath(Folders::Desktop(), MakeFileNameFromTitle(title), ShortcutExtension);
+    if (QDir().mkpath(Folders::Desktop()) && WriteInternetShortcut(address, path))
+        return true;
+    ReportFailure(path, {}, window);
+    return false;
+}
+
+bool PageExport::Store(const QString& path, const std::optional<QByteArray>& content, QWidget* window)
+{
+    QString reason = tr("The page could not be read.");
+    if (content && ReplaceFile(path, *content, &reason))
+        return true;
+    ReportFailure(path, reason, window);
+    return false;
+}
+
+void PageExport::ReportFailure(const QString& path, const QString& reason, QWidget* window)
+{
+    PostMessage(window, tr("%1 could not be saved.\n%2").arg(path, reason).trimmed());
+}

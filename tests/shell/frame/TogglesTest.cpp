@@ -1,0 +1,90 @@
+#include "platform/engine/WebSettings.h"
+#include "platform/kit/UserTools.h"
+#include "support/BrowserTest.h"
+
+class TogglesTest : public CBrowserTest
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void offlineStopsEveryRequest()
+    {
+        OpenHtml("");
+        Execute(Cmd::WorkOffline);
+        QCOMPARE(PaneText(CMainStatusBar::OnlinePane), "Offline");
+        const qsizetype requests = Server().Requests().size();
+
+        Evaluate("failed = 0; fetch('/data').catch(() => ++failed);"
+                 "new WebSocket('ws://' + location.host).onerror = () => ++failed; 0");
+        WAIT_FOR_EQUAL(Evaluate("failed"), 2);
+        QCOMPARE(Open(Server().ServePage("/next", "<title>Next</title>")).State(), PageStateFailed);
+        QCOMPARE(Server().Requests().size(), requests);
+
+        Execute(Cmd::WorkOffline);
+        Execute(Cmd::Refresh);
+        WAIT_FOR_EQUAL(Page().Title(), "Next");
+    }
+
+    void loadOptionsStopTheirContent_data()
+    {
+        QTest::addColumn<CommandId>("option");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("images") << CommandId(Cmd::LoadImages) << "/a.png";
+        QTest::newRow("scripts") << CommandId(Cmd::DisableScripts) << "/a.js";
+        QTest::newRow("videos") << CommandId(Cmd::LoadVideos) << "/a.webm";
+        QTest::newRow("sounds") << CommandId(Cmd::LoadSounds) << "/a.mp3";
+    }
+
+    void loadOptionsStopTheirContent()
+    {
+        QFETCH(CommandId, option);
+        QFETCH(QString, path);
+        Start();
+        Execute(option);
+        Quit();
+
+        OpenHtml(
+            "<img src=a.png><script src=a.js></script><video src=a.webm></video><audio src=a.mp3></audio>");
+        for (const QString other : {"/a.png", "/a.js", "/a.webm", "/a.mp3"})
+            WAIT_UNTIL(other == path || !Server().RequestsFor(other).isEmpty());
+        QVERIFY(Server().RequestsFor(path).isEmpty());
+
+        Execute(option);
+        WAIT_UNTIL(!Server().RequestsFor(path).isEmpty());
+    }
+
+    void aVideoWithoutATellingNameIsStoppedToo()
+    {
+        Profile::Write(WebSettings::Videos, false);
+        Server().Stall("/stream");
+        OpenHtml("<video src=stream></video>");
+        WAIT_UNTIL(Evaluate("document.querySelector('video').src === ''").toBool());
+    }
+
+    void steppingThroughTabsMakesPagesCurrent()
+    {
+        OpenHtml("<title>One</title>").SetLocked(true);
+        OpenHtml("<title>Two</title>");
+        Press(Qt::Key_F3);
+        WAIT_UNTIL(Frame().windowTitle().startsWith("One"));
+        QCOMPARE(Frame().TabStrip().ItemImage(0), TabImageLocked);
+        Press(Qt::Key_F2);
+        WAIT_FOR_EQUAL(View().CurrentIndex(), 1);
+    }
+
+    void userToolsGetTheirArgumentsAndFolder()
+    {
+        QCOMPARE(UserTools::Load().size(), 6);
+        UserTools::Save(
+            {{"Touch, \"it\"", "touch", "\"a b\" ;", QDir::homePath()}, {"None", "no-such-tool"}});
+        Start();
+        QCOMPARE(MenuTexts(MenuListId::UserTools), QStringList({"Touch, \"it\"", "None"}));
+        Execute(Cmd::UserTools.At(0));
+        WAIT_UNTIL(QDir::home().exists("a b") && QDir::home().exists(";"));
+        Execute(Cmd::UserTools.At(1));
+        QCOMPARE(Dialogs().Messages().size(), 1);
+    }
+};
+
+REGISTER_TEST(TogglesTest);
+#include "TogglesTest.moc"

@@ -1,0 +1,120 @@
+#include "platform/desktop/Folders.h"
+#include "shell/frame/WebDirectory.h"
+#include "support/BrowserTest.h"
+#include "support/RecordingPrograms.h"
+
+class WebServicesTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    // "@" stands for the test's server.
+    void PutList(const QString& name, QByteArray lines)
+    {
+        PutFile(Folders::ProgramFile(name), lines.replace('@', Server().Url("/").toUtf8()));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { InstallRecordingProgram("editor", "%F", "MimeType=text/plain;"); }
+
+    void searchesWithOneEngineOrAll()
+    {
+        PutList("searchengines.INI", "One|@1?q={keywords}\r\n|\r\nTwo & a|@2?q={keywords}\r\n");
+        Start();
+        QCOMPARE(MenuTexts(MenuListId::SearchEngines).mid(2, 4), QStringList({"One", "-", "Two && a", "-"}));
+
+        Frame().SearchBox().setEditText(" c++ & c# ");
+        Execute(Cmd::SearchEngines.At(1));
+        WAIT_UNTIL(!Server().RequestsFor("/2").isEmpty());
+        QCOMPARE(Server().RequestsFor("/2").first().target, "/2?q=c%2B%2B%20%26%20c%23");
+        QCOMPARE(MenuTexts(MenuListId::SearchWords), QStringList({"c++", "&&", "c#"}));
+
+        Execute(Cmd::SearchEngines.At(2));
+        QCOMPARE(View().PageCount(), 1);
+        Execute(Cmd::SearchAll);
+        QCOMPARE(View().PageCount(), 3);
+        QCOMPARE(Frame().SearchBox().count(), 1);
+    }
+
+    void enterSearchesWithTheDefaultEngine()
+    {
+        Start();
+        Frame().SearchBox().setFocus();
+        Type("a b");
+        Press(Qt::Key_Return);
+        QVERIFY(Page().GetLocationURL().endsWith("/search?q=a%20b"));
+        QCOMPARE(View().PageCount(), 1);
+    }
+
+    void aFullHistoryReplacesItsFirstEntry()
+    {
+        CSearchBox box;
+        for (int i = 1; i <= 18; ++i)
+            box.Remember(QString::number(i));
+        QCOMPARE(box.count(), 17);
+        QCOMPARE(box.itemText(0), "18");
+    }
+
+    void servicesGetTheAddressOrItsServer()
+    {
+        PutList("goto.ini", "Who|@who/{domain}\n");
+        PutList("TranslateEngines.ini", "junk\nTo|@to?u={url}\n");
+        Start();
+        Frame().SetAddressText("no.scheme.test");
+        Execute(Cmd::GotoServices.At(0));
+        QVERIFY(Page().IsBlank());
+
+        Frame().SetAddressText("http://a.test/?x&y");
+        Execute(Cmd::GotoServices.At(0));
+        Execute(Cmd::TranslateEngines.At(0));
+        QCOMPARE(Addresses(), QStringList({Server().Url("/who/a.test"),
+                                           Server().Url("/to?u=http%3A%2F%2Fa.test%2F%3Fx%26y")}));
+    }
+
+    void everyShippedListIsThere()
+    {
+        Start();
+        for (const WebCategory& category : WebCategory::All())
+            QVERIFY(QFileInfo::exists(Folders::Program() + '/' + category.File()));
+    }
+
+    void brokenListsDoNoHarm()
+    {
+        PutList("TranslateEngines.ini",
+                QByteArray("\0\xff\xfe|\n", 5).repeated(200) + QByteArray(1 << 20, 'x') + "|y");
+        Start();
+        CCommandMenu menu(Frame().Router(), MenuLayout{MenuListId::TranslateEngines}, nullptr);
+        menu.Rebuild();
+        QVERIFY(menu.actions()[95]->isEnabled());
+        QVERIFY(!menu.actions()[96]->isEnabled());
+
+        QFile::remove(Folders::ProgramFile("SearchEngines.ini"));
+        QFile::remove(Folders::ProgramFile("goto.ini"));
+        QVERIFY(MenuTexts(MenuListId::SearchEngines).isEmpty());
+        QVERIFY(MenuTexts(MenuListId::GotoServices).isEmpty());
+        WAIT_FOR_EQUAL(Dialogs().Messages(),
+                       QStringList({Folders::Program() + "/SearchEngines.ini error!\nReinstall please!",
+                                    "goto.ini error!\nReinstall please!"}));
+    }
+
+    void textsOpenInTheDesktopsEditor()
+    {
+        const QByteArray html = "<title>-x; $(a) ../b</title><p>Caf\xc3\xa9<script>document.title</script>";
+        OpenHtml(html);
+        const auto shown = [] {
+            QFile file(NextRecordedStart().value(1));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : "nothing";
+        };
+        Execute(Cmd::ViewSource);
+        QCOMPARE(shown(), html);
+        Execute(Cmd::ViewText);
+        QCOMPARE(shown(), "Café");
+        Execute(Cmd::EditWebDirectory.At(8));
+        QCOMPARE(NextRecordedStart(), QStringList({"editor", Folders::Program() + "/webdir/RECREATION.ini"}));
+
+        Execute(Cmd::OpenInSystemBrowser);
+        QCOMPARE(Dialogs().Messages(), {"No other web browser is installed."});
+    }
+};
+
+REGISTER_TEST(WebServicesTest);
+#include "WebServicesTest.moc"

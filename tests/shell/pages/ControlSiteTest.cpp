@@ -1,0 +1,80 @@
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
+#include "support/BrowserTest.h"
+
+#include <QLineEdit>
+#include <QMimeData>
+#include <QWebEngineView>
+
+class ControlSiteTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    void DropText(const QString& text, Qt::KeyboardModifiers keys = {})
+    {
+        QMimeData data;
+        data.setText(text);
+        Drop(*Page().findChild<QWebEngineView*>(), data, {}, keys);
+    }
+
+    void DropFile(const QString& name, const QByteArray& content)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(PutFile(QDir::home().filePath(name), content))});
+        Drop(*Page().findChild<QWebEngineView*>(), data);
+    }
+
+private Q_SLOTS:
+    void scriptErrorsGoToTheStatusBarOrToOneDialog()
+    {
+        OpenHtml("<script>nothing()</script>");
+        WAIT_FOR_EQUAL(PaneText(CMainStatusBar::TextPane), "Script Error!");
+        Evaluate("alert('An ActiveX control')");
+        QCOMPARE(PaneText(CMainStatusBar::TextPane), "ActiveX Denied!");
+        QVERIFY(Dialogs().Messages().isEmpty());
+
+        Execute(Cmd::Silent);
+        Q_EMIT Page().ScriptError("first", {}, 1);
+        Q_EMIT Page().ScriptError("second", {}, 2);
+        QCOMPARE(Dialogs().Messages().size(), 1);
+    }
+
+    void aPageCanAskForAFavorite()
+    {
+        OpenHtml("");
+        Evaluate("external.addFavorite(7); external.addFavorite('javascript:x');"
+                 "external.AddFAVORITE('http://a.test/', 'First'); external.addFavorite('http://b.test/')");
+        WAIT_UNTIL(QApplication::activeModalWidget());
+        Evaluate("0");
+        QCOMPARE(Frame().findChildren<QDialog*>().size(), 1);
+        QCOMPARE(QApplication::activeModalWidget()->findChild<QLineEdit*>()->text(), "First");
+    }
+
+    void droppedTextOpensOrIsSaved()
+    {
+        Profile::Write(Settings::NoPromptDragSaving, true);
+        OpenHtml("<title>News</title>");
+        DropText("JavaScript:alert(1)");
+        DropText(" a.test ");
+        QCOMPARE(Addresses().mid(1), {"http://a.test"});
+
+        DropText("hello world", Qt::ControlModifier);
+        DropText("hello world again", Qt::ControlModifier);
+        WAIT_FOR_EQUAL(ReadFile(Folders::Documents() + "/News - hello wo...[1].txt"), "hello world again");
+        QCOMPARE(ReadFile(Folders::Documents() + "/News - hello wo....txt"), "hello world");
+    }
+
+    void aDroppedPictureReplacesNoOther()
+    {
+        OpenHtml("");
+        DropFile("photo[2].jpg", "one");
+        DropFile("photo.jpg", "one");
+        DropFile("photo[7].jpg", "two");
+        const QDir pictures(Folders::Documents() + "/My Pictures");
+        QCOMPARE(pictures.entryList(QDir::Files), QStringList({"photo.jpg", "photo[1].jpg"}));
+        QCOMPARE(ReadFile(pictures.filePath("photo.jpg")), "one");
+    }
+};
+
+REGISTER_TEST(ControlSiteTest);
+#include "ControlSiteTest.moc"

@@ -1,0 +1,161 @@
+#include "platform/desktop/Files.h"
+#include "platform/engine/detail/EnginePage.h"
+#include "support/BrowserTest.h"
+#include "tools/dialogs/CookieEditDlg.h"
+
+#include <QClipboard>
+#include <QPlainTextEdit>
+
+class PageCommandsTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    QString BodyText() const { return Evaluate("document.body?.innerText.slice(0, 20)").toString(); }
+
+private Q_SLOTS:
+    void liveMenusFollowThePages()
+    {
+        for (const QByteArray name : {"A", "B", "C", "D"}) {
+            const QString address = Server().ServePage('/' + name, "<title>" + name + "</title>");
+            if (name == "A")
+                Open(address);
+            else
+                View().Navigate(address);
+            WaitForLoad(Page());
+        }
+        QCOMPARE(MenuTexts(MenuListId::BackHistory), QStringList({"C", "B", "A"}));
+        Execute(Cmd::BackHistory.At(2));
+        WAIT_FOR_EQUAL(Page().Title(), "A");
+        QCOMPARE(MenuTexts(MenuListId::ForwardHistory), QStringList({"B", "C", "D"}));
+
+        QCOMPARE(MenuTexts(MenuListId::ClosedPages), {"No closed windows..."});
+        Open(Server().Url("/B"));
+        QCOMPARE(MenuTexts(MenuListId::Windows), QStringList({"Closed windows", "-", "A", "B"}));
+        Execute(Cmd::CloseAll);
+        QCOMPARE(MenuTexts(MenuListId::ClosedPages), QStringList({"A", "B"}));
+        Execute(Cmd::ClosedPages.At(0));
+        QCOMPARE(Addresses(), {Server().Url("/B")});
+    }
+
+    void closingByDomainSparesOthersAndLockedPages()
+    {
+        Server().ServePage("/", "");
+        const QStringList spared{Server().Url("/?a.test", "b.test"), Server().Url("/", "a.test")};
+        Open(spared[0]);
+        Open(spared[1]).SetLocked(true);
+        Open(Server().Url("/", "www.a.test"));
+        Frame().TabStrip().m_nMenuTab = Open(Server().Url("/?2", "a.test")).Index();
+        Execute(Cmd::CloseSameDomain);
+        QCOMPARE(Addresses(), spared);
+
+        // The tab of the menu is gone by now.
+        for (const CommandId id : {Cmd::CloseAllButThis, Cmd::LockTab, Cmd::CloseTab, Cmd::TabProperties})
+            Execute(id);
+        QCOMPARE(Addresses(), spared);
+    }
+
+    void editCommandsActAtTheFocus()
+    {
+        OpenHtml("page text");
+        Frame().SearchBox().setEditText("box text");
+        Frame().SearchBox().setFocus();
+        Execute(Cmd::EditSelectAll);
+        Execute(Cmd::EditCopy);
+        QCOMPARE(QApplication::clipboard()->text(), "box text");
+
+        Page().setFocus();
+        Execute(Cmd::DesignMode);
+        WAIT_UNTIL(Frame().Router().StateOf(Cmd::DesignMode).marked);
+        Execute(Cmd::EditSelectAll);
+        Execute(Cmd::EditPaste);
+        WAIT_FOR_EQUAL(BodyText(), "box text");
+        Execute(Cmd::EditUndo);
+        WAIT_FOR_EQUAL(BodyText(), "page text");
+    }
+
+    void encodingsBeatThePagesLabel_data()
+    {
+        QTest::addColumn<CommandId>("id");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char* name, CommandId id, const QByteArray& bytes, const QString& text) {
+            QTest::newRow(name) << id << bytes << text;
+        };
+        row("GB2312", 32914, "\xd6\xd0\xce\xc4", "中文");
+        row("Shift-JIS", 32922, "\x93\xfa\x96\x7b", "日本");
+        row("ISO-2022-JP", 32916, "\x1b$BF|K\\\x1b(B", "日本");
+        row("ISO-2022-KR", 32923, "\x1b$)C\x0eGQ1[\x0f", "한글");
+        row("UTF-7", 33036, "+Ti1lhw-", "中文");
+        row("detected", 32918, QByteArray("\xd5\xe2\xca\xc7\xd6\xd0\xce\xc4\xb5\xc4").repeated(20),
+            "这是中文的");
+        row("large", 32921, "\xf0\xd2\xc9<!--" + QByteArray(1 << 20, '\xf0') + "-->", "При");
+    }
+
+    void encodingsBeatThePagesLabel()
+    {
+        QFETCH(CommandId, id);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        const QString address =
+            Server().Serve("/p", {"<meta charset=latin1>" + bytes, "text/html; charset=iso-8859-1"});
+        Open(address);
+        const QString wrong = BodyText();
+        Execute(id);
+        WAIT_FOR_EQUAL(BodyText().left(text.size()), text);
+        WaitForLoad(Page());
+        QCOMPARE(Page().GetLocationURL(), address);
+
+        Execute(32913);
+        WAIT_FOR_EQUAL(BodyText(), wrong);
+    }
+
+    void cookieEditorWritesEveryPair()
+    {
+        Open(Server().Serve("/dir/p", {.headers = {"Set-Cookie: a=1; Path=/", "Set-Cookie: b=2; Path=/"}}));
+        Dialogs().OnNext<CCookieEditDlg>([](CCookieEditDlg& dialog) {
+            const QString read = dialog.Cookie();
+            dialog.findChild<QPlainTextEdit*>()->setPlainText(QString(read).replace("b=2", "b=x=") +
+                                                              "; c=3; path=/other; d=4");
+            dialog.accept();
+        });
+        Execute(Cmd::EditCookie);
+        WAIT_FOR_EQUAL(Evaluate("document.cookie.split('; ').sort().join()"), "a=1,b=x=,d=4");
+        Open(Server().ServePage("/other", ""));
+        QCOMPARE(Evaluate("document.cookie.split('; ').sort().join()"), "a=1,b=x=,c=3");
+        QVERIFY(Dialogs().Messages().isEmpty());
+    }
+
+    void savesInTheFormatOfTheName_data()
+    {
+        QTest::addColumn<CommandId>("id");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("part");
+        QTest::newRow("archive") << CommandId(Cmd::Save) << "a.mht" << QByteArray("Content-Type: text/css");
+        QTest::newRow("text") << CommandId(Cmd::Save) << "a.txt" << QByteArray("one two");
+        QTest::newRow("complete") << CommandId(Cmd::SaveAsHtml) << "a.html" << QByteArray("a_files/s.css");
+        QTest::newRow("copy") << CommandId(Cmd::SaveCopy) << "a.html" << QByteArray("href=s.css>one <b>two");
+    }
+
+    void savesInTheFormatOfTheName()
+    {
+        QFETCH(CommandId, id);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, part);
+        Server().Serve("/s.css", {"b { color: red }", "text/css"});
+        OpenHtml("<link rel=stylesheet href=s.css>one <b>two");
+        Dialogs().ChooseFile(QDir::home().filePath(name));
+        Execute(id);
+        WAIT_UNTIL(ReadFile(QDir::home().filePath(name)).value_or("").contains(part));
+    }
+
+    void autoScrollWorksWithScriptsOff()
+    {
+        Profile::Write(Settings::NoScript, true);
+        CWebBrowser2& page = OpenHtml("<p style='height:9000px'>text");
+        Execute(Cmd::AutoScroll);
+        WAIT_UNTIL(page.EnginePage().scrollPosition().y() > 5);
+    }
+};
+
+REGISTER_TEST(PageCommandsTest);
+#include "PageCommandsTest.moc"
