@@ -48,9 +48,10 @@ void Read(const CDocument& document, Request::SavePageFormat format, QObject* co
     const auto folder = std::make_shared<QTemporaryDir>(Folders::Temporary() + "/page");
     if (!folder->isValid())
         return done(std::nullopt);
-    Save(document, folder->filePath("page"), format, context, [folder, done = std::move(done)](bool saved) {
-        done(saved ? ReadFile(folder->filePath("page")) : std::nullopt);
-    });
+    // The engine would add an extension to a name without one.
+    const QString path = folder->filePath(format == Request::MimeHtmlSaveFormat ? "page.mht" : "page.html");
+    Save(document, path, format, context,
+         [folder, path, done = std::move(done)](bool saved) { done(saved ? ReadFile(path) : std::nullopt); });
 }
 
 } // namespace

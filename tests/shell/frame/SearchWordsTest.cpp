@@ -36,8 +36,8 @@ private Q_SLOTS:
                                 << "ab|b";
         QTest::newRow("across elements") << QByteArray("a<b>b</b><p>a</p>b") << "ab"
                                          << "a|b";
-        QTest::newRow("quotes") << QByteArray(R"(a "x'\ .* &lt;/script&gt;)") << R"("x'\ .* </script>)"
-                                << R"("x'\|.*|</script>)";
+        QTest::newRow("quotes") << QByteArray("a \"x'\\ .* &lt;/script&gt;") << "\"x'\\ .* </script>"
+                                << "\"x'\\|.*|</script>";
         QTest::newRow("Chinese") << QByteArray("我们的浏览器") << "浏览"
                                  << "浏览";
         QTest::newRow("no text") << QByteArray(
@@ -64,10 +64,11 @@ private Q_SLOTS:
     void marksManyMatches()
     {
         OpenHtml(QByteArray("word and ").repeated(10000));
+        const QVariant nodes = Evaluate("document.body.childNodes.length");
         Highlight("word");
         QCOMPARE(Marks().count("word"), 10000);
         Highlight("");
-        QCOMPARE(Evaluate("document.body.childNodes.length"), 1);
+        QCOMPARE(Evaluate("document.body.childNodes.length"), nodes);
     }
 
     void findsWholeWordsAndWraps()
