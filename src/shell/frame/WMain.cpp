@@ -10,6 +10,7 @@
 #include "shell/app/BrowserApp.h"
 #include "shell/controls/SideBar.h"
 #include "shell/frame/FullScreenBars.h"
+#include "shell/pages/StoredPageList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -137,15 +138,19 @@ void CWMain::closeEvent(QCloseEvent* event)
 
 void CWMain::OnClose()
 {
-    // A signal can close the window while the clean-up dialog is open.
     const auto closedAlready = [this] { return m_wndView->Pages().isEmpty(); };
-    if (!closedAlready())
-        CleanAtClose();
     if (closedAlready())
+        return;
+    const bool historyCleaned = CleanAtClose().contains(Cmd::CleanHistory);
+    if (closedAlready()) // by a signal, while the clean-up dialog was open
         return;
 
     m_router.RemoveTargets();
-    m_wndView->SaveSession();
+    // The open pages are history too, unless the user wants to start with them.
+    if (historyCleaned && theApp->m_nStartupType != StartupLastPages)
+        StoredPageList::Save({});
+    else
+        m_wndView->SaveSession();
     m_wndView->DestroyPages();
     Profile::Write(Settings::Maximized, isMaximized() || IsInFullScreen());
     SaveTypedUrls();

@@ -123,7 +123,7 @@ private:
 
     // WMainPrivacy.cpp
     void BindPrivacyCommands();
-    void CleanAtClose();
+    QList<CommandId> CleanAtClose();
     void OnCleanAll();
     void OnCleanCookies();
     void OnCleanCache();

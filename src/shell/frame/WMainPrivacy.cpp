@@ -27,18 +27,21 @@ void CWMain::BindPrivacyCommands()
     m_commands.Bind(Cmd::CleanAutoCompleteForms, this, &CWMain::OnCleanAutoCompleteForms);
 }
 
-void CWMain::CleanAtClose()
+// Returns the cleanings that have run.
+QList<CommandId> CWMain::CleanAtClose()
 {
     if (m_closingQuietly || !Profile::Read(Settings::ShowCleanDialog))
-        return;
+        return {};
     CCleanDlg dialog(this);
     if (dialog.exec() != QDialog::Accepted)
-        return;
+        return {};
 
     const CWaitCursor wait;
     CEngine::Instance().BrowsingData().BeginShutdown();
-    for (const CommandId cleaning : dialog.ChosenCleanings())
+    const QList<CommandId> cleanings = dialog.ChosenCleanings();
+    for (const CommandId cleaning : cleanings)
         m_router.Execute(cleaning);
+    return cleanings;
 }
 
 // The form data is left to its own command.

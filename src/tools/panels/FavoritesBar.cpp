@@ -12,7 +12,7 @@ CFavoritesBar::CFavoritesBar(ModelSource model, QWidget* parent)
     : QWidget(parent), m_model(std::move(model)),
       m_btnAdd(NewButton(Cmd::AddFavorite, tr("Add"), tr("Add to Favorites"), "add-favorite")),
       m_btnOrganize(NewButton(Cmd::OrganizeFavorites, tr("Organize"), tr("Organize Favorites"), "organize")),
-      m_tree(new CFavoritesTree)
+      m_tree(new CFavoritesTree(CFavoritesTree::Purpose::Browsing))
 {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins({});

@@ -51,8 +51,8 @@ QString DroppedName(const QMimeData& data)
 
 } // namespace
 
-CFavoritesTree::CFavoritesTree(QWidget* parent)
-    : CClickTree(parent), m_folderIcon(Icon("folder")), m_linkIcon(Icon("link"))
+CFavoritesTree::CFavoritesTree(Purpose purpose, QWidget* parent)
+    : CClickTree(parent), m_purpose(purpose), m_folderIcon(Icon("folder")), m_linkIcon(Icon("link"))
 {
     setAcceptDrops(true);
     connect(this, &QTreeWidget::itemChanged, this, &CFavoritesTree::OnEndLabelEdit);
@@ -185,6 +185,17 @@ void CFavoritesTree::OnNewFolder()
     }
     setCurrentItem(AddEntry(parent, path, true));
     OnRename();
+}
+
+void CFavoritesTree::mousePressEvent(QMouseEvent* event)
+{
+    const QTreeWidgetItem* item = itemAt(event->pos());
+    const bool leadsNowhere = item && item->childCount() == 0 && !QFileInfo(PathOf(item)).isFile();
+    if (leadsNowhere && m_purpose == Purpose::Browsing)
+        return;
+    CClickTree::mousePressEvent(event);
+    if (!item)
+        clearSelection();
 }
 
 // A held key must not run through the list, since nothing asks before a deletion.

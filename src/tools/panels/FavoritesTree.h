@@ -11,7 +11,13 @@ class CFavoritesTree : public CClickTree
     Q_OBJECT
 
 public:
-    explicit CFavoritesTree(QWidget* parent = nullptr);
+    enum class Purpose
+    {
+        Browsing, // a click that would neither open nor toggle anything does not select either
+        Organizing,
+    };
+
+    explicit CFavoritesTree(Purpose purpose, QWidget* parent = nullptr);
 
     // Folders that were open stay so.
     void FillTree(const CFavorites& favorites);
@@ -32,6 +38,7 @@ Q_SIGNALS:
 protected:
     void OnClick(QTreeWidgetItem& leaf) override;
 
+    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -45,6 +52,7 @@ private:
     QString PathOf(const QTreeWidgetItem* item) const;
     void OnEndLabelEdit(QTreeWidgetItem* item);
 
+    Purpose m_purpose;
     QString m_folder;
     QIcon m_folderIcon;
     QIcon m_linkIcon;

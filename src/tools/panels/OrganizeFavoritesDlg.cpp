@@ -11,7 +11,8 @@
 #include <QFormLayout>
 #include <QPushButton>
 
-COrganizeFavoritesDlg::COrganizeFavoritesDlg(QWidget* parent) : QDialog(parent), m_tree(new CFavoritesTree)
+COrganizeFavoritesDlg::COrganizeFavoritesDlg(QWidget* parent)
+    : QDialog(parent), m_tree(new CFavoritesTree(CFavoritesTree::Purpose::Organizing))
 {
     constexpr QSize InitialSize(520, 420);
     setWindowTitle(tr("Organize Favorites"));

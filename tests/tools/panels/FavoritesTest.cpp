@@ -7,10 +7,12 @@
 #include "tools/panels/AddFavoriteDlg.h"
 #include "tools/panels/FavoriteFiles.h"
 #include "tools/panels/FavoritesTree.h"
+#include "tools/panels/OrganizeFavoritesDlg.h"
 
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 
 class FavoritesTest : public CBrowserTest
 {
@@ -143,6 +145,9 @@ private Q_SLOTS:
         QDir().mkdir(Path("empty"));
         StartWithTree();
 
+        ClickRow(Tree(), "empty");
+        QCOMPARE(Tree().SelectedPath(), "");
+
         QMimeData text;
         text.setText("http://t/\r\nIconFile=x");
         Drop(*Tree().viewport(), text, PointOf(Tree(), "Untitled"));
@@ -165,6 +170,36 @@ private Q_SLOTS:
         QCOMPARE(Frame().findChildren<CAddFavoriteDlg*>().size(), 1);
         WAIT_FOR_EQUAL(TextsOf(Tree()), QStringList(".._<b>x<_b>"));
         QCOMPARE(Listing(), QStringList(".._<b>x<_b>.url http://first/"));
+    }
+
+    void organizerMovesAndChangesAddresses()
+    {
+        Put("a.url", "old");
+        QDir().mkdir(Path("f"));
+        StartWithTree();
+        Dialogs().OnNext<COrganizeFavoritesDlg>([](QDialog& organizer) {
+            const auto press = [&organizer](const QString& label) {
+                for (QPushButton* button : organizer.findChildren<QPushButton*>()) {
+                    if (LabelOf(button->text()) == label)
+                        return button->click();
+                }
+            };
+            ClickRow(*organizer.findChild<CFavoritesTree*>(), "a");
+            press("Move to Folder");
+            press("Properties");
+            organizer.accept();
+        });
+        Dialogs().OnNext([](QDialog& question) {
+            question.findChild<QComboBox*>()->setCurrentText("f");
+            question.accept();
+        });
+        Dialogs().OnNext([](QDialog& properties) {
+            properties.findChild<QLineEdit*>()->setText("new");
+            properties.accept();
+        });
+        Execute(Cmd::OrganizeFavorites);
+        QCOMPARE(Listing(), QStringList({"f", "f/a.url new"}));
+        WAIT_FOR_EQUAL(TextsOf(Tree()), QStringList("f"));
     }
 
     void exportThenImportGivesTheSameTree()

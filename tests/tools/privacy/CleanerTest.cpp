@@ -51,7 +51,7 @@ class CleanerTest : public CBrowserTest
                                           keys);
             QVERIFY(WaitForExit(keyboard));
         };
-        send("Wayfarer Browser", {"ctrl+w", "alt+F4"});
+        send("Wayfarer Browser", {"alt+F4"});
         send("Traces", {keyInDialog});
         QVERIFY(WaitForExit(*program));
     }
@@ -86,6 +86,7 @@ private Q_SLOTS:
         Profile::Write(BoolSetting{"CleanDlg", "Cache"}, !cacheStays);
         Profile::Write(BoolSetting{"CleanDlg", "History"}, all);
         Profile::Write(Settings::ShowCleanDialog, true);
+        Profile::Write(Settings::StartupMode, StartupBlankPage);
         ServeSite("/secret-path");
         const QString address = Server().Url("/secret-path", "secret-host.test");
         TypedUrls::Save({address});
