@@ -1,10 +1,13 @@
 #include "shell/app/BrowserApp.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 
 int main(int argc, char* argv[])
 {
     CBrowserApp::PrepareProcess();
+    std::function<void()> finish = [] {};
+    const auto afterApplication = qScopeGuard([&finish] { finish(); });
     const QApplication qt(argc, argv);
 
     CBrowserApp app;
@@ -13,5 +16,7 @@ int main(int argc, char* argv[])
 
     // Unlike quit(), exit() ends the event loops of open dialogs too, and asks no window for its consent.
     QObject::connect(&app, &CBrowserApp::Finished, [] { QApplication::exit(); });
-    return QApplication::exec();
+    const int exitCode = QApplication::exec();
+    finish = app.ExitInstance();
+    return exitCode;
 }

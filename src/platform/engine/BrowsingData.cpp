@@ -7,8 +7,17 @@
 #include <QWebEngineCookieStore>
 #include <QWebEngineProfile>
 
+void ClearedFiles::Remove() const
+{
+    DeleteDirectoryTree(cacheFolder);
+    if (storageFolder.isEmpty() || storagePatterns.isEmpty())
+        return;
+    for (const QFileInfo& entry : QDir(storageFolder).entryInfoList(storagePatterns))
+        DeleteDirectoryTree(entry.filePath());
+}
+
 CBrowsingData::CBrowsingData(QWebEngineProfile& profile, CUrlHistory& history)
-    : m_profile(profile), m_history(history), m_storageFolder(profile.persistentStoragePath())
+    : m_profile(profile), m_history(history), m_cleared{.storageFolder = profile.persistentStoragePath()}
 {
     connect(profile.cookieStore(), &QWebEngineCookieStore::cookieAdded, this, [this] {
         if (!m_shuttingDown)
@@ -26,33 +35,29 @@ void CBrowsingData::ClearCache()
 {
     if (!m_shuttingDown)
         m_profile.clearHttpCache();
-    m_clearedCache = m_profile.cachePath();
-    m_clearedPatterns << "Code Cache"
-                      << "Service Worker"
-                      << "blob_storage";
+    m_cleared.cacheFolder = m_profile.cachePath();
+    m_cleared.storagePatterns << "Code Cache"
+                              << "Service Worker"
+                              << "blob_storage";
 }
 
 void CBrowsingData::ClearHistory()
 {
     m_history.Clear();
     m_profile.clearAllVisitedLinks();
-    m_clearedPatterns << "Favicons*"
-                      << "History*"
-                      << "Network Persistent State"
-                      << "Reporting and NEL*"
-                      << "Session Storage";
+    m_cleared.storagePatterns << "Favicons*"
+                              << "History*"
+                              << "Network Persistent State"
+                              << "Reporting and NEL*"
+                              << "Session Storage";
     if (m_shuttingDown)
-        m_clearedPatterns << "Visited Links";
+        m_cleared.storagePatterns << "Visited Links";
 }
 
-void CBrowsingData::RemoveClearedFiles() const
+ClearedFiles CBrowsingData::Cleared() const
 {
-    DeleteDirectoryTree(m_clearedCache);
-    QStringList patterns = m_clearedPatterns;
+    ClearedFiles files = m_cleared;
     if (m_noCookieWanted)
-        patterns << "Cookies*";
-    if (patterns.isEmpty() || m_storageFolder.isEmpty())
-        return;
-    for (const QFileInfo& entry : QDir(m_storageFolder).entryInfoList(patterns))
-        DeleteDirectoryTree(entry.filePath());
+        files.storagePatterns << "Cookies*";
+    return files;
 }

@@ -7,6 +7,16 @@
 class CUrlHistory;
 class QWebEngineProfile;
 
+// The engine's files that a clearing has made obsolete.
+struct ClearedFiles
+{
+    QString cacheFolder; // empty when the cache stays
+    QString storageFolder;
+    QStringList storagePatterns;
+
+    void Remove() const;
+};
+
 // The engine clears in its own time and never says when it has finished, so the files concerned are also
 // removed once it has let go of them.
 class CBrowsingData : public QObject
@@ -21,15 +31,12 @@ public:
 
     // The user has stopped browsing: no cookie that arrives after a clearing is worth keeping.
     void BeginShutdown() { m_shuttingDown = true; }
-    // For when the profile has been destroyed.
-    void RemoveClearedFiles() const;
+    ClearedFiles Cleared() const;
 
 private:
     QWebEngineProfile& m_profile;
     CUrlHistory& m_history;
-    QString m_storageFolder;
-    QStringList m_clearedPatterns;
-    QString m_clearedCache;
+    ClearedFiles m_cleared;
     bool m_noCookieWanted = false; // they were cleared, and none has been set since
     bool m_shuttingDown = false;
 };

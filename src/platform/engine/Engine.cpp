@@ -103,7 +103,7 @@ CEngine::~CEngine()
 {
     m_routeGate.reset();
     m_profile.reset();
-    m_browsingData->RemoveClearedFiles();
+    m_browsingData->Cleared().Remove();
     g_engine = nullptr;
 }
 

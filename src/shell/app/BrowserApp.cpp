@@ -6,6 +6,7 @@
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationWatcher.h"
+#include "platform/engine/BrowsingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/kit/Dialogs.h"
@@ -121,11 +122,12 @@ void CBrowserApp::CheckBuildStamp()
 }
 
 // Pages must go before their engine, and the engine before another process may have its storage.
-void CBrowserApp::ExitInstance()
+std::function<void()> CBrowserApp::ExitInstance()
 {
     m_pMainWnd.reset();
+    const ClearedFiles cleared = m_pEngine ? m_pEngine->BrowsingData().Cleared() : ClearedFiles();
     m_pEngine.reset();
-    m_pInstance.reset();
+    return [cleared, lock = std::shared_ptr(std::move(m_pInstance))] { cleared.Remove(); };
 }
 
 const CFavorites& CBrowserApp::Favorites()

@@ -48,6 +48,9 @@ public:
 
     // Returns the exit code when the process is to end without running its event loop.
     std::optional<int> InitInstance(const QStringList& arguments);
+    // The engine's threads go on writing until the QApplication is destroyed. The result is to be called
+    // after that: it removes what they wrote of cleaned data, and until then keeps the profile locked.
+    std::function<void()> ExitInstance();
 
     CWMain& MainFrame() const { return *m_pMainWnd; }
     const CCommandTarget& Commands() const { return m_commands; }
@@ -76,7 +79,6 @@ private:
     void LoadSettings();
     void CreateMainFrame();
     void CheckBuildStamp();
-    void ExitInstance();
 
     // BrowserAppHelp.cpp
     void BindHelpCommands();
