@@ -1,0 +1,252 @@
+#include "Measuring.h"
+
+#include "platform/desktop/Folders.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/UrlHistory.h"
+#include "shell/pages/StoredPageList.h"
+#include "support/BrowserTest.h"
+#include "tools/panels/AnalyzeTree.h"
+#include "tools/panels/FavoriteFiles.h"
+
+namespace {
+
+constexpr int Rounds = 15;
+constexpr int SettleMs = 3000;
+constexpr int IdleMs = 30000;
+
+QString Against(double ours, double other, const char* unit)
+{
+    return QString::asprintf("%.1f against %.1f %s", ours, other, unit);
+}
+
+QByteArray Article(int items)
+{
+    QByteArray html = "<!DOCTYPE html><title>Article</title>";
+    for (int i = 0; i < items; ++i)
+        html += "<p>One needle in some hay, and <a href=/link" + QByteArray::number(i) + ">a link</a>.";
+    return html;
+}
+
+} // namespace
+
+class Benchmark : public CBrowserTest
+{
+    Q_OBJECT
+
+    enum Subject
+    {
+        Wayfarer,
+        Bare,
+        WayfarerWithData,
+    };
+
+    struct Run
+    {
+        std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+        double startMs = 0;
+    };
+
+    // Each on a site of its own. A page reports to the server when it has loaded.
+    QStringList Pages(int count)
+    {
+        Server().ServePage("/article", Article(200) + "<script>onload = () => fetch('/loaded')</script>");
+        QStringList addresses;
+        for (int i = 0; i < count; ++i)
+            addresses.append(Server().Url("/article", QString("site%1.test").arg(i)));
+        return addresses;
+    }
+
+    static QString DataFolderOf(Subject subject) { return QDir::homePath() + QString("/data%1").arg(subject); }
+
+    Run StartUntilLoaded(Subject subject, int pageCount)
+    {
+        const QStringList pages = Pages(pageCount);
+        StoredPageList::Save(pages);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_DATA_HOME", DataFolderOf(subject));
+
+        Run run;
+        QElapsedTimer timer;
+        int loaded = 0;
+        Server().Handle("/loaded", [&](const HttpRequest&, QTcpSocket& socket) {
+            if (++loaded == pageCount)
+                run.startMs = Milliseconds(timer);
+            CLoopbackServer::Reply(socket, {});
+        });
+        run.process->setProcessEnvironment(environment);
+        timer.start();
+        run.process->start(subject == Bare ? BARE_VIEW_PROGRAM : WAYFARER_PROGRAM, subject == Bare ? pages : QStringList());
+        if (!WaitUntil([&] { return loaded >= pageCount; }))
+            qFatal("The pages did not load");
+        Server().ServePage("/loaded", {});
+        return run;
+    }
+
+    static void Finish(const Run& run)
+    {
+        run.process->terminate();
+        run.process->waitForFinished();
+        LetRun(SettleMs / 10);
+    }
+
+    // Takes the two in turns, after one round that fills their folders. Gives the two medians.
+    std::pair<double, double> Compare(std::pair<Subject, Subject> subjects, int pageCount, int rounds,
+                                      const std::function<double(const Run&)>& measure)
+    {
+        QMap<Subject, QList<double>> values;
+        for (int round = 0; round <= rounds; ++round) {
+            for (const Subject subject : {subjects.first, subjects.second}) {
+                const Run run = StartUntilLoaded(subject, pageCount);
+                if (round > 0)
+                    values[subject].append(measure(run));
+                Finish(run);
+            }
+        }
+        return {Median(values[subjects.first]), Median(values[subjects.second])};
+    }
+
+    static void AddFavoritesAndHistory()
+    {
+        for (int i = 0; i < 4000; ++i) {
+            PutFile(GetFavoritesFolder() + QString("/Folder %1/Link %2.url").arg(i % 40).arg(i),
+                    "[InternetShortcut]\r\nURL=http://site.test/" + QByteArray::number(i));
+        }
+        const QDateTime now = QDateTime::currentDateTime();
+        for (int i = 0; i < 100000; ++i) {
+            CEngine::Instance().History().AddVisit(QString("http://site%1.test/%2").arg(i % 500).arg(i), "A title",
+                                                   now.addSecs(qint64{-300} * i));
+        }
+    }
+
+    // Up to the end of the painting that the command causes.
+    double TimeUntilPainted(CommandId id)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        Execute(id);
+        QCoreApplication::sendPostedEvents();
+        return Milliseconds(timer);
+    }
+
+    void MeasureGrowth(const QString& work, const std::function<void(int items)>& runAndWait)
+    {
+        QMap<int, QList<double>> times;
+        QList<double> stalls;
+        for (int round = 0; round < 5; ++round) {
+            for (const int items : {1000, 10000}) {
+                OpenHtml(Article(items));
+                LetRun(SettleMs / 3);
+                const CStallWatch watch;
+                QElapsedTimer timer;
+                timer.start();
+                runAndWait(items);
+                times[items].append(Milliseconds(timer));
+                LetRun(SettleMs / 6);
+                stalls.append(watch.LongestMs());
+                Execute(Cmd::ClosePage);
+            }
+        }
+        const double large = Median(times[10000]);
+        const double small = Median(times[1000]);
+        Report(work + ", 10,000 against 1,000", Against(large, small, "ms"), large / small, 12, "x");
+        Report(work + ", longest stall", {}, std::ranges::max(stalls), 100, "ms");
+    }
+
+private Q_SLOTS:
+    void start()
+    {
+        for (const auto& [pages, limit] : {std::pair(1, 1.15), std::pair(20, 1.10)}) {
+            const auto [ours, bare] = Compare({Wayfarer, Bare}, pages, pages == 1 ? Rounds : Rounds / 2, &Run::startMs);
+            Report(QString("start until %1 page(s) loaded").arg(pages), Against(ours, bare, "ms"), ours / bare, limit, "x");
+        }
+    }
+
+    void memory()
+    {
+        for (const int pages : {1, 20}) {
+            const auto [ours, bare] = Compare({Wayfarer, Bare}, pages, 3, [](const Run& run) {
+                LetRun(SettleMs);
+                return MemoryMb(run.process->processId());
+            });
+            Report(QString("memory with %1 page(s)").arg(pages), Against(ours, bare, "MB"), ours / bare, 1.12, "x");
+        }
+    }
+
+    void idle()
+    {
+        const auto [ours, bare] = Compare({Wayfarer, Bare}, 1, 1, [](const Run& run) {
+            LetRun(SettleMs);
+            const double before = CpuSeconds(run.process->processId());
+            LetRun(IdleMs);
+            return (CpuSeconds(run.process->processId()) - before) * 1000 / IdleMs * 100;
+        });
+        Report("idle for 30 s, above bare", Against(ours, bare, "% of a core"), ours - bare, 0.5, "%");
+    }
+
+    void switching()
+    {
+        for (const QString& address : Pages(100))
+            Open(address);
+        LetRun(SettleMs);
+        QList<double> times;
+        for (int i = 0; i < 100; ++i) {
+            times.append(TimeUntilPainted(Cmd::NextTab));
+            LetRun(SettleMs / 30);
+        }
+        Report("switching among 100 pages", QString::asprintf("slowest %.1f ms", std::ranges::max(times)),
+               Median(times), 16, "ms");
+    }
+
+    void manyFavoritesAndVisits()
+    {
+        Start();
+        AddFavoritesAndHistory();
+        Quit();
+        Open(Pages(1).first());
+        LetRun(SettleMs);
+        Report("History tab with 100,000 entries", {}, TimeUntilPainted(Cmd::ViewHistory), 100, "ms");
+        Execute(Cmd::ViewFavorites);
+        Quit();
+
+        QVERIFY(QDir().rename(QFileInfo(Folders::Program() + "/../..").canonicalFilePath(), DataFolderOf(WayfarerWithData)));
+        const auto [full, empty] = Compare({WayfarerWithData, Wayfarer}, 1, Rounds, &Run::startMs);
+        Report("start with 4,000 favourites, 100,000 visits", Against(full, empty, "ms"), full / empty, 1.10, "x");
+    }
+
+    void highlight()
+    {
+        MeasureGrowth("highlight", [this](int items) {
+            Frame().SearchBox().setEditText("needle");
+            Execute(Cmd::HighlightWords);
+            WAIT_UNTIL(Evaluate("document.getElementsByTagName('font').length").toInt() == items);
+        });
+    }
+
+    void analysis()
+    {
+        MeasureGrowth("analysis", [this](int items) {
+            Execute(Cmd::AnalyzePage);
+            const QTreeWidgetItem* root = Frame().findChild<CAnalyzeTree*>()->topLevelItem(0);
+            WAIT_UNTIL(root->child(root->childCount() - 1)->childCount() == items);
+        });
+    }
+
+    void openAndClose()
+    {
+        Start();
+        const auto memoryAfter = [this](const QStringList& addresses) {
+            for (const QString& address : addresses) {
+                Open(address, OpenInFront);
+                Execute(Cmd::ClosePage);
+            }
+            LetRun(SettleMs);
+            return MemoryMb(QCoreApplication::applicationPid());
+        };
+        const double early = memoryAfter(Pages(200).first(20));
+        const double late = memoryAfter(Pages(200).sliced(20));
+        Report("memory after 200 pages, against 20", Against(late, early, "MB"), late / early, 1.10, "x");
+    }
+};
+
+REGISTER_TEST(Benchmark);
+#include "Benchmark.moc"
