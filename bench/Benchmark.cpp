@@ -56,7 +56,10 @@ class Benchmark : public CBrowserTest
         return addresses;
     }
 
-    static QString DataFolderOf(Subject subject) { return QDir::homePath() + QString("/data%1").arg(subject); }
+    static QString DataFolderOf(Subject subject)
+    {
+        return QDir::homePath() + QString("/data%1").arg(subject);
+    }
 
     Run StartUntilLoaded(Subject subject, int pageCount)
     {
@@ -75,7 +78,8 @@ class Benchmark : public CBrowserTest
         });
         run.process->setProcessEnvironment(environment);
         timer.start();
-        run.process->start(subject == Bare ? BARE_VIEW_PROGRAM : WAYFARER_PROGRAM, subject == Bare ? pages : QStringList());
+        run.process->start(subject == Bare ? BARE_VIEW_PROGRAM : WAYFARER_PROGRAM,
+                           subject == Bare ? pages : QStringList());
         if (!WaitUntil([&] { return loaded >= pageCount; }))
             qFatal("The pages did not load");
         Server().ServePage("/loaded", {});
@@ -113,8 +117,8 @@ class Benchmark : public CBrowserTest
         }
         const QDateTime now = QDateTime::currentDateTime();
         for (int i = 0; i < 100000; ++i) {
-            CEngine::Instance().History().AddVisit(QString("http://site%1.test/%2").arg(i % 500).arg(i), "A title",
-                                                   now.addSecs(qint64{-300} * i));
+            CEngine::Instance().History().AddVisit(QString("http://site%1.test/%2").arg(i % 500).arg(i),
+                                                   "A title", now.addSecs(qint64{-300} * i));
         }
     }
 
@@ -156,8 +160,10 @@ private Q_SLOTS:
     void start()
     {
         for (const auto& [pages, limit] : {std::pair(1, 1.15), std::pair(20, 1.10)}) {
-            const auto [ours, bare] = Compare({Wayfarer, Bare}, pages, pages == 1 ? Rounds : Rounds / 2, &Run::startMs);
-            Report(QString("start until %1 page(s) loaded").arg(pages), Against(ours, bare, "ms"), ours / bare, limit, "x");
+            const auto [ours, bare] =
+                Compare({Wayfarer, Bare}, pages, pages == 1 ? Rounds : Rounds / 2, &Run::startMs);
+            Report(QString("start until %1 page(s) loaded").arg(pages), Against(ours, bare, "ms"),
+                   ours / bare, limit, "x");
         }
     }
 
@@ -168,7 +174,8 @@ private Q_SLOTS:
                 LetRun(SettleMs);
                 return MemoryMb(run.process->processId());
             });
-            Report(QString("memory with %1 page(s)").arg(pages), Against(ours, bare, "MB"), ours / bare, 1.12, "x");
+            Report(QString("memory with %1 page(s)").arg(pages), Against(ours, bare, "MB"), ours / bare, 1.12,
+                   "x");
         }
     }
 
@@ -208,9 +215,11 @@ private Q_SLOTS:
         Execute(Cmd::ViewFavorites);
         Quit();
 
-        QVERIFY(QDir().rename(QFileInfo(Folders::Program() + "/../..").canonicalFilePath(), DataFolderOf(WayfarerWithData)));
+        QVERIFY(QDir().rename(QFileInfo(Folders::Program() + "/../..").canonicalFilePath(),
+                              DataFolderOf(WayfarerWithData)));
         const auto [full, empty] = Compare({WayfarerWithData, Wayfarer}, 1, Rounds, &Run::startMs);
-        Report("start with 4,000 favourites, 100,000 visits", Against(full, empty, "ms"), full / empty, 1.10, "x");
+        Report("start with 4,000 favourites, 100,000 visits", Against(full, empty, "ms"), full / empty, 1.10,
+               "x");
     }
 
     void highlight()

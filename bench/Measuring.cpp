@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 
@@ -67,8 +68,8 @@ void LetRun(int milliseconds)
 
 void Report(const QString& work, const QString& figures, double result, double limit, const QString& unit)
 {
-    std::printf("| %-44s | %-32s | %7.2f %-2s | %6.2f | %-6s |\n", qPrintable(work), qPrintable(figures), result,
-                qPrintable(unit), limit, result <= limit ? "met" : "missed");
+    std::printf("| %-44s | %-32s | %7.2f %-2s | %6.2f | %-6s |\n", qPrintable(work), qPrintable(figures),
+                result, qPrintable(unit), limit, result <= limit ? "met" : "missed");
     std::fflush(stdout);
 }
 

@@ -18,7 +18,7 @@ function(add_room name)
     file(CREATE_LINK ${folder} ${door}/${name} SYMBOLIC)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
-    add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${door})
     target_link_libraries(${name} ${ARGN})
     target_precompile_headers(${name} REUSE_FROM precompiled)

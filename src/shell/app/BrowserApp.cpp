@@ -12,6 +12,7 @@
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/Icons.h"
 #include "shell/app/CommandLine.h"
+#include "shell/app/Language.h"
 #include "shell/controls/PinkVisualManager.h"
 #include "shell/frame/WMain.h"
 #include "tools/dialogs/SplashDlg.h"
@@ -49,6 +50,7 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     if (commandLine.embedded)
         return EXIT_SUCCESS;
 
+    InstallLanguage(*this);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(Icon("wayfarer"));
     Folders::MakePrivate(Folders::Config());
