@@ -94,6 +94,14 @@ bool CCommandMenu::event(QEvent* event)
     return true;
 }
 
+// An empty menu would show as a speck that holds the mouse.
+void CCommandMenu::showEvent(QShowEvent* event)
+{
+    QMenu::showEvent(event);
+    if (isEmpty())
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 QString CCommandMenu::AsMenuText(const QString& text) const
 {
     const QString line = SingleLine(text.left(LongestMeasuredText));

@@ -54,6 +54,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     QString AsMenuText(const QString& text) const;

@@ -66,6 +66,8 @@ CommandState CCommandRouter::StateOf(CommandId id) const
 
 void CCommandRouter::FillList(MenuListId list, CCommandMenu& menu) const
 {
+    if (m_suspendedLists.contains(list))
+        return;
     for (const CCommandTarget* target : m_targets) {
         if (const auto* filler = target->FindFiller(list)) {
             (*filler)(menu);
@@ -119,7 +121,7 @@ void CCommandRouter::AddCommands(QMenu& menu, const QList<CommandId>& ids)
     for (const CommandId id : ids) {
         if (id == NoCommand) {
             menu.addSeparator();
-        } else if (IsHandled(id)) {
+        } else {
             ApplyState(id, *ActionOf(id));
             menu.addAction(ActionOf(id));
         }

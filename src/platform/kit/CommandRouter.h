@@ -33,6 +33,9 @@ public:
     CommandState StateOf(CommandId id) const;
     void FillList(MenuListId list, CCommandMenu& menu) const;
 
+    // These lists stay empty until the next call.
+    void SuspendLists(QList<MenuListId> lists) { m_suspendedLists = std::move(lists); }
+
     std::span<const CommandInfo> Table() const { return m_table; }
     const CommandInfo* Find(CommandId id) const;
 
@@ -62,5 +65,6 @@ private:
     CKeyboardManager m_keyboard{m_table};
     std::vector<const CCommandTarget*> m_targets;
     QHash<CommandId, QAction*> m_actions;
+    QList<MenuListId> m_suspendedLists;
     QTimer m_refreshTimer;
 };

@@ -4,6 +4,7 @@
 #include "shell/frame/WMain.h"
 #include "tools/clients/Clients.h"
 #include "tools/mail/Mailto.h"
+#include "tools/pages/PageExport.h"
 
 namespace {
 
@@ -94,7 +95,9 @@ void CWMain::FillHtmlEditors(CCommandMenu& menu)
 void CWMain::OnHtmlEditor(CommandId id)
 {
     const QList<Program> editors = ListClients(ClientKind::HtmlEditor);
-    if (const int index = Cmd::HtmlEditors.IndexOf(id); index < editors.size())
-        Programs::Start(editors[index],
-                        {QUrl(m_wndView->CurrentPage().GetLocationURL()).adjusted(QUrl::RemoveFragment)});
+    const int index = Cmd::HtmlEditors.IndexOf(id);
+    CWebBrowser2& page = m_wndView->CurrentPage();
+    if (index < editors.size())
+        PageExport::OpenInHtmlEditor(editors[index], page.GetDocument(), page.GetLocationURL(),
+                                     page.GetLocationName(), this);
 }

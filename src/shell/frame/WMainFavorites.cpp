@@ -15,7 +15,6 @@ void CWMain::BindFavoritesCommands()
 {
     m_commands.BindList(MenuListId::Favorites, this, &CWMain::FillFavoritesMenu);
     m_commands.Bind(Cmd::Favorites, this, &CWMain::OnFavorite);
-    m_commands.Bind(Cmd::MoreFavorites, this, &CWMain::OnFavorite);
 }
 
 void CWMain::FillFavoritesMenu(CCommandMenu& menu)

@@ -11,6 +11,14 @@ constexpr BoolSetting TextLabels{"UISettings", "textlabels", false};
 // By SkinType
 const QList<CommandId> SkinCommands{Cmd::SkinXp, Cmd::SkinPink, Cmd::SkinClassic};
 
+// Their items come and go, and are not offered while the user chooses commands for buttons and keys.
+QList<MenuListId> PassingLists()
+{
+    using enum MenuListId;
+    return {Favorites,     Windows,      ClosedPages, TranslateEngines, Proxies,     UpLevels,
+            SearchEngines, GotoServices, SearchWords, Characters,       BackHistory, ForwardHistory};
+}
+
 } // namespace
 
 void CWMain::BindLookCommands()
@@ -43,8 +51,11 @@ void CWMain::EnableCustomization()
 void CWMain::OnViewCustomize()
 {
     auto* sheet = findChild<CCustomizeSheet*>();
-    if (!sheet)
+    if (!sheet) {
         sheet = new CCustomizeSheet(m_router, Menus::Categories(), CustomizableBars(), this);
+        m_router.SuspendLists(PassingLists());
+        connect(sheet, &QDialog::finished, this, [this] { m_router.SuspendLists({}); });
+    }
     sheet->show();
     sheet->activateWindow();
 }

@@ -25,8 +25,8 @@ void CPageHostView::CreateAgent(bool greet)
     m_pAgent.reset();
     auto agent = std::make_unique<CAgentClient>(&m_frame);
     if (!agent->Connect()) {
-        m_frame.Router().Execute(Cmd::SpeechEngineDownloadPage);
-        m_frame.Router().Execute(Cmd::CharacterDownloadPage);
+        OnSpeechEngineDownloadPage();
+        OnCharacterDownloadPage();
         return;
     }
     if (!agent->LoadCharacter(greet))

@@ -119,6 +119,21 @@ void PageExport::ViewText(const CDocument& document, const QString& title, QWidg
                  });
 }
 
+void PageExport::OpenInHtmlEditor(const Program& editor, const CDocument& document, const QString& address,
+                                  const QString& title, QWidget* window)
+{
+    const QUrl url = QUrl(address).adjusted(QUrl::RemoveFragment);
+    if (url.isLocalFile() || editor.takesAddresses) {
+        StartProgram(window, editor, {url}, {});
+        return;
+    }
+    const QString path = TemporaryPath(title, ".html");
+    PageFiles::ReadSource(document, window, [=](const std::optional<QByteArray>& source) {
+        if (Store(path, source, window))
+            StartProgram(window, editor, {QUrl::fromLocalFile(path)}, {});
+    });
+}
+
 bool PageExport::PutShortcutOnDesktop(const QString& address, const QString& title, QWidget* window)
 {
     const QString path = FreeFilePath(Folders::Desktop(), MakeFileNameFromTitle(title), ShortcutExtension);

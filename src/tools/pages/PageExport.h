@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 
 struct PageFacts;
+struct Program;
 
 // `window` owns the dialogs. A page without a document is passed over quietly.
 class PageExport
@@ -26,6 +27,10 @@ public:
 
     static void ViewSource(const CDocument& document, const QString& title, QWidget* window);
     static void ViewText(const CDocument& document, const QString& title, QWidget* window);
+
+    // An editor that cannot fetch a web page gets a copy of its source.
+    static void OpenInHtmlEditor(const Program& editor, const CDocument& document, const QString& address,
+                                 const QString& title, QWidget* window);
 
     static bool PutShortcutOnDesktop(const QString& address, const QString& title, QWidget* window);
 

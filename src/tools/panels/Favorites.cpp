@@ -10,12 +10,7 @@
 
 struct CFavoriteItem::ScanState
 {
-    CommandId TakeId()
-    {
-        if (nextId == Cmd::Favorites.last + 1)
-            nextId = Cmd::MoreFavorites.first;
-        return nextId++;
-    }
+    CommandId TakeId() { return Cmd::Favorites.At(taken++); }
 
     // A symbolic link is followed only into a tree that lies apart from all the others, so no folder
     // is read twice however the links are knotted.
@@ -33,7 +28,7 @@ struct CFavoriteItem::ScanState
         return true;
     }
 
-    CommandId nextId = Cmd::Favorites.first;
+    qsizetype taken = 0;
     QStringList trees;
 };
 

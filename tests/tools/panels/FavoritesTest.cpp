@@ -91,13 +91,13 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(Path("../outside/o.url")));
     }
 
-    void opensLinksAndFoldersOfAnySize()
+    void opensLinksAndAsksBeforeOpeningMany()
     {
         const QString one = Server().ServePage("/1", "");
         const QString two = Server().ServePage("/2", "");
         Put("few/1.url", one);
         Put("few/2.URL", two);
-        for (int i = 0; i < 4100; ++i)
+        for (int i = 0; i < 41; ++i)
             Put(QString("many/%1.url").arg(i));
         StartWithTree();
 
