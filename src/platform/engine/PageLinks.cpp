@@ -8,13 +8,12 @@ void ReadLinks(const CDocument& document, const QJsonArray& arguments, QObject* 
                PageLinksCallback done)
 {
     document.Run("read-links", arguments, context, [done = std::move(done)](const QVariant& result) {
-        const QVariantMap report = result.toMap();
         QList<PageLink> links;
-        for (const QVariant& link : report["links"].toList()) {
+        for (const QVariant& link : result.toList()) {
             const QStringList fields = link.toStringList();
             links.append({fields.value(0), fields.value(1)});
         }
-        done({report["address"].toString(), links});
+        done(links);
     });
 }
 

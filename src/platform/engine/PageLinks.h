@@ -9,13 +9,8 @@ struct PageLink
     QString text;
 };
 
-struct PageLinks
-{
-    QString address;       // of the document, which the page may already be leaving
-    QList<PageLink> links; // the anchors that have an address, in document order
-};
-
-using PageLinksCallback = std::function<void(const PageLinks&)>;
+// Gets the anchors that have an address, in document order.
+using PageLinksCallback = std::function<void(const QList<PageLink>&)>;
 
 void ReadPageLinks(const CDocument& document, QObject* context, PageLinksCallback done);
 

@@ -75,6 +75,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    static constexpr auto CookieFailure = "Cookie edit failed!";
+
     // PageHostView.cpp: the list of pages
     CWebBrowser2& InsertPage(int index, const QString& tabText);
     void CreateFirstPage();

@@ -1,5 +1,5 @@
 #include "common/CommandIds.h"
-#include "platform/engine/PageContents.h"
+#include "platform/kit/Dialogs.h"
 #include "shell/frame/WMain.h"
 #include "tools/pages/LinkCheck.h"
 #include "tools/pages/PageCloning.h"
@@ -36,7 +36,9 @@ void CPageHostView::OnSaveAllPages()
 void CPageHostView::OnScanLinks()
 {
     const CDocument document = CurrentPage().GetDocument();
-    ReadPageContents(document, this, [this, document](const auto& contents) {
-        CLinkCheck::Start(document, contents ? contents->cookie : QString(), this);
+    ReadPageCookie(document, this, [this, document](const std::optional<PageCookie>& cookie) {
+        if (!cookie)
+            PostMessage(&m_frame, CookieFailure);
+        CLinkCheck::Start(document, cookie.value_or(PageCookie()), this);
     });
 }

@@ -45,8 +45,8 @@ void CPageHostView::OnSendLink()
 
 void CPageHostView::OnTellFriend()
 {
-    ReadPageLinks(CurrentPage().GetDocument(), this, [this](const PageLinks& page) {
-        LaunchMailto(InvitationMail(CollectMailtoLinks(page.links)), this);
+    ReadPageLinks(CurrentPage().GetDocument(), this, [this](const QList<PageLink>& links) {
+        LaunchMailto(InvitationMail(CollectMailtoLinks(links)), this);
     });
 }
 

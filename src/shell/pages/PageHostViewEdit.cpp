@@ -9,12 +9,6 @@
 
 #include <QLineEdit>
 
-namespace {
-
-constexpr auto CookieFailure = "Cookie edit failed!";
-
-} // namespace
-
 void CPageHostView::BindEditCommands()
 {
     m_commands.Bind(Cmd::EditUndo, this, &CPageHostView::OnEditUndo);

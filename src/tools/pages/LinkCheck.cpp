@@ -2,24 +2,24 @@
 
 #include "tools/pages/PlainHttp.h"
 
-void CLinkCheck::Start(const CDocument& document, const QString& cookieText, QObject* owner)
+void CLinkCheck::Start(const CDocument& document, const PageCookie& cookie, QObject* owner)
 {
     auto* check = new CLinkCheck(document, owner);
-    check->m_marker.Read(check, [check, cookieText](const PageLinks& page) {
-        check->SetCookies(QUrl(page.address), cookieText);
-        check->m_links = page.links;
+    check->SetCookies(cookie);
+    check->m_marker.Read(check, [check](const QList<PageLink>& links) {
+        check->m_links = links;
         check->CheckFrom(0);
     });
 }
 
 CLinkCheck::CLinkCheck(const CDocument& document, QObject* owner) : QObject(owner), m_marker(document) {}
 
-void CLinkCheck::SetCookies(const QUrl& page, const QString& cookieText)
+void CLinkCheck::SetCookies(const PageCookie& cookie)
 {
-    for (const QString& piece : cookieText.split(';')) {
+    for (const QString& piece : cookie.text.split(';')) {
         const QString name = piece.section('=', 0, 0).trimmed();
         if (piece.contains('=') && !name.isEmpty())
-            m_fetcher.SetCookie(page, name, piece.section('=', 1));
+            m_fetcher.SetCookie(QUrl(cookie.origin), name, piece.section('=', 1));
     }
 }
 

@@ -2,19 +2,19 @@
 #pragma once
 
 #include "common/HttpFetcher.h"
+#include "platform/engine/PageCookie.h"
 #include "platform/engine/PageLinks.h"
 
 // Deletes itself when every link has been tested.
 class CLinkCheck : public QObject
 {
 public:
-    // `cookieText` is the document's, and goes with the requests to its own host.
-    static void Start(const CDocument& document, const QString& cookieText, QObject* owner);
+    static void Start(const CDocument& document, const PageCookie& cookie, QObject* owner);
 
 private:
     CLinkCheck(const CDocument& document, QObject* owner);
 
-    void SetCookies(const QUrl& page, const QString& cookieText);
+    void SetCookies(const PageCookie& cookie);
     void CheckFrom(qsizetype index);
     void OnLinkChecked(qsizetype index, const HttpResult& result);
 

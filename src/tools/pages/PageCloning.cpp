@@ -19,10 +19,10 @@ void OfferRows(const CSaveRows& rows, const QString& folderName, QWidget& owner)
 
 void ClonePage(const PageLink& page, const CDocument& document, QWidget& owner)
 {
-    ReadPageLinks(document, &owner, [page, &owner](const PageLinks& found) {
+    ReadPageLinks(document, &owner, [page, &owner](const QList<PageLink>& links) {
         CSaveRows rows;
         rows.Add(page.text, page.address);
-        for (const auto& [address, text] : found.links) {
+        for (const auto& [address, text] : links) {
             if (IsPlainHttp(address))
                 rows.Add(text.isEmpty() ? address : text, address);
         }
