@@ -157,6 +157,8 @@ void CBrowserControl::Refresh()
         Navigate(BlankAddress);
     else if (!m_requestedAddress.isEmpty())
         Navigate(m_requestedAddress);
+    else if (m_page->OriginalSource()) // The engine would only show the decoded copy again.
+        Navigate(TextOf(m_page->url().adjusted(QUrl::RemoveFragment)));
     else // A page whose renderer has just died cannot be reloaded from the same call stack.
         QTimer::singleShot(
             0, this, [this] { StartWhenRouted([this] { m_page->triggerAction(QWebEnginePage::Reload); }); });

@@ -9,7 +9,7 @@ class QMimeData;
 class PageDropHandler
 {
 public:
-    virtual void DragEnter() = 0;
+    virtual void DragOver() = 0; // from its entry on
     virtual void DragLeave() = 0;
     virtual void Drop(const QMimeData& data, Qt::KeyboardModifiers keys) = 0;
 

@@ -2,10 +2,22 @@
 
 #include "platform/engine/BrowserControl.h"
 
+namespace {
+
+// The document of an archive has the type of the page inside it.
+bool IsArchive(const QUrl& url)
+{
+    const QString extension = QFileInfo(url.toLocalFile()).suffix().toLower();
+    return extension == "mht" || extension == "mhtml";
+}
+
+} // namespace
+
 bool PageFacts::IsText() const
 {
-    return contentType.startsWith("text/") || contentType.endsWith("xml") || contentType.endsWith("json") ||
-           contentType.endsWith("javascript") || contentType == "multipart/related";
+    static const QStringList types{"text/html", "text/plain", "text/xml", "text/css",
+                                   "application/xhtml+xml"};
+    return types.contains(contentType) || contentType.endsWith("/javascript");
 }
 
 void ReadPageFacts(const CDocument& document, QObject* context,
@@ -15,8 +27,9 @@ void ReadPageFacts(const CDocument& document, QObject* context,
         const QVariantMap facts = result.toMap();
         if (facts.isEmpty())
             return done(std::nullopt);
-        done(PageFacts{document.Control()->GetLocationURL(), document.Control()->GetLocationName(),
-                       facts["contentType"].toString(), facts["characterSet"].toString(),
+        const QString address = document.Control()->GetLocationURL();
+        const QString type = IsArchive(QUrl(address)) ? "multipart/related" : facts["contentType"].toString();
+        done(PageFacts{address, document.Control()->GetLocationName(), type, facts["characterSet"].toString(),
                        facts["lastModified"].toString(), facts["size"].toLongLong()});
     });
 }

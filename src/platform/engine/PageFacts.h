@@ -14,7 +14,7 @@ struct PageFacts
     QString lastModified;
     qint64 size = 0; // 0 when it is not known
 
-    // As opposed to a picture, a film or the like, around which the engine has made up a document.
+    // Whether the engine saves it as a page. Pictures, films and data it only downloads.
     bool IsText() const;
 };
 

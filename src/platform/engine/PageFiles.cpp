@@ -14,7 +14,7 @@ namespace {
 
 using Request = QWebEngineDownloadRequest;
 
-// The engine fetches for a save past the filter that keeps pages offline.
+// What the engine fetches for a save is no request of a page, so the offline filter is not relied on.
 bool MayFetch(const CEnginePage& page)
 {
     return IsOnline() || !NeedsNetwork(page.url());
@@ -32,7 +32,8 @@ void Save(const CDocument& document, const QString& path, Request::SavePageForma
     auto* watcher = new QObject(&page);
     QObject::connect(page.profile(), &QWebEngineProfile::downloadRequested, watcher,
                      [=, &page](Request* save) {
-                         if (save->page() != &page || !save->isSavePageDownload())
+                         if (save->page() != &page || !save->isSavePageDownload() ||
+                             QDir(save->downloadDirectory()) != QFileInfo(path).dir())
                              return;
                          page.profile()->disconnect(watcher);
                          QObject::connect(save, &Request::isFinishedChanged, watcher, [=] {

@@ -5,6 +5,7 @@
 #include "platform/engine/detail/EnginePage.h"
 #include "platform/engine/detail/PrintPreviewDlg.h"
 #include "platform/kit/Dialogs.h"
+#include "platform/kit/PlainText.h"
 
 #include <QBuffer>
 #include <QPageSetupDialog>
@@ -17,6 +18,7 @@
 namespace {
 
 constexpr QMarginsF DefaultMarginsMm(15, 15, 15, 15);
+constexpr qsizetype LongestName = 80;
 constexpr int DotsPerInch = 300;
 constexpr double PointsPerInch = 72;
 
@@ -40,7 +42,9 @@ void CPagePrinter::Print(const CDocument& document)
 {
     if (!document.IsOpen())
         return;
-    m_printer->setDocName(document.Control()->GetLocationName());
+    // The dialog proposes a file of this name, and takes what follows its last dot for an extension.
+    m_printer->setDocName(
+        SingleLine(document.Control()->GetLocationName()).replace('/', '_').left(LongestName) + ".pdf");
     if (QPrintDialog(m_printer.get(), &m_window).exec() != QDialog::Accepted)
         return;
     const bool somePages = m_printer->printRange() == QPrinter::PageRange;

@@ -34,7 +34,8 @@ QString WithoutCopyNumber(const QString& name)
 
 } // namespace
 
-void CPageDropTarget::DragEnter()
+// At every move, because the page wipes the status text when a drag leaves its link.
+void CPageDropTarget::DragOver()
 {
     SetStatusColor(Qt::blue);
     m_frame.SetStatusText(

@@ -15,7 +15,7 @@ class CPageDropTarget : public QObject, public PageDropHandler
 public:
     explicit CPageDropTarget(CWMain& frame) : m_frame(frame) {}
 
-    void DragEnter() override;
+    void DragOver() override;
     void DragLeave() override;
     void Drop(const QMimeData& data, Qt::KeyboardModifiers keys) override;
 

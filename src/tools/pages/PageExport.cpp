@@ -101,8 +101,10 @@ void PageExport::ViewSource(const CDocument& document, const QString& title, QWi
 {
     const QString path = TemporaryPath(title, ".html");
     ReadPageFacts(document, window, [=](const std::optional<PageFacts>& facts) {
-        if (!facts || !facts->IsText())
+        if (!facts)
             return;
+        if (!facts->IsText())
+            return ViewText(document, facts->title, window);
         PageFiles::ReadSource(document, window, [=](const std::optional<QByteArray>& source) {
             if (Store(path, source, window))
                 OpenInTextEditor(window, path);

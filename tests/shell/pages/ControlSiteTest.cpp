@@ -64,6 +64,24 @@ private Q_SLOTS:
         QCOMPARE(ReadFile(Folders::Documents() + "/News - hello wo....txt"), "hello world");
     }
 
+    void aFileFieldKeepsItsDrop()
+    {
+        OpenHtml("<input type=file style='width:300px;height:300px' onclick='return false'>");
+        Click("input");
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(PutFile(QDir::home().filePath("a.txt"), "text"))});
+        QWidget* view = Page().findChild<QWebEngineView*>();
+        const QPoint point(100, 100);
+        const auto send = [view](QEvent&& event) { return QApplication::sendEvent(view, &event); };
+
+        send(QDragEnterEvent(point, Qt::CopyAction, &data, Qt::LeftButton, {}));
+        WAIT_UNTIL(send(QDragMoveEvent(point, Qt::CopyAction, &data, Qt::LeftButton, {})) &&
+                   PaneText(CMainStatusBar::TextPane).isEmpty());
+        send(QDropEvent(point, Qt::CopyAction, &data, Qt::LeftButton, {}));
+        WAIT_FOR_EQUAL(Evaluate("document.querySelector('input').files[0]?.name"), "a.txt");
+        QVERIFY(!QFileInfo::exists(Folders::Documents()));
+    }
+
     void aDroppedPictureReplacesNoOther()
     {
         OpenHtml("");

@@ -1,5 +1,6 @@
 #include "platform/desktop/Files.h"
 #include "platform/engine/detail/EnginePage.h"
+#include "platform/engine/detail/PrintPreviewDlg.h"
 #include "support/BrowserTest.h"
 #include "tools/dialogs/CookieEditDlg.h"
 
@@ -107,6 +108,11 @@ private Q_SLOTS:
 
         Execute(32913);
         WAIT_FOR_EQUAL(BodyText(), wrong);
+
+        WaitForLoad(Page());
+        Server().ServePage("/p", "newer");
+        Execute(Cmd::Refresh);
+        WAIT_FOR_EQUAL(BodyText(), "newer");
     }
 
     void cookieEditorWritesEveryPair()
@@ -146,6 +152,21 @@ private Q_SLOTS:
         Dialogs().ChooseFile(QDir::home().filePath(name));
         Execute(id);
         WAIT_UNTIL(ReadFile(QDir::home().filePath(name)).value_or("").contains(part));
+    }
+
+    void previewFollowsThePageSetup()
+    {
+        OpenHtml("<p style='break-after:page'>one<p>two");
+        Execute(Cmd::PrintPreview);
+        const QPointer preview = Frame().findChild<CPrintPreviewDlg*>();
+        WAIT_UNTIL(preview->windowTitle().contains("2"));
+
+        Evaluate("document.querySelector('p').remove()");
+        Dialogs().OnNext([](QDialog& setup) { setup.accept(); });
+        Q_EMIT preview->PageSetupChosen();
+        WAIT_UNTIL(preview->windowTitle().contains("1"));
+        preview->reject();
+        WAIT_UNTIL(!preview);
     }
 
     void autoScrollWorksWithScriptsOff()

@@ -50,10 +50,11 @@ void CEngineView::dropEvent(QDropEvent* event)
 
 void CEngineView::SetHandlerHasDrag(bool has)
 {
-    if (!m_handler || std::exchange(m_handlerHasDrag, has) == has)
+    if (!m_handler)
         return;
     if (has)
-        m_handler->DragEnter();
-    else
+        m_handler->DragOver();
+    else if (m_handlerHasDrag)
         m_handler->DragLeave();
+    m_handlerHasDrag = has;
 }

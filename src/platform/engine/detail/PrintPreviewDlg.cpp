@@ -27,20 +27,22 @@ CPrintPreviewDlg::CPrintPreviewDlg(QWidget* parent) : QDialog(parent)
     resize(DefaultSize.boundedTo(parent->size()));
 }
 
+CPrintPreviewDlg::~CPrintPreviewDlg() = default;
+
 // A view keeps the pictures of its old sheets, so new ones get a new view.
 void CPrintPreviewDlg::ShowPdf(const QByteArray& pdf)
 {
-    delete std::exchange(m_sheets, new QPdfView(this));
-    auto* document = new QPdfDocument(m_sheets);
-    auto* bytes = new QBuffer(document);
+    m_sheets = std::make_unique<QPdfView>(this);
+    m_document = std::make_unique<QPdfDocument>(nullptr);
+    auto* bytes = new QBuffer(m_document.get());
     bytes->setData(pdf);
     bytes->open(QIODevice::ReadOnly);
-    document->load(bytes);
+    m_document->load(bytes);
 
     m_sheets->setPageMode(QPdfView::PageMode::MultiPage);
     m_sheets->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_sheets->setDocument(document);
-    static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_sheets, 1);
+    m_sheets->setDocument(m_document.get());
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_sheets.get(), 1);
     m_sheets->setFocus();
-    setWindowTitle(tr("Print Preview (Pages: %1)").arg(document->pageCount()));
+    setWindowTitle(tr("Print Preview (Pages: %1)").arg(m_document->pageCount()));
 }

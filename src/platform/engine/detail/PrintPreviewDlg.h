@@ -3,6 +3,9 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class QPdfDocument;
 class QPdfView;
 
 class CPrintPreviewDlg : public QDialog
@@ -11,6 +14,7 @@ class CPrintPreviewDlg : public QDialog
 
 public:
     explicit CPrintPreviewDlg(QWidget* parent);
+    ~CPrintPreviewDlg() override;
 
     void ShowPdf(const QByteArray& pdf);
 
@@ -18,5 +22,7 @@ Q_SIGNALS:
     void PageSetupChosen();
 
 private:
-    QPdfView* m_sheets = nullptr;
+    // The view must go before its document.
+    std::unique_ptr<QPdfDocument> m_document;
+    std::unique_ptr<QPdfView> m_sheets;
 };
