@@ -2,11 +2,56 @@
 #include "platform/kit/UserTools.h"
 #include "support/BrowserTest.h"
 
+#include <QCheckBox>
+#include <QLineEdit>
+
 class TogglesTest : public CBrowserTest
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void everyToggleOutlastsARestart()
+    {
+        const auto isMarked = [this](CommandId id) { return Frame().Router().StateOf(id).marked; };
+        Start();
+        QMap<CommandId, bool> marks;
+        for (const CommandId id : {Cmd::WorkOffline, Cmd::KillPopup, Cmd::Silent, Cmd::AutoComplete,
+                                   Cmd::ClickSound, Cmd::NewWindowActive, Cmd::NewWindowFollow,
+                                   Cmd::TabsAtBottom, Cmd::LockToolbar, Cmd::TextSmallest, Cmd::DisableJava,
+                                   Cmd::DisableActiveX, Cmd::LoadAnimations, Cmd::StartupHome}) {
+            marks[id] = !isMarked(id);
+            Execute(id);
+        }
+        Quit();
+        Start();
+        for (const auto& [id, marked] : marks.asKeyValueRange())
+            QVERIFY2(isMarked(id) == marked, Frame().Router().Find(id)->text);
+
+        for (const CommandId id : {Cmd::StartupBlank, Cmd::StartupUrlList, Cmd::StartupLastPages})
+            QVERIFY(!isMarked(id) && Execute(id) && isMarked(id));
+    }
+
+    void theSmallDialogsStoreTheirChoices()
+    {
+        Start();
+        const QString home =
+            Server().ServePage("/home", "<title>off</title><script>document.title='on'</script>");
+        Dialogs().OnNext([&home](QDialog& options) {
+            options.findChild<QLineEdit*>()->setText(home);
+            options.accept();
+        });
+        Execute(Cmd::InternetOptions);
+        Execute(Cmd::NewHomePage);
+        WAIT_FOR_EQUAL(Page().Title(), "on");
+
+        Dialogs().OnNext([](QDialog& security) {
+            security.findChild<QCheckBox*>()->click();
+            security.accept();
+        });
+        Execute(Cmd::SecurityDialog);
+        WAIT_FOR_EQUAL(Page().Title(), "off");
+    }
+
     void offlineStopsEveryRequest()
     {
         OpenHtml("");
