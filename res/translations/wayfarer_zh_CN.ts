@@ -1138,10 +1138,6 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>删除浏览器的临时文件</translation>
     </message>
     <message>
-        <source>T&amp;rash</source>
-        <translation>回收站(&amp;R)</translation>
-    </message>
-    <message>
         <source>Empty the desktop&apos;s trash</source>
         <translation>清空桌面的回收站</translation>
     </message>
@@ -1460,6 +1456,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>Show the version and the credits</source>
         <translation>显示版本和致谢</translation>
+    </message>
+    <message>
+        <source>&amp;Recycle Bin</source>
+        <translation>回收站(&amp;R)</translation>
     </message>
 </context>
 <context>

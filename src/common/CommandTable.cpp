@@ -200,7 +200,7 @@ std::span<const CommandInfo> CCommandTable::Rows()
         {Cmd::CleanSearch, QT_TR_NOOP("Clear &Search"), QT_TR_NOOP("Empty the list of the search box")},
         {Cmd::CleanTempFiles, QT_TR_NOOP("&Temporary Files"),
          QT_TR_NOOP("Delete the browser's temporary files")},
-        {Cmd::EmptyRecycleBin, QT_TR_NOOP("T&rash"), QT_TR_NOOP("Empty the desktop's trash")},
+        {Cmd::EmptyRecycleBin, QT_TR_NOOP("&Recycle Bin"), QT_TR_NOOP("Empty the desktop's trash")},
         {Cmd::CleanRecentDocs, QT_TR_NOOP("R&ecent Documents"),
          QT_TR_NOOP("Empty the desktop's list of recent documents")},
         {Cmd::CleanRunHistory, QT_TR_NOOP("R&un History"),

@@ -63,7 +63,7 @@ void CBalloon::Say(const QString& text)
     QSizeF needed(2 * CornerRadius, 0);
     m_layout.beginLayout();
     for (QTextLine line = m_layout.createLine(); line.isValid(); line = m_layout.createLine()) {
-        line.setLineWidth(Columns * fontMetrics().averageCharWidth());
+        line.setLineWidth(Columns * fontMetrics().horizontalAdvance('x'));
         line.setPosition({0, needed.height()});
         needed = {std::max(needed.width(), line.naturalTextWidth()), needed.height() + line.height()};
     }

@@ -54,7 +54,7 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)
             .arg(qVersion()));
     credits->setReadOnly(true);
     credits->setTabChangesFocus(true);
-    credits->setMinimumWidth(CreditColumns * fontMetrics().averageCharWidth());
+    credits->setMinimumWidth(CreditColumns * fontMetrics().horizontalAdvance('x'));
 
     QDialogButtonBox* buttons = NewOkCancelButtons(*this);
     buttons->setStandardButtons(QDialogButtonBox::Ok);

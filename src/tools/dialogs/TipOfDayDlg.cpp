@@ -55,7 +55,7 @@ QWidget* CTipOfDayDlg::CreateCard()
     large.setPointSizeF(large.pointSizeF() * HeadingScale);
     heading->setFont(large);
     m_tip->setAlignment(Qt::AlignTop);
-    m_tip->setMinimumSize(TipColumns * fontMetrics().averageCharWidth(),
+    m_tip->setMinimumSize(TipColumns * fontMetrics().horizontalAdvance('x'),
                           TipLines * fontMetrics().lineSpacing());
 
     auto* grid = new QGridLayout(card);

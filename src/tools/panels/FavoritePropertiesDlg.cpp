@@ -20,7 +20,7 @@ CFavoritePropertiesDlg::CFavoritePropertiesDlg(const QString& path, QWidget* par
     m_address->setMaxLength(std::numeric_limits<int>::max());
     m_address->setText(ReadInternetShortcut(path));
     m_address->setCursorPosition(0);
-    m_address->setMinimumWidth(AddressWidthInLetters * fontMetrics().averageCharWidth());
+    m_address->setMinimumWidth(AddressWidthInLetters * fontMetrics().horizontalAdvance('x'));
 
     auto* form = new QFormLayout(this);
     form->addRow(tr("Name:"), NewPlainLabel(file.completeBaseName()));

@@ -50,7 +50,7 @@ CCommandPicker::CCommandPicker(const CCommandRouter& router, CommandCategories c
     form->addRow(tr("Cate&gory:"), category);
     form->addRow(m_list);
     m_list->setDragEnabled(true);
-    m_list->setMinimumWidth(ListColumns * fontMetrics().averageCharWidth());
+    m_list->setMinimumWidth(ListColumns * fontMetrics().horizontalAdvance('x'));
     connect(m_list, &QListWidget::currentRowChanged, this, &CCommandPicker::CurrentChanged);
 
     for (const CommandCategory& each : std::as_const(categories))

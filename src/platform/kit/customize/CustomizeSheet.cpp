@@ -24,6 +24,7 @@ CCustomizeSheet::CCustomizeSheet(CCommandRouter& router, const CommandCategories
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addWidget(buttons);
+    m_tabs->setFocus();
 }
 
 void CCustomizeSheet::SelectBar(CCommandToolBar* bar)
