@@ -1,5 +1,6 @@
 #include "platform/kit/BusyAnimation.h"
 
+#include "platform/kit/Beat.h"
 #include "platform/kit/Icons.h"
 
 #include <QPainter>
@@ -8,8 +9,7 @@ namespace {
 
 constexpr QSize FrameSize(31, 22);
 constexpr QRect CentredPicture(-10, -10, 20, 20);
-constexpr int FrameMs = 125;
-constexpr int FramesPerTurn = 12;
+constexpr double DegreesPerBeat = 45;
 
 } // namespace
 
@@ -23,11 +23,10 @@ void CBusyAnimation::SetRunning(bool running)
     if (running == IsRunning())
         return;
     if (running)
-        m_timer.start(FrameMs, this);
+        m_running.start();
     else
-        m_timer.stop();
-    m_frame = 0;
-    update();
+        m_running.invalidate();
+    UpdateOnBeat(*this);
 }
 
 void CBusyAnimation::paintEvent(QPaintEvent*)
@@ -35,12 +34,9 @@ void CBusyAnimation::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(rect().center() + QPoint(1, 1));
-    painter.rotate(360.0 * m_frame / FramesPerTurn);
+    if (IsRunning()) {
+        painter.rotate(DegreesPerBeat * static_cast<double>(m_running.elapsed()) / BeatMs);
+        UpdateOnBeat(*this);
+    }
     Icon("wayfarer").paint(&painter, CentredPicture);
-}
-
-void CBusyAnimation::timerEvent(QTimerEvent*)
-{
-    m_frame = (m_frame + 1) % FramesPerTurn;
-    update();
 }

@@ -1,7 +1,7 @@
 // A compass whose needle turns while a page loads.
 #pragma once
 
-#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QWidget>
 
 class CBusyAnimation : public QWidget
@@ -10,15 +10,13 @@ public:
     explicit CBusyAnimation(QWidget* parent = nullptr);
 
     void SetRunning(bool running);
-    bool IsRunning() const { return m_timer.isActive(); }
+    bool IsRunning() const { return m_running.isValid(); }
 
     QSize sizeHint() const override { return minimumSize(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
-    QBasicTimer m_timer;
-    int m_frame = 0;
+    QElapsedTimer m_running;
 };

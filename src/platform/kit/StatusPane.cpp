@@ -1,5 +1,6 @@
 #include "platform/kit/StatusPane.h"
 
+#include "platform/kit/Beat.h"
 #include "platform/kit/PlainText.h"
 
 #include <QMouseEvent>
@@ -22,6 +23,8 @@ CStatusPane::CStatusPane(QWidget* parent) : QWidget(parent)
 
 void CStatusPane::SetIcon(const QIcon& icon)
 {
+    if (icon.cacheKey() == m_icon.cacheKey())
+        return;
     m_icon = icon;
     updateGeometry();
     update();
@@ -32,9 +35,10 @@ void CStatusPane::SetText(const QString& text)
     const QString line = SingleLine(text.left(LongestText));
     if (line == m_text && !m_percent)
         return;
+    const QSize hint = sizeHint();
     m_text = line;
     m_percent.reset();
-    if (!m_stretches)
+    if (!m_stretches && sizeHint() != hint)
         updateGeometry();
     update();
 }
@@ -62,7 +66,7 @@ void CStatusPane::SetProgress(int progress, int maximum)
 {
     m_percent =
         maximum > 0 ? static_cast<int>(qint64(std::clamp(progress, 0, maximum)) * Whole / maximum) : 0;
-    update();
+    UpdateOnBeat(*this);
 }
 
 QSize CStatusPane::sizeHint() const

@@ -70,6 +70,8 @@ void CXTFlatComboBox::RememberTyped(const QString& address)
 
 void CXTFlatComboBox::SetText(const QString& text)
 {
+    if (text == currentText() && !hasFocus())
+        return;
     lineEdit()->setText(text);
     lineEdit()->home(hasFocus());
 }

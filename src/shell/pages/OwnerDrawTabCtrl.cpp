@@ -1,5 +1,6 @@
 #include "shell/pages/OwnerDrawTabCtrl.h"
 
+#include "platform/kit/Beat.h"
 #include "platform/kit/PlainText.h"
 
 #include <QPainter>
@@ -64,7 +65,7 @@ void COwnerDrawTabCtrl::SetItemText(int index, const QString& text)
     if (index < 0 || index >= ItemCount())
         return;
     m_items[index].text = SingleLine(text.left(LongestText));
-    update(ItemRect(index));
+    UpdateOnBeat(*this);
 }
 
 void COwnerDrawTabCtrl::SetItemImage(int index, TabImage image)
@@ -72,7 +73,7 @@ void COwnerDrawTabCtrl::SetItemImage(int index, TabImage image)
     if (index < 0 || index >= ItemCount())
         return;
     m_items[index].image = image;
-    update(ItemRect(index));
+    UpdateOnBeat(*this);
 }
 
 QRect COwnerDrawTabCtrl::ItemRect(int index) const

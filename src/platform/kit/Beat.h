@@ -1,0 +1,10 @@
+// Repainting for what changes all the time while pages load.
+#pragma once
+
+class QWidget;
+
+inline constexpr int BeatMs = 250;
+
+// As update(), but together with all others that ask before the next beat. A window that holds a page is
+// composed anew as a whole for the smallest change, and without a graphics card that holds the pages up.
+void UpdateOnBeat(QWidget& widget);
