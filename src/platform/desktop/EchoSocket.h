@@ -28,12 +28,14 @@ public:
     // From here on, replies to earlier requests are dropped.
     void SendEchoRequest(const QHostAddress& destination);
 
+    // Reads what has come in, without waiting for the event loop. True when Replied was emitted.
+    bool ReceiveEchoReply();
+
 Q_SIGNALS:
     void Replied(const EchoReply& reply);
 
 private:
     int Open();
-    void ReceiveEchoReply();
     bool IsAwaited(const Echo& echo) const;
 
     // Set by Open(), and so declared before the socket.

@@ -47,6 +47,9 @@ void CPingSeries::OnReply(const EchoReply& reply)
 
 void CPingSeries::OnTimeout()
 {
+    // After a busy spell the timer may be served before a reply that has long been there.
+    if (m_socket.ReceiveEchoReply())
+        return;
     Q_EMIT Line("Timeout");
     SendNext();
 }

@@ -1,11 +1,13 @@
 #include "platform/desktop/EchoSocket.h"
 #include "support/BrowserTest.h"
 #include "tools/net/PingDlg.h"
+#include "tools/net/PingSeries.h"
 
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QThread>
 
 class NetworkToolsTest : public CBrowserTest
 {
@@ -71,6 +73,24 @@ private Q_SLOTS:
                 : R"(The ICMP socket could not be opened: .+\n)";
         const QRegularExpression expected("^\nLoading server address: 127.0.0.1\n" + middle + "Complete!\n$");
         QVERIFY2(PingOutput().contains(expected), qPrintable(PingOutput()));
+    }
+
+    void busyWindowNeitherDelaysNorLosesReplies()
+    {
+        if (!CEchoSocket().Error().isEmpty())
+            QSKIP("This user may not open an ICMP socket.");
+        CPingSeries series("127.0.0.1", 2);
+        QStringList lines;
+        connect(&series, &CPingSeries::Line, this, [&](const QString& line) {
+            lines.append(line);
+            // Right after each request has left, the thread is held up beyond the time-out.
+            if (lines.size() == 2 || lines.size() == 3)
+                QTimer::singleShot(0, &series, [] { QThread::msleep(1100); });
+        });
+        series.Start();
+        WAIT_UNTIL(lines.size() == 4);
+        QVERIFY2(lines[2].startsWith("Reply[1]"), qPrintable(lines[2]));
+        QVERIFY2(lines[3].contains(QRegularExpression(R"(time=\d{1,3}ms)")), qPrintable(lines[3]));
     }
 
     void stopEndsOneSeriesOnly()
