@@ -3,8 +3,6 @@
 #include "platform/desktop/Files.h"
 #include "platform/engine/Address.h"
 
-#include <QFile>
-
 namespace {
 
 QByteArray ShortcutContent(QString address)
@@ -39,14 +37,7 @@ bool WriteInternetShortcut(const QString& address, const QString& path)
 
 bool CreateInternetShortcut(const QString& address, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::NewOnly | QIODevice::Unbuffered))
-        return false;
-    const QByteArray content = ShortcutContent(address);
-    if (file.write(content) == content.size())
-        return true;
-    file.remove();
-    return false;
+    return CreateNewFile(path, ShortcutContent(address));
 }
 
 QString ResolveShortcut(const QString& name)

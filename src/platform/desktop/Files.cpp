@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QSaveFile>
 #include <QStringDecoder>
+#include <QTemporaryFile>
 
 #include <filesystem>
 
@@ -63,6 +64,15 @@ bool ReplaceFile(const QString& path, const QByteArray& content, QString* error)
     if (error)
         *error = file.errorString();
     return false;
+}
+
+bool CreateNewFile(const QString& path, const QByteArray& content)
+{
+    QTemporaryFile file(QFileInfo(path).absolutePath() + "/.new-XXXXXX");
+    if (!file.open() || file.write(content) != content.size() || !file.flush() || !file.rename(path))
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }
 
 bool DeleteDirectoryTree(const QString& path)

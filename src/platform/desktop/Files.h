@@ -20,6 +20,9 @@ bool HaveSameContent(const QString& path, const QString& otherPath);
 // Leaves either the whole new content or the old file. On failure `error` gets the system's reason.
 bool ReplaceFile(const QString& path, const QByteArray& content, QString* error = nullptr);
 
+// Leaves either the whole content or no file. Fails when the name is taken.
+bool CreateNewFile(const QString& path, const QByteArray& content);
+
 // Deletes a folder with all that is in it, and tells whether it is gone. A symbolic link is deleted,
 // never followed.
 bool DeleteDirectoryTree(const QString& path);

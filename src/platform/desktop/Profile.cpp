@@ -1,45 +1,42 @@
 #include "platform/desktop/Profile.h"
 
 #include "platform/desktop/Folders.h"
+#include "platform/desktop/IniFile.h"
 
-#include <QSettings>
+#include <map>
+#include <mutex>
+#include <optional>
 
 namespace {
 
-// QSettings keeps parsed files in a cache of its own, so opening one for each access is cheap. It
-// writes, atomically, when it is destroyed.
-QSettings Open(Store store)
+std::recursive_mutex g_mutex;
+std::map<QString, CIniFile> g_files;
+
+CIniFile& FileOf(Store store)
 {
-    return QSettings(Profile::Path(store), QSettings::IniFormat);
+    const QString path = Profile::Path(store);
+    return g_files.try_emplace(path, path).first->second;
 }
 
-QString KeyOf(const auto& setting)
+std::optional<QString> Stored(const auto& setting)
 {
-    return (QString(setting.section) + '/' + setting.name).toLower();
+    const Profile::Section values = Profile::ReadSection(setting.store, setting.section);
+    const auto value = values.find(QString(setting.name).toLower());
+    return value != values.end() ? std::optional(*value) : std::nullopt;
 }
 
-QVariant Stored(const auto& setting)
+void Put(const auto& setting, const QString& value)
 {
-    return Open(setting.store).value(KeyOf(setting));
+    const std::scoped_lock lock(g_mutex);
+    Profile::Section values = Profile::ReadSection(setting.store, setting.section);
+    values.insert(QString(setting.name).toLower(), value);
+    Profile::ReplaceSection(setting.store, setting.section, values);
 }
 
-void Put(const auto& setting, const QVariant& value)
-{
-    QSettings file = Open(setting.store);
-    if (file.value(KeyOf(setting)) != value)
-        file.setValue(KeyOf(setting), value);
-}
-
-// A value that was written by hand with a comma in it comes back as a list.
-QString TextOf(const QVariant& value)
-{
-    return value.typeId() == QMetaType::QStringList ? value.toStringList().join(',') : value.toString();
-}
-
-int NumberOf(const QVariant& value, int fallback)
+int NumberOf(const std::optional<QString>& value, int fallback)
 {
     bool isNumber = false;
-    const int number = value.toString().toInt(&isNumber);
+    const int number = value.value_or(QString()).toInt(&isNumber);
     return isNumber ? number : fallback;
 }
 
@@ -57,20 +54,23 @@ bool Profile::Read(const BoolSetting& setting)
 
 bool Profile::Read(const YesNoSetting& setting)
 {
-    const QVariant value = Stored(setting);
-    return value.isValid() ? value.toString() == "yes" : setting.fallback;
+    const auto value = Stored(setting);
+    return value ? *value == "yes" : setting.fallback;
 }
 
 QString Profile::Read(const StringSetting& setting)
 {
-    const QVariant value = Stored(setting);
-    return value.isValid() ? TextOf(value) : QString(setting.fallback);
+    return Stored(setting).value_or(setting.fallback);
 }
 
 QByteArray Profile::Read(const BinarySetting& setting)
 {
-    const QVariant value = Stored(setting);
-    return value.typeId() == QMetaType::QByteArray ? value.toByteArray() : QByteArray(setting.fallback);
+    if (const auto value = Stored(setting)) {
+        if (const auto bytes =
+                QByteArray::fromBase64Encoding(value->toLatin1(), QByteArray::AbortOnBase64DecodingErrors))
+            return *bytes;
+    }
+    return setting.fallback;
 }
 
 void Profile::Write(const IntSetting& setting, int value)
@@ -95,26 +95,22 @@ void Profile::Write(const StringSetting& setting, const QString& value)
 
 void Profile::Write(const BinarySetting& setting, const QByteArray& value)
 {
-    Put(setting, value);
+    Put(setting, value.toBase64());
 }
 
 Profile::Section Profile::ReadSection(Store store, const QString& section)
 {
-    QSettings file = Open(store);
-    file.beginGroup(section.toLower());
-    Section values;
-    for (const QString& name : file.childKeys())
-        values.insert(name.toLower(), TextOf(file.value(name)));
-    return values;
+    const std::scoped_lock lock(g_mutex);
+    return FileOf(store).ReadSection(section.toLower());
 }
 
 void Profile::ReplaceSection(Store store, const QString& section, const Section& values)
 {
-    QSettings file = Open(store);
-    file.remove(section.toLower());
-    file.beginGroup(section.toLower());
+    Section lowered;
     for (const auto& [name, value] : values.asKeyValueRange())
-        file.setValue(name.toLower(), value);
+        lowered.insert(name.toLower(), value);
+    const std::scoped_lock lock(g_mutex);
+    FileOf(store).WriteSection(section.toLower(), lowered);
 }
 
 QString Profile::Path(Store store)

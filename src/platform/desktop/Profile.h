@@ -25,7 +25,7 @@ struct Setting
 using IntSetting = Setting<int>;
 using BoolSetting = Setting<bool>; // stored as 0 or 1
 using StringSetting = Setting<QString, const char*>;
-using BinarySetting = Setting<QByteArray, const char*>;
+using BinarySetting = Setting<QByteArray, const char*>; // stored as Base64
 
 // A switch that is stored as "yes" or "no".
 struct YesNoSetting

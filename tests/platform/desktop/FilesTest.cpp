@@ -3,9 +3,25 @@
 #include "platform/desktop/Profile.h"
 #include "support/Test.h"
 
+#include <QScopeGuard>
+
+#include <csignal>
+#include <sys/resource.h>
+
 class FilesTest : public QObject
 {
     Q_OBJECT
+
+    // While the result lives, files stop growing at this size, as they do on a full disk.
+    static auto LimitFileSize(rlim_t bytes)
+    {
+        rlimit before{};
+        ::getrlimit(RLIMIT_FSIZE, &before);
+        const rlimit limited{bytes, before.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+        return qScopeGuard([before] { ::setrlimit(RLIMIT_FSIZE, &before); });
+    }
 
 private Q_SLOTS:
     void init() { ResetHome(); }
@@ -33,6 +49,30 @@ private Q_SLOTS:
         QCOMPARE(Profile::Read(BinarySetting{"option", "bytes"}), QByteArray());
         Profile::Write(number, 5);
         QVERIFY(ReadFile(Profile::Path(Store::Profile))->contains("number=5"));
+    }
+
+    void fullDiskCutsNothingShort()
+    {
+        constexpr StringSetting text{"option", "text"};
+        const QByteArray tooLong(2000, 'x');
+        const QString profile = Profile::Path(Store::Profile);
+        const QString notes = PutFile(Folders::Config() + "/notes", "old");
+        Profile::Write(text, "old");
+        const QByteArray stored = *ReadFile(profile);
+        {
+            const auto limit = LimitFileSize(1000);
+            Profile::Write(text, tooLong);
+            QVERIFY(!ReplaceFile(notes, tooLong));
+            QVERIFY(!CreateNewFile(notes + ".new", tooLong));
+        }
+        QCOMPARE(*ReadFile(profile), stored);
+        QCOMPARE(*ReadFile(notes), "old");
+        QCOMPARE(QDir(Folders::Config()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+        // The setting holds meanwhile, and is stored once there is room.
+        QCOMPARE(Profile::Read(text), tooLong);
+        Profile::Write(text, tooLong);
+        QVERIFY(ReadFile(profile)->contains(tooLong));
     }
 
     void shippedFilesAreDeliveredOnceAndReplaceNothing()
