@@ -73,7 +73,8 @@ private Q_SLOTS:
     void programSurvivesAKillAndEndsCleanlyOnASignal()
     {
         QVERIFY(WaitForExit(*Launch({"/Embedding"})));
-        QVERIFY(!QFile::exists(Folders::Program()));
+        // Not the whole folder: the engine of the test before may still write into it.
+        QVERIFY(!QFile::exists(Folders::ProgramFile("StartupList.txt")));
 
         const auto killed = Launch({Server().ServePage("/killed", "")});
         WAIT_UNTIL(!Server().RequestsFor("/killed").isEmpty());
