@@ -70,7 +70,7 @@ bool CAgentCharacter::StopAll()
 
 void CAgentCharacter::Request(std::function<void()> start)
 {
-    m_requests.enqueue(std::move(start));
+    m_requests.append(std::move(start));
     if (!IsBusy())
         ServeRequests();
 }
@@ -80,7 +80,7 @@ void CAgentCharacter::ServeRequests()
 {
     m_activity = Activity::Idle;
     while (!IsBusy() && !m_requests.isEmpty())
-        m_requests.dequeue()();
+        m_requests.takeFirst()();
     if (!IsBusy())
         Begin(Activity::Idle, CCharacter::Idle);
 }

@@ -5,7 +5,7 @@
 #include "platform/agent/Character.h"
 #include "platform/agent/Voice.h"
 
-#include <QQueue>
+#include <QList>
 
 class CAgentCharacter : public QWidget
 {
@@ -52,7 +52,7 @@ private:
     void SayNextSentence();
 
     CCharacter m_character;
-    QQueue<std::function<void()>> m_requests;
+    QList<std::function<void()>> m_requests;
     Activity m_activity = Activity::Idle;
 
     Animation m_animation;
