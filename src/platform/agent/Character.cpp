@@ -24,8 +24,13 @@ std::optional<CCharacter> CCharacter::Parse(const QByteArray& file)
     if (lines.isEmpty() || lines.takeFirst() != Signature)
         return std::nullopt;
 
+    // The renderer would open any file that a reference names, and follow references to any depth.
+    const QByteArray picture = file.sliced(pictureStart + 1);
+    if (picture.contains("href"))
+        return std::nullopt;
+
     CCharacter character;
-    character.m_picture = std::make_shared<QSvgRenderer>(file.sliced(pictureStart + 1));
+    character.m_picture = std::make_shared<QSvgRenderer>(picture);
     character.m_size = character.m_picture->isValid() ? character.m_picture->viewBox().size() : QSize();
     if (character.m_size.isEmpty() || character.m_size.width() > LargestSide ||
         character.m_size.height() > LargestSide || !character.ReadAnimations(lines))

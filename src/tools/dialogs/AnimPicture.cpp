@@ -36,6 +36,9 @@ Film DecodeStill(QByteArray data)
 {
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
+    // The content decides the format, and no limit on its size keeps a drawing from taking for ever.
+    if (reader.format().startsWith("svg"))
+        return {};
     const QImage picture = PixelsOf(reader.size()) <= MostPixelsOfAPicture ? reader.read() : QImage();
     return picture.isNull() ? Film() : Film{picture.size(), {{picture, picture.rect()}}};
 }
@@ -62,7 +65,7 @@ Film DecodeGif(const QByteArray& data)
 
 } // namespace
 
-CAnimPicture::CAnimPicture(QWidget* parent) : QWidget(parent)
+CAnimPicture::CAnimPicture(QWidget* parent) : QWidget(parent), m_timer(this)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &CAnimPicture::ShowNextFrame);

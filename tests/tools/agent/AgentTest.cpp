@@ -130,6 +130,17 @@ private Q_SLOTS:
         QCOMPARE(Addresses(), QStringList("http://wayfarer.example/agent/tts.html"));
     }
 
+    void aCharacterRefersToNothing()
+    {
+        const auto parses = [](const QByteArray& element) {
+            QByteArray file = *ReadFile(":/shipped/Characters/Wren.acs");
+            return CCharacter::Parse(file.replace("</svg>", element + "</svg>")).has_value();
+        };
+        QVERIFY(parses("<g/>"));
+        QVERIFY(!parses("<use xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='#body'/>"));
+        QVERIFY(!parses("<?xml-stylesheet type=\"text/css\" href=\"/dev/null\"?>"));
+    }
+
     void failuresLeaveNoAssistant()
     {
         Intercept();

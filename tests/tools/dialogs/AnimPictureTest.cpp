@@ -77,6 +77,7 @@ private Q_SLOTS:
         QVERIFY(!picture.LoadFromMemory(Screen(65535, 65535) + Frame(0, false, 0)));
         QVERIFY(!picture.LoadFromMemory(Screen(1, 1) + Frame(0, false, 0, 65535)));
         QVERIFY(!picture.LoadFromMemory(Screen(1, 1) + Frame(0, false, 0).repeated(100000)));
+        QVERIFY(!picture.LoadFromMemory("<svg viewBox='0 0 9 9'><rect width='9' height='9'/></svg>"));
         QVERIFY(picture.LoadFile(":/shipped/logo.gif") && picture.IsAnimatedGif());
     }
 };
