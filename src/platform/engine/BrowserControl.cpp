@@ -56,6 +56,10 @@ void CBrowserControl::ConnectPage()
     connect(page, &CEnginePage::Reported, this, &CBrowserControl::OnReport);
     connect(page, &CEnginePage::newWindowRequested, this, &CBrowserControl::OnNewWindowRequested);
     connect(page, &CEnginePage::DialogEnded, this, &CBrowserControl::OnDialogEnded);
+    connect(page, &CEnginePage::PdfEnded, this, [this] {
+        if (m_closed && !m_page->IsInUse())
+            deleteLater();
+    });
     connect(page, &CEnginePage::windowCloseRequested, this, &CBrowserControl::WindowClosing);
     connect(page, &CEnginePage::titleChanged, this, &CBrowserControl::TitleChange);
     connect(page, &CEnginePage::linkHovered, this, &CBrowserControl::StatusTextChange);
@@ -83,7 +87,7 @@ void CBrowserControl::Close()
     hide();
     blockSignals(true);
     m_page->EndDialogs();
-    if (!m_page->IsInDialog())
+    if (!m_page->IsInUse())
         deleteLater();
 }
 
@@ -315,7 +319,7 @@ void CBrowserControl::OnNewWindowRequested(QWebEngineNewWindowRequest& request)
 
 void CBrowserControl::OnDialogEnded(bool accepted)
 {
-    if (m_closed && !m_page->IsInDialog()) {
+    if (m_closed && !m_page->IsInUse()) {
         deleteLater();
     } else if (!accepted && IsNavigating() && !m_page->isLoading()) {
         // The user chose to stay on a page that asks before it is left, and the load never began.

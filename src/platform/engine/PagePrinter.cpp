@@ -8,17 +8,20 @@
 #include "platform/kit/PlainText.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QTimer>
 
 namespace {
 
 constexpr QMarginsF DefaultMarginsMm(15, 15, 15, 15);
 constexpr qsizetype LongestName = 80;
+constexpr int LongestWaitMs = 10000;
 constexpr int DotsPerInch = 300;
 constexpr double PointsPerInch = 72;
 
@@ -82,7 +85,20 @@ void CPagePrinter::LayOut(const CDocument& document, const QPageRanges& ranges, 
         else
             done(pdf.toByteArray());
     });
-    document.Control()->EnginePage().printToPdf(deliver, m_printer->pageLayout(), ranges);
+    // A page that hangs would never finish the job, and could then never be deleted. So it must answer first.
+    const auto start = [=, this](const QVariant&) {
+        document.Control()->EnginePage().MakePdf(m_printer->pageLayout(), ranges, deliver);
+    };
+    document.Run("answer", {}, context, start);
+}
+
+void CPagePrinter::WaitForLayouts()
+{
+    QTimer patience;
+    patience.setSingleShot(true);
+    patience.start(LongestWaitMs);
+    while (CEnginePage::IsAnyMakingPdf() && patience.isActive())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void CPagePrinter::Output(const QByteArray& pdf)

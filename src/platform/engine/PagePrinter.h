@@ -23,6 +23,9 @@ public:
     void Print(const CDocument& document);
     void Preview(const CDocument& document);
 
+    // To be called before the window is deleted: a page that is being laid out must not go with it.
+    static void WaitForLayouts();
+
 private:
     void LayOut(const CDocument& document, const QPageRanges& ranges, QObject* context,
                 std::function<void(const QByteArray& pdf)> done);

@@ -8,6 +8,7 @@
 #include "platform/desktop/TerminationWatcher.h"
 #include "platform/engine/BrowsingData.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/PagePrinter.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/Icons.h"
@@ -126,6 +127,7 @@ void CBrowserApp::CheckBuildStamp()
 // Pages must go before their engine, and the engine before another process may have its storage.
 std::function<void()> CBrowserApp::ExitInstance()
 {
+    CPagePrinter::WaitForLayouts();
     m_pMainWnd.reset();
     const ClearedFiles cleared = m_pEngine ? m_pEngine->BrowsingData().Cleared() : ClearedFiles();
     m_pEngine.reset();

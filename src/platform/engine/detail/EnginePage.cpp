@@ -10,6 +10,12 @@
 #include <QWebEngineCertificateError>
 #include <QWebEngineProfile>
 
+namespace {
+
+int g_pdfJobs = 0;
+
+} // namespace
+
 CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().WebProfile()), m_owner(owner)
 {
     const auto followSoundFlag = [this] {
@@ -117,6 +123,29 @@ QStringList CEnginePage::chooseFiles(FileSelectionMode mode, const QStringList& 
         break;
     }
     return RunDialog(dialog) ? dialog.selectedFiles() : QStringList();
+}
+
+void CEnginePage::MakePdf(const QPageLayout& layout, const QPageRanges& ranges,
+                          std::function<void(const QByteArray&)> done)
+{
+    ++m_pdfJobs;
+    ++g_pdfJobs;
+    const auto count = [this] {
+        --m_pdfJobs;
+        Q_EMIT PdfEnded();
+    };
+    const auto finish = [this, count, done = std::move(done)](const QByteArray& pdf) {
+        --g_pdfJobs;
+        done(pdf);
+        // Queued, because the answer may come from the page's destructor.
+        QMetaObject::invokeMethod(this, count, Qt::QueuedConnection);
+    };
+    printToPdf(finish, layout, ranges);
+}
+
+bool CEnginePage::IsAnyMakingPdf()
+{
+    return g_pdfJobs > 0;
 }
 
 bool CEnginePage::RunDialog(QDialog& dialog)

@@ -16,9 +16,13 @@ public:
     // `owner` is the widget over which the page's dialogs appear.
     explicit CEnginePage(QWidget& owner);
 
-    // The engine waits for a dialog's answer with this page on the stack, so the page must not be deleted
-    // while one is open.
-    bool IsInDialog() const { return !m_dialogs.isEmpty(); }
+    // The page must not be deleted meanwhile. The engine waits for a dialog's answer with the page on the
+    // stack, and it ends the process when a page goes whose PDF has been asked for but not begun.
+    bool IsInUse() const { return !m_dialogs.isEmpty() || m_pdfJobs > 0; }
+
+    void MakePdf(const QPageLayout& layout, const QPageRanges& ranges,
+                 std::function<void(const QByteArray&)> done);
+    static bool IsAnyMakingPdf();
 
     // Cancels the open dialogs and all later ones.
     void EndDialogs();
@@ -34,6 +38,7 @@ Q_SIGNALS:
     void ScriptError(const QString& message, const QString& source, int line);
     void MessageShowing(const QString& text, bool& suppress);
     void DialogEnded(bool accepted);
+    void PdfEnded();
 
 protected:
     void javaScriptAlert(const QUrl& origin, const QString& text) override;
@@ -55,6 +60,7 @@ private:
     std::optional<QByteArray> m_originalSource;
     bool m_decodedIsComing = false;
     bool m_dialogsEnded = false;
+    int m_pdfJobs = 0;
     int m_scriptDialogCount = 0;
     bool m_scriptDialogsMuted = false;
 };
