@@ -7,9 +7,11 @@ extern "C" {
 //
 // Of an allocation's stack only the allocator and its caller are kept, so that a suppression cannot hide our
 // code when a library has called it. ASAN_OPTIONS=malloc_context_size=30 shows where a block came from.
+//
+// The leak check sometimes misjudges the size of a library's thread-local storage, and crashes in it.
 const char* __asan_default_options()
 {
-    return "new_delete_type_mismatch=0:malloc_context_size=2";
+    return "new_delete_type_mismatch=0:malloc_context_size=2:intercept_tls_get_addr=0";
 }
 
 const char* __ubsan_default_options()

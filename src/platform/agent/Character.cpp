@@ -13,6 +13,11 @@ constexpr int LargestSide = 512;
 constexpr int ShortestFrameMs = 20;
 constexpr int LongestFrameMs = 60000;
 
+bool IsUsableSide(qreal side)
+{
+    return side >= 1 && side <= LargestSide;
+}
+
 } // namespace
 
 std::optional<CCharacter> CCharacter::Parse(const QByteArray& file)
@@ -31,10 +36,10 @@ std::optional<CCharacter> CCharacter::Parse(const QByteArray& file)
 
     CCharacter character;
     character.m_picture = std::make_shared<QSvgRenderer>(picture);
-    character.m_size = character.m_picture->isValid() ? character.m_picture->viewBox().size() : QSize();
-    if (character.m_size.isEmpty() || character.m_size.width() > LargestSide ||
-        character.m_size.height() > LargestSide || !character.ReadAnimations(lines))
+    const QSizeF size = character.m_picture->isValid() ? character.m_picture->viewBoxF().size() : QSizeF();
+    if (!IsUsableSide(size.width()) || !IsUsableSide(size.height()) || !character.ReadAnimations(lines))
         return std::nullopt;
+    character.m_size = size.toSize();
     return character;
 }
 

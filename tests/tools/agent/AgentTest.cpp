@@ -130,15 +130,17 @@ private Q_SLOTS:
         QCOMPARE(Addresses(), QStringList("http://wayfarer.example/agent/tts.html"));
     }
 
-    void aCharacterRefersToNothing()
+    void hostileCharactersDoNoHarm()
     {
-        const auto parses = [](const QByteArray& element) {
+        const auto parses = [](const QByteArray& before, const QByteArray& after) {
             QByteArray file = *ReadFile(":/shipped/Characters/Wren.acs");
-            return CCharacter::Parse(file.replace("</svg>", element + "</svg>")).has_value();
+            return CCharacter::Parse(file.replace(before, after)).has_value();
         };
-        QVERIFY(parses("<g/>"));
-        QVERIFY(!parses("<use xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='#body'/>"));
-        QVERIFY(!parses("<?xml-stylesheet type=\"text/css\" href=\"/dev/null\"?>"));
+        QVERIFY(parses("viewBox=\"0 0", "viewBox=\"0 8888888888888888888888880"));
+        QVERIFY(!parses("viewBox=\"0 0 ", "viewBox=\"0 0 88888888888"));
+        QVERIFY(
+            !parses("</svg>", "<use xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='#body'/></svg>"));
+        QVERIFY(!parses("</svg>", "<?xml-stylesheet type=\"text/css\" href=\"/dev/null\"?></svg>"));
     }
 
     void failuresLeaveNoAssistant()
