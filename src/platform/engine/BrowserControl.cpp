@@ -65,6 +65,11 @@ void CBrowserControl::ConnectPage()
     connect(page, &CEnginePage::linkHovered, this, &CBrowserControl::StatusTextChange);
     connect(page, &CEnginePage::ScriptError, this, &CBrowserControl::ScriptError);
     connect(page, &CEnginePage::MessageShowing, this, &CBrowserControl::MessageShowing);
+    // The dialog is modal, so a page that asks again and again would lock the user out of the browser.
+    connect(page, &CEnginePage::printRequested, this, [this] {
+        if (std::exchange(m_mayPrint, false))
+            Q_EMIT PrintRequested();
+    });
     connect(page, &CEnginePage::urlChanged, this, [this] {
         Q_EMIT LocationChange();
         Q_EMIT SetSecureLockIcon(GetSecurityLevel());
@@ -150,6 +155,7 @@ void CBrowserControl::Stop()
     if (m_unused)
         return;
     m_heldStart = {};
+    m_keepsAddress = m_empty && !m_requestedAddress.isEmpty();
     m_page->triggerAction(QWebEnginePage::Stop);
     if (IsNavigating() && !m_page->isLoading())
         EndLoad(false);
@@ -214,6 +220,7 @@ bool CBrowserControl::HasDocument() const
 void CBrowserControl::BeginLoad()
 {
     delete std::exchange(m_failure, nullptr);
+    m_keepsAddress = false;
     if (std::exchange(m_phase, Phase::Requested) != Phase::Idle)
         return;
     Q_EMIT BeforeNavigate2();
@@ -223,6 +230,9 @@ void CBrowserControl::BeginLoad()
 void CBrowserControl::OnDocumentArrived()
 {
     m_requestedAddress.clear();
+    m_empty = m_unused;
+    m_keepsAddress = false;
+    m_mayPrint = true;
     m_failed = false;
     m_mixedContent = false;
     if (IsNavigating()) {
@@ -237,9 +247,14 @@ void CBrowserControl::EndLoad(bool failed)
     // An error status with a page of the server's own is a failed load, but over a sound connection.
     if (failed && m_phase != Phase::Arrived)
         m_failed = true;
-    m_requestedAddress.clear();
-    if (failed)
+    if (m_keepsAddress)
+        Q_EMIT TitleChange(m_requestedAddress);
+    else
+        m_requestedAddress.clear();
+    if (failed) {
+        m_empty = false;
         Q_EMIT NavigateError();
+    }
     m_phase = Phase::Idle;
     Q_EMIT LocationChange();
     Q_EMIT SetSecureLockIcon(GetSecurityLevel());
@@ -288,6 +303,7 @@ void CBrowserControl::OnReport(const QString& kind, const QJsonObject& details)
     if (kind == "document") {
         OnDocumentArrived();
     } else if (kind == "click") {
+        m_mayPrint = true;
         Q_EMIT ElementClicked({details["isActive"].toBool(), details["textIsInActive"].toBool(),
                                details["activeTag"].toString(), details["activeText"].toString()});
     } else if (kind == "forget-click") {

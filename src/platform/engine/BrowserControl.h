@@ -101,6 +101,7 @@ Q_SIGNALS:
 
     void NewWindow2(NewWindowRequest& request);
     void WindowClosing();
+    void PrintRequested();
 
     void ElementClicked(const ClickedElement& element);
     void ClickForgotten();
@@ -142,6 +143,9 @@ private:
     QString m_requestedAddress;
     std::function<void()> m_heldStart;
     bool m_unused = true;
+    bool m_empty = true;         // no document has come yet, and no error page
+    bool m_keepsAddress = false; // the user has stopped the first load, and may want to try it again
+    bool m_mayPrint = false;     // once for a document, and once for each click
     bool m_failed = false;
     bool m_mixedContent = false;
     bool m_closed = false;

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr qsizetype MostOpenedUnasked = 40;
+constexpr int FavoritesMenuWidth = 230;
 
 } // namespace
 
@@ -19,6 +20,7 @@ void CWMain::BindFavoritesCommands()
 
 void CWMain::FillFavoritesMenu(CCommandMenu& menu)
 {
+    menu.SetMaxWidth(FavoritesMenuWidth);
     theApp->Favorites().BuildMenu(menu);
 }
 

@@ -114,11 +114,15 @@ CWebBrowser2& CPageHostView::InsertPage(int index, const QString& tabText)
     page->hide();
     m_pages.insert(index, page);
     RenumberPages();
-    m_frame.TabStrip().InsertItem(index, tabText, TabImageLoading);
+    CPageTabStrip& tabs = m_frame.TabStrip();
+    tabs.InsertItem(index, tabText, TabImageLoading);
+    if (tabs.m_nMenuTab >= index)
+        ++tabs.m_nMenuTab;
 
     WatchInput(*page);
     m_site.Host(*page);
     connect(page, &CWebBrowser2::WindowClosing, this, [this, page] { ClosePage(page->Index()); });
+    WatchPrintRequests(*page);
     return *page;
 }
 
@@ -205,6 +209,8 @@ void CPageHostView::RemovePageWindow(int index)
     RenumberPages();
     if (tabs.m_nPrevTab >= index && tabs.m_nPrevTab > 0)
         --tabs.m_nPrevTab;
+    if (tabs.m_nMenuTab >= index)
+        tabs.m_nMenuTab = tabs.m_nMenuTab == index ? -1 : tabs.m_nMenuTab - 1;
 
     if (m_pages.isEmpty())
         CreateFirstPage();

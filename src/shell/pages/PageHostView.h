@@ -108,6 +108,7 @@ private:
     void OnDesktopShortcut();
     CPagePrinter& Printer();
     void OnPrint();
+    void WatchPrintRequests(CWebBrowser2& page);
     void OnPageSetup();
     void OnPrintPreview();
     void OnProperties();

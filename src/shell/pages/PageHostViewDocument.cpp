@@ -11,6 +11,8 @@
 #include "tools/dialogs/PageInfoDlgs.h"
 #include "tools/pages/PageExport.h"
 
+#include <QApplication>
+
 using Format = PageExport::Format;
 
 void CPageHostView::BindDocumentCommands()
@@ -65,6 +67,16 @@ CPagePrinter& CPageHostView::Printer()
 void CPageHostView::OnPrint()
 {
     Printer().Print(CurrentPage().GetDocument());
+}
+
+// Queued, because the page may close while the dialog is open.
+void CPageHostView::WatchPrintRequests(CWebBrowser2& page)
+{
+    const auto print = [this, document = page.GetDocument()] {
+        if (!QApplication::activeModalWidget())
+            Printer().Print(document);
+    };
+    connect(&page, &CWebBrowser2::PrintRequested, this, print, Qt::QueuedConnection);
 }
 
 void CPageHostView::OnPageSetup()

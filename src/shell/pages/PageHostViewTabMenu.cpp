@@ -16,7 +16,7 @@ void CPageHostView::BindTabMenuCommands()
     m_commands.Bind(Cmd::TabProperties, this, &CPageHostView::OnTabProperties);
 }
 
-// Null when pages have closed since the right click.
+// Null when the page has closed since the right click.
 CWebBrowser2* CPageHostView::MenuPage() const
 {
     return m_pages.value(m_frame.TabStrip().m_nMenuTab);

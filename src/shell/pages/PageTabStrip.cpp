@@ -110,7 +110,7 @@ void CPageTabStrip::contextMenuEvent(QContextMenuEvent* event)
 {
     if (const int index = HitTest(event->pos()); index >= 0)
         m_nMenuTab = index;
-    else if (m_nMenuTab >= ItemCount())
+    else if (m_nMenuTab < 0)
         m_nMenuTab = SelectedTab();
     CCommandMenu::Popup(m_frame.Router(), Menus::Tab(), event->globalPos(), &m_frame);
 }

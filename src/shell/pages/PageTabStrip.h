@@ -13,8 +13,8 @@ class CPageTabStrip : public CFlatTabCtrl
 public:
     explicit CPageTabStrip(CWMain& frame);
 
-    int m_nMenuTab = 0; // right-clicked last; the commands of the tab menu act on it
-    int m_nPrevTab = 0; // shown again when the current page closes
+    int m_nMenuTab = -1; // right-clicked last, while it is open; the commands of the tab menu act on it
+    int m_nPrevTab = 0;  // shown again when the current page closes
 
 protected:
     TabImage ShownImage(int index) const override;

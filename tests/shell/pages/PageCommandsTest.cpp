@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 
 class PageCommandsTest : public CBrowserTest
 {
@@ -167,6 +168,26 @@ private Q_SLOTS:
         WAIT_UNTIL(preview->windowTitle().contains("1"));
         preview->reject();
         WAIT_UNTIL(!preview);
+    }
+
+    void aPageMayAskToBePrintedButNotOverAndOver()
+    {
+        int dialogs = 0;
+        const auto cancel = [&dialogs](QDialog& print) {
+            ++dialogs;
+            print.reject();
+        };
+        OpenHtml("<button onclick='print()'>Print</button>");
+        const QSignalSpy requests(&Page(), &CBrowserControl::PrintRequested);
+        Dialogs().OnNext(cancel);
+        Evaluate("print()");
+        WAIT_UNTIL(dialogs == 1 && Dialogs().IsDone());
+        Evaluate("print()");
+
+        Dialogs().OnNext(cancel);
+        Click("button");
+        WAIT_UNTIL(dialogs == 2 && Dialogs().IsDone());
+        QCOMPARE(requests.size(), 2);
     }
 
     void autoScrollWorksWithScriptsOff()

@@ -63,6 +63,41 @@ private Q_SLOTS:
         QCOMPARE(Row(), "[b]a");
     }
 
+    void aStoppedFirstLoadCanBeTriedAgain()
+    {
+        Start();
+        const QString address = Server().Stall("/a");
+        Page().Navigate(address);
+        WAIT_UNTIL(!Server().RequestsFor("/a").isEmpty());
+        Execute(Cmd::Stop);
+        WaitForLoad(Page());
+        QCOMPARE(Frame().GetAddressText(), address);
+
+        Named('a');
+        Execute(Cmd::Refresh);
+        WAIT_UNTIL(Page().Title() == "a");
+
+        // With a page on show, the address is that page's.
+        Page().Navigate(Server().Stall("/b"));
+        WAIT_UNTIL(!Server().RequestsFor("/b").isEmpty());
+        Execute(Cmd::Stop);
+        WAIT_UNTIL(Frame().GetAddressText() == address && Row() == "[a]");
+    }
+
+    void theTabMenuStaysWithItsPage()
+    {
+        OpenPages("abc");
+        View().SelectPage(0);
+        Tabs().m_nMenuTab = 1;
+        Open(Named('d'), OpenBehind);
+        Open(Named('e'), OpenBehind);
+        View().ClosePage(1);
+        Execute(Cmd::CloseTab);
+        QCOMPARE(Row(), "[a]dc");
+        Execute(Cmd::CloseTab);
+        QCOMPARE(Row(), "[a]dc");
+    }
+
     void closingReturnsToThePreviousPageAndSparesLockedOnes()
     {
         OpenPages("abcd");
