@@ -3,6 +3,7 @@
 #include "common/AddressSuggester.h"
 #include "common/Drops.h"
 #include "common/TypedUrls.h"
+#include "platform/engine/Address.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -36,6 +37,7 @@ CXTFlatComboBox::CXTFlatComboBox(QWidget* parent) : QComboBox(parent)
     setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
     lineEdit()->setAcceptDrops(false);
+    lineEdit()->installEventFilter(this);
 
     connect(new CAddressSuggester(*this), &CAddressSuggester::SuggestionClicked, this,
             &CXTFlatComboBox::ItemChosen);
@@ -124,6 +126,24 @@ bool CXTFlatComboBox::event(QEvent* event)
         }
     }
     return QComboBox::event(event);
+}
+
+// A hand that trembles during the first click must not undo the selection that the click has made.
+bool CXTFlatComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    return watched == lineEdit() && event->type() == QEvent::MouseMove &&
+           static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton &&
+           lineEdit()->selectedText() == currentText();
+}
+
+// What the user types next replaces the text. Queued, because a click is still to place the caret.
+void CXTFlatComboBox::focusInEvent(QFocusEvent* event)
+{
+    QComboBox::focusInEvent(event);
+    if (event->reason() == Qt::MouseFocusReason)
+        QMetaObject::invokeMethod(lineEdit(), &QLineEdit::selectAll, Qt::QueuedConnection);
+    else if (currentText() == BlankAddress)
+        lineEdit()->selectAll();
 }
 
 void CXTFlatComboBox::keyPressEvent(QKeyEvent* event)

@@ -37,6 +37,24 @@ private Q_SLOTS:
         QCOMPARE(TypedUrls::Load(), QStringList({second, first}));
     }
 
+    void whatIsTypedNextReplacesTheAddress()
+    {
+        Profile::Write(Settings::NoTipAtStartup, false);
+        Start();
+        WAIT_UNTIL(QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow());
+        QApplication::activeModalWidget()->close();
+        WAIT_UNTIL(Frame().AddressBox().hasFocus());
+        QCOMPARE(Selected(), "about:blank");
+
+        const QString address = OpenHtml("page").GetLocationURL();
+        const QLineEdit* edit = Frame().AddressBox().lineEdit();
+        const QPoint point = edit->mapTo(&Frame(), edit->rect().center());
+        QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, point);
+        WAIT_UNTIL(Selected() == address);
+        QTest::mouseClick(Frame().windowHandle(), Qt::LeftButton, {}, point + QPoint(50, 0));
+        QCOMPARE(Selected(), "");
+    }
+
     void heldKeysCompleteTheAddress()
     {
         Start();
