@@ -20,20 +20,19 @@ void CSoundPlayer::Play(const QString& path)
 {
     // Reaching the sound server can take a while. A click that comes meanwhile is dropped, as it would
     // be heard too late.
-    m_worker.tryStart([this, file = QFile::encodeName(path)] {
-        if (Connect())
-            ca_context_play(m_context, 0, CA_PROP_MEDIA_FILENAME, file.constData(), nullptr);
-    });
+    m_worker.tryStart([this, path] { PlayNow(path); });
 }
 
-// A failed attempt fills the terminal with the sound library's complaints, so it is seldom repeated.
-bool CSoundPlayer::Connect()
+// Without audio each attempt fills the terminal with the sound library's complaints, so it is seldom
+// repeated. The library reports a missing device as it does a missing file.
+void CSoundPlayer::PlayNow(const QString& path)
 {
     constexpr std::chrono::minutes Pause(5);
-    if (!m_connected && m_nextAttempt.hasExpired()) {
+    if (!m_nextAttempt.hasExpired() || !QFile::exists(path) ||
+        (!m_context && ca_context_create(&m_context) != CA_SUCCESS))
+        return;
+    const int result =
+        ca_context_play(m_context, 0, CA_PROP_MEDIA_FILENAME, QFile::encodeName(path).constData(), nullptr);
+    if (result != CA_SUCCESS && result != CA_ERROR_CORRUPT && result != CA_ERROR_NOTSUPPORTED)
         m_nextAttempt.setRemainingTime(Pause);
-        m_connected = (m_context || ca_context_create(&m_context) == CA_SUCCESS) &&
-                      ca_context_open(m_context) == CA_SUCCESS;
-    }
-    return m_connected;
 }

@@ -16,11 +16,10 @@ public:
     void Play(const QString& path);
 
 private:
-    bool Connect();
+    void PlayNow(const QString& path);
 
     // Used by the worker alone
     ca_context* m_context = nullptr;
-    bool m_connected = false;
     QDeadlineTimer m_nextAttempt{0};
 
     QThreadPool m_worker;
