@@ -36,9 +36,9 @@ QList<QWidget*> CFullScreenBars::Bars() const
 
 void CFullScreenBars::Fold()
 {
-    if (!m_folded.isEmpty())
-        return;
     for (QWidget* bar : Bars()) {
+        if (bar->maximumHeight() == 0)
+            continue;
         m_folded.append({bar, bar->minimumHeight(), bar->maximumHeight()});
         bar->setFixedHeight(0);
     }

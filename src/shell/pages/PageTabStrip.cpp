@@ -98,7 +98,7 @@ void CPageTabStrip::mouseMoveEvent(QMouseEvent* event)
 {
     SetGlyphTab(GlyphTabAt(event->pos()));
     if (event->buttons() == Qt::LeftButton && event->modifiers().testFlag(Qt::AltModifier))
-        DragAddressOut(HitTest(event->pos()));
+        DragAddressOut(m_nPressedTab);
 }
 
 void CPageTabStrip::leaveEvent(QEvent*)
@@ -154,7 +154,7 @@ void CPageTabStrip::OnMButtonDown(const QPoint& point)
 
 void CPageTabStrip::DragAddressOut(int index)
 {
-    if (index < 0 || PageOf(index).GetLocationURL() == BlankAddress)
+    if (index < 0 || index >= ItemCount() || PageOf(index).GetLocationURL() == BlankAddress)
         return;
     m_nPressedTab = -1;
     m_glyphPressed = false;
