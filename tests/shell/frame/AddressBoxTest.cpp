@@ -39,8 +39,9 @@ private Q_SLOTS:
 
     void whatIsTypedNextReplacesTheAddress()
     {
-        Profile::Write(Settings::NoTipAtStartup, false);
         Start();
+        Frame().AddressBox().lineEdit()->deselect(); // as happens when the tip opens with the window
+        Execute(Cmd::ShowTip);
         WAIT_UNTIL(QApplication::activeModalWidget() && QApplication::activeModalWidget()->isActiveWindow());
         QApplication::activeModalWidget()->close();
         WAIT_UNTIL(Frame().AddressBox().hasFocus());
