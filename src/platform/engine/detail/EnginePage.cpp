@@ -134,12 +134,17 @@ void CEnginePage::MakePdf(const QPageLayout& layout, const QPageRanges& ranges,
         --m_pdfJobs;
         Q_EMIT PdfEnded();
     };
-    const auto finish = [this, count, done = std::move(done)](const QByteArray& pdf) {
+    const auto pending = std::make_shared<bool>(true);
+    const auto finish = [this, count, pending, done = std::move(done)](const QByteArray& pdf) {
+        if (!std::exchange(*pending, false))
+            return;
         --g_pdfJobs;
         done(pdf);
         // Queued, because the answer may come from the page's destructor.
         QMetaObject::invokeMethod(this, count, Qt::QueuedConnection);
     };
+    // The engine does not always answer when the renderer dies.
+    connect(this, &QWebEnginePage::renderProcessTerminated, this, [finish] { finish({}); });
     printToPdf(finish, layout, ranges);
 }
 
