@@ -195,13 +195,21 @@ private Q_SLOTS:
         for (const QString& address : Pages(100))
             Open(address);
         LetRun(SettleMs);
-        QList<double> times;
+        QList<double> switching;
+        QList<double> withPainting;
         for (int i = 0; i < 100; ++i) {
-            times.append(TimeUntilPainted(Cmd::NextTab));
+            QElapsedTimer timer;
+            timer.start();
+            Execute(Cmd::NextTab);
+            switching.append(Milliseconds(timer));
+            QCoreApplication::sendPostedEvents();
+            withPainting.append(Milliseconds(timer));
             LetRun(SettleMs / 30);
         }
-        Report("switching among 100 pages", QString::asprintf("slowest %.1f ms", std::ranges::max(times)),
-               Median(times), 16, "ms");
+        for (const auto& [work, times] : {std::pair("switching among 100 pages", switching),
+                                          std::pair("the same, with the window composed anew", withPainting)})
+            Report(work, QString::asprintf("slowest %.1f ms", std::ranges::max(times)), Median(times), 16,
+                   "ms");
     }
 
     void manyFavoritesAndVisits()

@@ -70,6 +70,8 @@ void CWMain::OnCreate()
     connect(m_wndStatusBar, &CMainStatusBar::CommandRequested, &m_router, &CCommandRouter::Execute);
     connect(&m_router, &CCommandRouter::StatesRefreshed, this, &CWMain::OnUpdateMemoryPane);
 
+    // First, so that the pages' processes start while the bars are built.
+    m_wndView->OnCreate();
     LoadTypedUrls();
     CreateMenuBar();
     CreateBands();
@@ -77,7 +79,6 @@ void CWMain::OnCreate()
     RestoreLayout();
     SetBandGrippers(m_bToolbarLock);
     m_router.InstallKeys();
-    m_wndView->OnCreate();
 }
 
 void CWMain::LoadFrameSettings()
