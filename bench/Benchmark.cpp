@@ -38,6 +38,7 @@ class Benchmark : public CBrowserTest
         Wayfarer,
         Bare,
         WayfarerWithData,
+        WayfarerWithoutLogo,
     };
 
     struct Run
@@ -165,6 +166,14 @@ private Q_SLOTS:
             Report(QString("start until %1 page(s) loaded").arg(pages), Against(ours, bare, "ms"),
                    ours / bare, limit, "x");
         }
+    }
+
+    void splash()
+    {
+        Finish(StartUntilLoaded(WayfarerWithoutLogo, 1));
+        QVERIFY(QFile::remove(DataFolderOf(WayfarerWithoutLogo) + "/LanternForge/Wayfarer/logo.gif"));
+        const auto [with, without] = Compare({Wayfarer, WayfarerWithoutLogo}, 1, Rounds, &Run::startMs);
+        Report("start with the splash, against none", Against(with, without, "ms"), with / without, 1, "x");
     }
 
     void memory()
