@@ -73,7 +73,7 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     ApplyVisualStyle(g_nSkin);
     CSplashDlg splash;
     m_pEngine = std::make_unique<CEngine>();
-    splash.LetPaint();
+    splash.Show();
     CreateMainFrame();
     if (!commandLine.name.isEmpty())
         m_pMainWnd->OpenPage(ResolveShortcut(commandLine.name), OpenInFront | ReuseBlank);

@@ -21,12 +21,6 @@ enum Disposal
     RestorePrevious = 3,
 };
 
-struct Film
-{
-    QSize size;
-    QList<GifFrame> frames;
-};
-
 qint64 PixelsOf(const QSize& size)
 {
     return qint64{size.width()} * size.height();
@@ -65,22 +59,26 @@ Film DecodeGif(const QByteArray& data)
 
 } // namespace
 
+Film Film::FromFile(const QString& path)
+{
+    const auto data = QFileInfo(path).size() <= LargestFile ? ReadFile(path) : std::nullopt;
+    return data ? FromMemory(*data) : Film();
+}
+
+Film Film::FromMemory(const QByteArray& data)
+{
+    return CGifWalk::IsGif(data) ? DecodeGif(data) : DecodeStill(data);
+}
+
 CAnimPicture::CAnimPicture(QWidget* parent) : QWidget(parent), m_timer(this)
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &CAnimPicture::ShowNextFrame);
 }
 
-bool CAnimPicture::LoadFile(const QString& path)
-{
-    const auto data = QFileInfo(path).size() <= LargestFile ? ReadFile(path) : std::nullopt;
-    return LoadFromMemory(data.value_or(QByteArray()));
-}
-
-bool CAnimPicture::LoadFromMemory(const QByteArray& data)
+bool CAnimPicture::Load(const Film& film)
 {
     FreePictures();
-    const Film film = CGifWalk::IsGif(data) ? DecodeGif(data) : DecodeStill(data);
     if (film.frames.isEmpty())
         return false;
 

@@ -12,6 +12,16 @@ struct GifFrame
     int m_nDisposal = 0;
 };
 
+// A decoded picture. It has no frames when the data is no picture, or would need too much memory.
+struct Film
+{
+    static Film FromFile(const QString& path);
+    static Film FromMemory(const QByteArray& data);
+
+    QSize size;
+    QList<GifFrame> frames;
+};
+
 class CAnimPicture : public QWidget
 {
     Q_OBJECT
@@ -19,9 +29,9 @@ class CAnimPicture : public QWidget
 public:
     explicit CAnimPicture(QWidget* parent = nullptr);
 
-    // A picture that would need too much memory does not load.
-    bool LoadFile(const QString& path);
-    bool LoadFromMemory(const QByteArray& data);
+    bool Load(const Film& film);
+    bool LoadFile(const QString& path) { return Load(Film::FromFile(path)); }
+    bool LoadFromMemory(const QByteArray& data) { return Load(Film::FromMemory(data)); }
     void FreePictures();
 
     void Play();

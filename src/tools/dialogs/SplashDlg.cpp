@@ -3,15 +3,21 @@
 #include "platform/desktop/Folders.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QScreen>
+#include <QWindow>
 
-QString PlayLogo(CAnimPicture& picture)
+namespace {
+
+constexpr int LongestWaitForDisplayMs = 20;
+
+} // namespace
+
+Logo LoadLogo(const QString& chosenPath)
 {
-    for (const QString& path : {Profile::Read(LogoSetting), Folders::ProgramFile("logo.gif")}) {
-        if (picture.LoadFile(path)) {
-            picture.Play();
-            return path;
-        }
+    for (const QString& path : {chosenPath, Folders::ProgramFile("logo.gif")}) {
+        if (Film film = Film::FromFile(path); !film.frames.isEmpty())
+            return {path, std::move(film)};
     }
     return {};
 }
@@ -20,18 +26,21 @@ CSplashDlg::CSplashDlg()
 {
     if (Profile::ReadSection(Store::Profile, LogoSetting.section).isEmpty())
         Profile::Write(LogoSetting, "no");
-    if (PlayLogo(*this).isEmpty())
+    m_logo = std::async(std::launch::async, LoadLogo, Profile::Read(LogoSetting));
+}
+
+void CSplashDlg::Show()
+{
+    if (!Load(m_logo.get().film))
         return;
+    Play();
 
     // Going round the window manager spares the wait for it.
     setWindowFlags(Qt::SplashScreen | Qt::BypassWindowManagerHint);
     move(screen()->geometry().center() - rect().center());
     show();
-}
-
-void CSplashDlg::LetPaint()
-{
-    if (isVisible())
+    for (const QDeadlineTimer wait(LongestWaitForDisplayMs);
+         !windowHandle()->isExposed() && !wait.hasExpired();)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
                                         QEventLoop::ExcludeSocketNotifiers);
 }

@@ -4,17 +4,28 @@
 #include "platform/desktop/Profile.h"
 #include "tools/dialogs/AnimPicture.h"
 
+#include <future>
+
 inline constexpr StringSetting LogoSetting{"option", "logo"};
 
-// Plays the user's logo, or else ours, and returns its path. Empty when neither loads.
-QString PlayLogo(CAnimPicture& picture);
+struct Logo
+{
+    QString path;
+    Film film;
+};
+
+// The user's logo, or else ours. Empty when neither loads.
+Logo LoadLogo(const QString& chosenPath);
 
 class CSplashDlg : public CAnimPicture
 {
 public:
-    // Shows itself, unless there is no logo.
+    // Decodes the logo on another thread, while start-up goes on.
     CSplashDlg();
 
-    // The event loop does not run yet, so start-up gives the splash its turn with this.
-    void LetPaint();
+    // Also has it painted, since the event loop does not run yet. Without a logo nothing is shown.
+    void Show();
+
+private:
+    std::future<Logo> m_logo;
 };

@@ -152,7 +152,11 @@ COptionLogo::COptionLogo(const RunningOptions& options)
     column->addWidget(label);
     column->addLayout(row);
     column->addWidget(frame);
-    m_path->setText(PlayLogo(*m_preview));
+
+    const Logo logo = LoadLogo(Profile::Read(LogoSetting));
+    m_path->setText(logo.path);
+    m_preview->Load(logo.film);
+    m_preview->Play();
 }
 
 void COptionLogo::OnBrowse()
