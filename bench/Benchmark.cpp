@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int Rounds = 15;
+constexpr int Rounds = 25;
 constexpr int SettleMs = 3000;
 constexpr int IdleMs = 30000;
 

@@ -40,12 +40,17 @@ QToolButton* CFavoritesBar::NewButton(CommandId id, const QString& text, const Q
 void CFavoritesBar::Invalidate()
 {
     m_stale = true;
-    update();
+    QTimer::singleShot(0, this, &CFavoritesBar::FillIfSeen);
 }
 
-// Filling waits for this so that it neither delays the window, nor is done for a pane that nobody sees.
-void CFavoritesBar::paintEvent(QPaintEvent*)
+void CFavoritesBar::showEvent(QShowEvent*)
 {
-    if (std::exchange(m_stale, false))
-        QTimer::singleShot(0, this, [this] { m_tree->FillTree(m_model()); });
+    FillIfSeen();
+}
+
+// The favourites are not read for a pane that nobody sees.
+void CFavoritesBar::FillIfSeen()
+{
+    if (isVisible() && std::exchange(m_stale, false))
+        m_tree->FillTree(m_model());
 }

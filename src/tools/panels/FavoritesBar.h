@@ -27,9 +27,10 @@ Q_SIGNALS:
     void CommandRequested(CommandId id);
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void FillIfSeen();
     QToolButton* NewButton(CommandId id, const QString& text, const QString& tip, const QString& icon);
 
     ModelSource m_model;
