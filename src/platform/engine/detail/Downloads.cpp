@@ -87,6 +87,7 @@ void CDownloadDlg::Follow(QWebEngineDownloadRequest& download)
 
     connect(this, &QDialog::rejected, &download, &QWebEngineDownloadRequest::cancel);
     connect(&download, &QWebEngineDownloadRequest::receivedBytesChanged, this, &CDownloadDlg::ShowProgress);
+    connect(&download, &QWebEngineDownloadRequest::totalBytesChanged, this, &CDownloadDlg::ShowProgress);
     connect(&download, &QWebEngineDownloadRequest::stateChanged, this, &CDownloadDlg::OnStateChanged);
     ShowProgress();
 }
