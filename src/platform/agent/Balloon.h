@@ -18,7 +18,6 @@ public:
     void Say(const QString& text);
     void Stop();
     bool IsPacing() const { return m_pace.isActive(); }
-    QString ShownText() const { return m_layout.text().left(m_shownLength); }
 
     // Above the speaker when there is room, else below.
     void FollowSpeaker();

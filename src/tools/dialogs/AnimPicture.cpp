@@ -85,7 +85,7 @@ bool CAnimPicture::Load(const Film& film)
     m_frames = film.frames;
     m_canvas = QImage(film.size, QImage::Format_RGB32);
     m_canvas.fill(palette().color(QPalette::Window));
-    setFixedSize(film.size);
+    setFixedSize(GetImageSize());
     return true;
 }
 
