@@ -81,6 +81,17 @@ QNetworkProxy ProxyFor(const QUrl& address)
     return proxy;
 }
 
+// Told that there is no proxy, Qt reads from an unbuffered socket, and then now and again takes a broken
+// connection for the end of the body. Left to choose, the socket is buffered, and goes directly all the same.
+class CBufferedDirectRoute : public QNetworkProxyFactory
+{
+public:
+    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery&) override
+    {
+        return {QNetworkProxy::DefaultProxy};
+    }
+};
+
 } // namespace
 
 CHttpFetcher::CHttpFetcher(QObject* parent) : QObject(parent)
@@ -138,7 +149,10 @@ void CHttpFetcher::Connect()
 
 void CHttpFetcher::Send()
 {
-    m_session.setProxy(ProxyFor(m_request.address));
+    if (const QNetworkProxy proxy = ProxyFor(m_request.address); proxy.type() == QNetworkProxy::NoProxy)
+        m_session.setProxyFactory(new CBufferedDirectRoute);
+    else
+        m_session.setProxy(proxy);
     QNetworkReply* reply = m_request.operation == QNetworkAccessManager::HeadOperation
                                ? m_session.head(Compose())
                                : m_session.get(Compose());
