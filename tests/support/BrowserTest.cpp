@@ -65,6 +65,14 @@ bool CBrowserTest::WaitForExit(QProcess& process)
            process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+QString CBrowserTest::OutputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    std::ignore = WaitForExit(process);
+    return process.readAllStandardOutput().trimmed();
+}
+
 QStringList CBrowserTest::Addresses() const
 {
     QStringList addresses;

@@ -30,6 +30,9 @@ protected:
     static std::unique_ptr<QProcess> Launch(const QStringList& arguments = {}, const QString& folder = {});
     [[nodiscard]] static bool WaitForExit(QProcess& process);
 
+    // Runs a tool of the desktop to its end.
+    static QString OutputOf(const QString& program, const QStringList& arguments);
+
     CLoopbackServer& Server() { return *m_server; }
     CDialogAnswerer& Dialogs() { return *m_dialogs; }
 

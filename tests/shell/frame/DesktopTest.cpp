@@ -9,14 +9,6 @@ class DesktopTest : public CBrowserTest
 {
     Q_OBJECT
 
-    static QString Output(const QString& program, const QStringList& arguments)
-    {
-        QProcess process;
-        process.start(program, arguments);
-        std::ignore = WaitForExit(process);
-        return process.readAllStandardOutput().trimmed();
-    }
-
     QUrl MailOf(CommandId id)
     {
         Execute(id);
@@ -109,14 +101,14 @@ private Q_SLOTS:
     {
         Start();
         for (const char* lock : {"Num_Lock", "Caps_Lock"}) {
-            Output("xdotool", {"key", lock});
-            Output("xdotool", {"key", "ctrl+q"});
+            OutputOf("xdotool", {"key", lock});
+            OutputOf("xdotool", {"key", "ctrl+q"});
             WAIT_UNTIL(!Frame().isVisible() && !QGuiApplication::focusWindow());
-            Output("xdotool", {"key", "ctrl+q"});
+            OutputOf("xdotool", {"key", "ctrl+q"});
             WAIT_UNTIL(Frame().isVisible());
             WAIT_UNTIL(Frame().isActiveWindow());
         }
-        Output("xdotool", {"key", "Num_Lock", "Caps_Lock"});
+        OutputOf("xdotool", {"key", "Num_Lock", "Caps_Lock"});
 
         Execute(Cmd::Hide);
         QVERIFY(WaitForExit(*Launch()));
@@ -135,7 +127,8 @@ private Q_SLOTS:
         for (int time = 0; time < 2; ++time) {
             Dialogs().AnswerQuestion(QMessageBox::Yes);
             Execute(Cmd::DefaultBrowser);
-            QCOMPARE(Output("xdg-mime", {"query", "default", "x-scheme-handler/https"}), "wayfarer.desktop");
+            QCOMPARE(OutputOf("xdg-mime", {"query", "default", "x-scheme-handler/https"}),
+                     "wayfarer.desktop");
             QCOMPARE(Profile::Read(StringSetting{"Settings", "oldshell"}), "other-browser.desktop");
         }
         QCOMPARE(Dialogs().Messages().size(), 2);

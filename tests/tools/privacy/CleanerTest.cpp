@@ -45,13 +45,11 @@ class CleanerTest : public CBrowserTest
         const auto program = Launch({address});
         WAIT_UNTIL(Server().RequestsFor("/done").size() > loads);
         const auto send = [](const QString& window, const QStringList& keys) {
-            QProcess keyboard;
-            keyboard.start("xdotool", QStringList{"search", "--sync", "--onlyvisible", "--name", window,
-                                                  "windowactivate", "--sync", "key", "--window", "0"} +
-                                          keys);
-            QVERIFY(WaitForExit(keyboard));
+            WAIT_UNTIL(OutputOf("xdotool", {"getactivewindow", "getwindowname"}).contains(window));
+            OutputOf("xdotool", QStringList("key") + keys);
         };
-        send("Wayfarer Browser", {"alt+F4"});
+        // Through our own menu, so that nothing depends on the window manager's keys.
+        send("Wayfarer Browser", {"alt+f", "x"});
         send("Traces", {keyInDialog});
         QVERIFY(WaitForExit(*program));
     }
