@@ -9,10 +9,15 @@
 
 namespace {
 
-// The desktop pastes the name into some mail programs' lists of quoted, comma-separated fields.
-QString AttachmentName(QString title)
+// The desktop pastes the path into some mail programs' lists of quoted, comma-separated fields.
+bool IsSafeToPaste(const QString& path)
 {
-    return MakeFileNameFromTitle(title.replace('\'', '_').replace(',', '_')) + ".mht";
+    return !path.contains('\'') && !path.contains(',');
+}
+
+QString AttachmentName(QString title, const QString& extension)
+{
+    return MakeFileNameFromTitle(title.replace('\'', '_').replace(',', '_')) + extension;
 }
 
 } // namespace
@@ -30,16 +35,16 @@ void CPageMailer::SendPage(const QString& address, const QString& title)
     if (!CheckMailClient(m_owner))
         return;
     if (address.startsWith("file:")) {
-        SendDocument(QUrl(address).toLocalFile());
+        SendFile(QUrl(address).toLocalFile());
         return;
     }
 
-    const QTemporaryDir& folder = m_folders.emplace_back(Folders::Temporary() + "/mail-XXXXXX");
-    if (!folder.isValid()) {
+    const QTemporaryDir* folder = NewFolder();
+    if (!folder) {
         ShowMessage(m_owner, SendingFailedText());
         return;
     }
-    const QString path = folder.filePath(AttachmentName(title));
+    const QString path = folder->filePath(AttachmentName(title, ".mht"));
     auto* builder = new CArchiveBuilder(this);
     builder->Build(address, path,
                    [this, builder, path, wait = std::make_shared<CWaitCursor>()](bool) mutable {
@@ -47,6 +52,32 @@ void CPageMailer::SendPage(const QString& address, const QString& title)
                        builder->deleteLater();
                        SendDocument(path);
                    });
+}
+
+const QTemporaryDir* CPageMailer::NewFolder()
+{
+    const QTemporaryDir& folder = m_folders.emplace_back(Folders::Temporary() + "/mail-XXXXXX");
+    return folder.isValid() ? &folder : nullptr;
+}
+
+// The user's own file goes as it is, unless its path would break the mail program's command; then a copy
+// under a clean name goes in its place.
+void CPageMailer::SendFile(const QString& path)
+{
+    if (IsSafeToPaste(path) || !QFileInfo(path).isFile()) {
+        SendDocument(path);
+        return;
+    }
+    const QFileInfo file(path);
+    const QTemporaryDir* folder = NewFolder();
+    const QString suffix = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
+    const QString copy =
+        folder ? folder->filePath(AttachmentName(file.completeBaseName(), suffix)) : QString();
+    if (copy.isEmpty() || !IsSafeToPaste(copy) || !QFile::copy(path, copy)) {
+        PostMessage(m_owner, SendingFailedText());
+        return;
+    }
+    SendDocument(copy);
 }
 
 void CPageMailer::SendDocument(const QString& path) const

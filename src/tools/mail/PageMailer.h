@@ -16,6 +16,8 @@ public:
     void SendPage(const QString& address, const QString& title);
 
 private:
+    const QTemporaryDir* NewFolder();
+    void SendFile(const QString& path);
     void SendDocument(const QString& path) const;
 
     QWidget* m_owner;

@@ -93,8 +93,17 @@ private Q_SLOTS:
         Open(file);
         Execute(Cmd::SendPage);
         QCOMPARE(NextRecordedStart().last(), file);
+
+        // A quote or a comma would end the attachment's field in some mail programs' commands.
+        const QString quoted = PutFile(QDir::homePath() + "/it's, mine.htm", "own");
+        Open(quoted);
+        Execute(Cmd::SendPage);
+        const QString copy = NextRecordedStart().value(3);
+        QCOMPARE(QFileInfo(copy).fileName(), "it_s_ mine.htm");
+        QCOMPARE(ReadFile(copy).value_or(""), "own");
         Quit();
-        QVERIFY(!QFile::exists(archive) && QFile::exists(file));
+        QVERIFY(!QFile::exists(archive) && !QFile::exists(copy));
+        QVERIFY(QFile::exists(file) && QFile::exists(quoted));
     }
 
     void hotKeyHidesAndShowsWhateverLocksAreOn()
