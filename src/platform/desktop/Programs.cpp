@@ -23,12 +23,27 @@ Owned<GAppInfo> EntryOf(const QString& id)
     return Owned<GAppInfo>(G_APP_INFO(g_desktop_app_info_new(id.toUtf8().constData())));
 }
 
+bool IsBrowser(GAppInfo* entry)
+{
+    const QString categories =
+        G_IS_DESKTOP_APP_INFO(entry) ? g_desktop_app_info_get_categories(G_DESKTOP_APP_INFO(entry)) : nullptr;
+    if (categories.split(';').contains("WebBrowser"))
+        return true;
+    const char** types = g_app_info_get_supported_types(entry);
+    for (; types && *types; ++types) {
+        if (qstrcmp(*types, "x-scheme-handler/http") == 0 || qstrcmp(*types, "x-scheme-handler/https") == 0)
+            return true;
+    }
+    return false;
+}
+
 std::optional<Program> Describe(GAppInfo* entry)
 {
     const QString id = entry ? g_app_info_get_id(entry) : nullptr;
     if (id.isEmpty() || id == QGuiApplication::desktopFileName() + ".desktop")
         return std::nullopt;
-    return Program{id, g_app_info_get_display_name(entry), g_app_info_supports_uris(entry) != 0};
+    return Program{id, g_app_info_get_display_name(entry), g_app_info_supports_uris(entry) != 0,
+                   IsBrowser(entry)};
 }
 
 // Frees the list.

@@ -11,6 +11,7 @@ struct Program
     QString id; // the name of its desktop entry, such as "org.example.Editor.desktop"
     QString name;
     bool takesAddresses = false; // otherwise it can be given local files only
+    bool isBrowser = false;      // by its own entry, whatever the desktop's lists say
 };
 
 // This browser is never among the programs found.

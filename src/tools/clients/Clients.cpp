@@ -27,9 +27,12 @@ QList<Program> ListClients(ClientKind kind)
         return Joined(ForScheme("news"), InCategory("News"));
     case ClientKind::Contacts:
         return InCategory("ContactManagement");
-    case ClientKind::HtmlEditor:
+    case ClientKind::HtmlEditor: {
         // Browsers open HTML too, but edit none.
-        return Joined(InCategory("WebDevelopment"), Without(ForType("text/html"), ForScheme("http")));
+        QList<Program> openers = Without(ForType("text/html"), ForScheme("http"));
+        openers.removeIf([](const Program& program) { return program.isBrowser; });
+        return Joined(InCategory("WebDevelopment"), openers);
+    }
     }
     return {};
 }

@@ -26,6 +26,8 @@ private Q_SLOTS:
         InstallRecordingProgram("designer", "%u", "Categories=WebDevelopment;");
         InstallRecordingProgram("editor", "%f", "MimeType=text/html;");
         InstallRecordingProgram("xdg-email", "", "NoDisplay=true");
+        // Known to the desktop's lists only as a program that opens HTML files.
+        InstallRecordingProgram("viewer", "%u", "MimeType=text/html;\nCategories=Network;WebBrowser;");
     }
 
     void eachCommandStartsItsProgram()
