@@ -3,11 +3,51 @@
 #include "platform/desktop/Files.h"
 #include "platform/engine/Address.h"
 
+#include <QStringDecoder>
+
 namespace {
 
-QByteArray ShortcutContent(QString address)
+constexpr QByteArrayView Section("[InternetShortcut]");
+
+QByteArray UrlLine(QString address)
 {
-    return "[InternetShortcut]\r\nURL=" + address.remove('\r').remove('\n').toUtf8() + "\r\n";
+    return "URL=" + address.remove('\r').remove('\n').toUtf8();
+}
+
+QByteArray ShortcutContent(const QString& address)
+{
+    return Section.toByteArray() + "\r\n" + UrlLine(address) + "\r\n";
+}
+
+// Only the address changes: the other lines, a byte-order mark and the line ends of a file that another
+// program wrote stay as they are, since it may keep an icon, a base address or more there.
+QByteArray WithAddress(const QByteArray& old, const QString& address)
+{
+    if (QStringDecoder::encodingForData(old).value_or(QStringConverter::Utf8) != QStringConverter::Utf8)
+        return ShortcutContent(address);
+    QList<QByteArray> lines = old.split('\n');
+    bool inSection = false;
+    qsizetype header = -1;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray& line = lines[i];
+        QByteArrayView text = QByteArrayView(line).trimmed();
+        if (i == 0 && text.startsWith("\xEF\xBB\xBF"))
+            text = text.sliced(3).trimmed();
+        if (text.startsWith('[')) {
+            inSection = text.compare(Section, Qt::CaseInsensitive) == 0;
+            if (inSection && header < 0)
+                header = i;
+        } else if (inSection && text.first(std::max(text.indexOf('='), qsizetype{0}))
+                                        .trimmed()
+                                        .compare("URL", Qt::CaseInsensitive) == 0) {
+            line = UrlLine(address) + (line.endsWith('\r') ? "\r" : "");
+            return lines.join('\n');
+        }
+    }
+    if (header < 0)
+        return ShortcutContent(address) + old;
+    lines.insert(header + 1, UrlLine(address) + (lines[header].endsWith('\r') ? "\r" : ""));
+    return lines.join('\n');
 }
 
 } // namespace
@@ -32,7 +72,8 @@ QString ReadInternetShortcut(const QString& path)
 
 bool WriteInternetShortcut(const QString& address, const QString& path)
 {
-    return ReplaceFile(path, ShortcutContent(address));
+    const auto old = ReadFile(path);
+    return ReplaceFile(path, old ? WithAddress(*old, address) : ShortcutContent(address));
 }
 
 bool CreateInternetShortcut(const QString& address, const QString& path)

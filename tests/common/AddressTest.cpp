@@ -3,6 +3,7 @@
 #include "common/FileNames.h"
 #include "common/InternetShortcut.h"
 #include "common/TypedUrls.h"
+#include "platform/desktop/Files.h"
 #include "support/Test.h"
 
 class AddressTest : public QObject
@@ -77,6 +78,29 @@ private Q_SLOTS:
 
         QVERIFY(WriteInternetShortcut("http://h/\r\nIconFile=x", path));
         QCOMPARE(ReadInternetShortcut(path), "http://h/IconFile=x");
+        QCOMPARE(ReadFile(path), "\xef\xbb\xbf[DEFAULT]\r\nURL=wrong\r\n"
+                                 "[InternetShortcut]\r\nURL=http://h/IconFile=x\r\n");
+    }
+
+    // What other programs keep in a shortcut survives a change of its address.
+    void shortcutsKeepTheirOtherLines_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<QByteArray>("changed");
+        QTest::newRow("no address") << QByteArray("[InternetShortcut]\nIconIndex=1\n[X]\nURL=x")
+                                    << QByteArray("[InternetShortcut]\nURL=new\nIconIndex=1\n[X]\nURL=x");
+        QTest::newRow("no section") << QByteArray("[X]\r\nA=1\r\n")
+                                    << QByteArray("[InternetShortcut]\r\nURL=new\r\n[X]\r\nA=1\r\n");
+        QTest::newRow("wide") << QByteArray("\xff\xfe[\0X\0]\0")
+                              << QByteArray("[InternetShortcut]\r\nURL=new\r\n");
+    }
+
+    void shortcutsKeepTheirOtherLines()
+    {
+        QFETCH(QByteArray, old);
+        const QString path = PutFile(QDir::homePath() + "/b.url", old);
+        QVERIFY(WriteInternetShortcut("new", path));
+        QTEST(ReadFile(path).value(), "changed");
     }
 
     void typedAddressesAreStoredWholeAndWithoutGaps()
