@@ -8,6 +8,14 @@ class ProcessProxyTest : public CBrowserTest
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        // A name without a dot that the engine could reach directly, were it to go past the proxy.
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+                qgetenv("QTWEBENGINE_CHROMIUM_FLAGS")
+                    .replace("--host-resolver-rules=\"", "--host-resolver-rules=\"MAP intranet 127.0.0.1,"));
+    }
+
     void onlyAHostWithAPortIsUsable()
     {
         for (const char* proxy : {"10.0.0.1:1", "cache.example:65535", "cache:80", " 10.0.0.1 : 80 "})
@@ -70,6 +78,19 @@ private Q_SLOTS:
         for (int attempt = 0; attempt < 2; ++attempt)
             QCOMPARE(Open(Server().Url("/", "site.test"), OpenInFront).State(), PageStateFailed);
         QVERIFY(Server().Requests().isEmpty());
+    }
+
+    void nameWithoutADotNeverGoesPastTheProxy()
+    {
+        CLoopbackServer proxy;
+        Start();
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(proxy)));
+        QCOMPARE(Open(Server().Url("/", "intranet"), OpenInFront).State(), PageStateFailed);
+        QVERIFY(Server().Requests().isEmpty());
+
+        ProcessProxy::SetDirect();
+        Server().ServePage("/", "reached");
+        QCOMPARE(Open(Server().Url("/", "intranet"), OpenInFront).State(), PageStateNormal);
     }
 };
 

@@ -2,12 +2,29 @@
 
 #include "platform/engine/Address.h"
 
+#include "platform/engine/ProcessProxy.h"
+
+#include <QHostAddress>
 #include <QMimeDatabase>
+
+namespace {
+
+// The engine takes a name without a dot for one of the local network's and connects to it directly, proxy or
+// not. Through a proxy that could be chosen to hide the user, such a request fails instead.
+bool WouldPassTheProxy(const QUrl& url)
+{
+    const QString host = url.host();
+    return NeedsNetwork(url) && !host.contains('.') && host != "localhost" && QHostAddress(host).isNull() &&
+           !ProcessProxy::Current().isEmpty();
+}
+
+} // namespace
 
 void CRequestFilter::interceptRequest(QWebEngineUrlRequestInfo& request)
 {
+    const QUrl& url = request.requestUrl();
     const bool isMedia = request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMedia;
-    if ((m_offline && NeedsNetwork(request.requestUrl())) || (isMedia && !AllowsMedia(request.requestUrl())))
+    if ((m_offline && NeedsNetwork(url)) || (isMedia && !AllowsMedia(url)) || WouldPassTheProxy(url))
         request.block(true);
 }
 
