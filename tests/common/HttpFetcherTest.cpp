@@ -151,6 +151,17 @@ private Q_SLOTS:
         Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
         QCOMPARE(Get("http://site.test/").status, 407);
     }
+
+    void signingInForAPageServesTheFetcherToo()
+    {
+        CLoopbackServer proxy;
+        ServeAfterSignIn(proxy, "/", {"welcome"});
+        Start();
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(proxy)));
+        SignInWith(Dialogs(), "secret");
+        Open("http://site.test/");
+        QCOMPARE(Get("http://site.test/").body, "welcome");
+    }
 };
 
 REGISTER_TEST(HttpFetcherTest);

@@ -20,6 +20,11 @@ Credentials CProxySignIn::Known(const QString& proxy)
     return g_known.value(proxy);
 }
 
+void CProxySignIn::Remember(const QString& proxy, const Credentials& credentials)
+{
+    g_known.insert(proxy, credentials);
+}
+
 void CProxySignIn::Ask(const QString& proxy, std::function<void(bool)> done)
 {
     if (m_declined) {
@@ -33,7 +38,7 @@ void CProxySignIn::Ask(const QString& proxy, std::function<void(bool)> done)
     connect(m_dialog, &QDialog::finished, this, [this, proxy, done = std::move(done)](int result) {
         m_declined = result != QDialog::Accepted;
         if (!m_declined)
-            g_known.insert(proxy, {m_dialog->User(), m_dialog->Password()});
+            Remember(proxy, {m_dialog->User(), m_dialog->Password()});
         done(!m_declined);
     });
     m_dialog->setModal(true);

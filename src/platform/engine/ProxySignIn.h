@@ -22,6 +22,7 @@ public:
 
     // Empty until the user has signed in to that proxy.
     static Credentials Known(const QString& proxy);
+    static void Remember(const QString& proxy, const Credentials& credentials);
 
     // Shows the dialog and returns at once. After a Cancel this object asks no more, so that a task of many
     // requests does not ask for each.

@@ -1,6 +1,8 @@
 #include "platform/engine/detail/EnginePage.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessProxy.h"
+#include "platform/engine/ProxySignIn.h"
 #include "platform/engine/detail/ScriptDialog.h"
 #include "platform/engine/detail/Scripts.h"
 #include "platform/kit/SignInDlg.h"
@@ -33,6 +35,11 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
             [this](const QUrl&, QAuthenticator* answer, const QString& proxy) {
                 CSignInDlg dialog(CSignInDlg::Asker::Proxy, proxy, m_owner.window());
                 SignIn(dialog, *answer);
+
+                // The program's own requests go through the same proxy, and need not ask the user again.
+                const QString inForce = ProcessProxy::Current();
+                if (!answer->user().isEmpty() && inForce.startsWith(proxy + ':', Qt::CaseInsensitive))
+                    CProxySignIn::Remember(inForce, {answer->user(), answer->password()});
             });
     connect(this, &QWebEnginePage::certificateError, this,
             [](QWebEngineCertificateError error) { error.rejectCertificate(); });
