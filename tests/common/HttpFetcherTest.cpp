@@ -88,6 +88,13 @@ private Q_SLOTS:
         }
         QVERIFY(untrusted.Requests().isEmpty());
 
+        // A proxy that breaks off is no better.
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        for (const char* cut : {"http://site.test/cut", "http://site.test/cut-chunks"})
+            QVERIFY2(Get(cut).status == 0, cut);
+        ProcessProxy::SetDirect();
+        QCOMPARE(Server().RequestsFor("/cut").size(), 2);
+
         const QString halfway = Server().Handle("/halfway", [](const HttpRequest&, QTcpSocket& socket) {
             socket.write("HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nhalf");
         });
