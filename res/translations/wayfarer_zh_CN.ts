@@ -1559,16 +1559,16 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>自定义</translation>
     </message>
     <message>
-        <source>Toolbars</source>
-        <translation>工具栏</translation>
+        <source>Tool&amp;bars</source>
+        <translation>工具栏(&amp;B)</translation>
     </message>
     <message>
-        <source>Keyboard</source>
-        <translation>键盘</translation>
+        <source>&amp;Keyboard</source>
+        <translation>键盘(&amp;K)</translation>
     </message>
     <message>
-        <source>User Tools</source>
-        <translation>用户工具</translation>
+        <source>User Too&amp;ls</source>
+        <translation>用户工具(&amp;L)</translation>
     </message>
 </context>
 <context>
@@ -1950,8 +1950,8 @@ Warning: this program is protected by law and by international treaties.</source
 <context>
     <name>COptionAddress</name>
     <message>
-        <source>Address</source>
-        <translation>地址</translation>
+        <source>Add&amp;ress</source>
+        <translation>地址(&amp;R)</translation>
     </message>
     <message>
         <source>A typed address opens a &amp;new page</source>
@@ -1977,8 +1977,8 @@ Warning: this program is protected by law and by international treaties.</source
 <context>
     <name>COptionDownload</name>
     <message>
-        <source>Download</source>
-        <translation>下载</translation>
+        <source>&amp;Download</source>
+        <translation>下载(&amp;D)</translation>
     </message>
     <message>
         <source>Load &amp;images</source>
@@ -2008,8 +2008,8 @@ Warning: this program is protected by law and by international treaties.</source
 <context>
     <name>COptionFilt</name>
     <message>
-        <source>Filter</source>
-        <translation>过滤</translation>
+        <source>Fil&amp;ter</source>
+        <translation>过滤(&amp;T)</translation>
     </message>
     <message>
         <source>Filter &amp;pop-up windows</source>
@@ -2023,8 +2023,8 @@ Warning: this program is protected by law and by international treaties.</source
 <context>
     <name>COptionGeneral</name>
     <message>
-        <source>General</source>
-        <translation>常规</translation>
+        <source>&amp;General</source>
+        <translation>常规(&amp;G)</translation>
     </message>
     <message>
         <source>Open a new page ne&amp;xt to the current one</source>
@@ -2050,8 +2050,8 @@ Warning: this program is protected by law and by international treaties.</source
 <context>
     <name>COptionLogo</name>
     <message>
-        <source>Logo</source>
-        <translation>启动画面</translation>
+        <source>L&amp;ogo</source>
+        <translation>启动画面(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Picture shown at start-up:</source>
@@ -2061,8 +2061,8 @@ Warning: this program is protected by law and by international treaties.</source
 <context>
     <name>COptionStartup</name>
     <message>
-        <source>Startup</source>
-        <translation>启动</translation>
+        <source>Start&amp;up</source>
+        <translation>启动(&amp;U)</translation>
     </message>
     <message>
         <source>Start with a &amp;blank page</source>

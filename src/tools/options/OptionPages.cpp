@@ -22,7 +22,7 @@ constexpr QSize PreviewSize(404, 224);
 } // namespace
 
 COptionGeneral::COptionGeneral(const RunningOptions& options)
-    : COptionPage(tr("General"), options),
+    : COptionPage(tr("&General"), options),
       m_follow(AddCheckBox(tr("Open a new page ne&xt to the current one"), options.newWindowFollow)),
       m_active(AddCheckBox(tr("Show a new page in &front"), options.newWindowActive)),
       m_silent(AddCheckBox(tr("&Suppress script error messages"), options.silent.value)),
@@ -42,7 +42,7 @@ void COptionGeneral::OnOK()
 }
 
 COptionDownload::COptionDownload(const RunningOptions& options)
-    : COptionPage(tr("Download"), options), m_flags(options.downloadControl.value)
+    : COptionPage(tr("&Download"), options), m_flags(options.downloadControl.value)
 {
     const auto add = [this](const QString& text, DownloadFlag flag) {
         connect(AddCheckBox(text, m_flags.testFlag(flag)), &QCheckBox::toggled, this,
@@ -62,7 +62,7 @@ void COptionDownload::OnOK()
 }
 
 COptionFilt::COptionFilt(const RunningOptions& options)
-    : COptionPage(tr("Filter"), options),
+    : COptionPage(tr("Fil&ter"), options),
       m_killPopup(AddCheckBox(tr("Filter &pop-up windows"), options.killPopup.value))
 {
     layout()->addWidget(
@@ -75,7 +75,7 @@ void COptionFilt::OnOK()
     m_options.killPopup.Set(m_killPopup->isChecked());
 }
 
-COptionStartup::COptionStartup(const RunningOptions& options) : COptionPage(tr("Startup"), options)
+COptionStartup::COptionStartup(const RunningOptions& options) : COptionPage(tr("Start&up"), options)
 {
     const auto add = [this](const QString& text, StartupType mode) {
         auto* button = new QRadioButton(text);
@@ -95,7 +95,7 @@ void COptionStartup::OnOK()
 }
 
 COptionAddress::COptionAddress(const RunningOptions& options)
-    : COptionPage(tr("Address"), options), m_completion(options.completion)
+    : COptionPage(tr("Add&ress"), options), m_completion(options.completion)
 {
     layout()->addWidget(CreateCompletionGroup());
     m_newOnAddress = AddCheckBox(tr("A typed address opens a &new page"), options.newOnAddress);
@@ -135,7 +135,7 @@ void COptionAddress::OnOK()
 }
 
 COptionLogo::COptionLogo(const RunningOptions& options)
-    : COptionPage(tr("Logo"), options), m_path(new QLineEdit), m_preview(new CAnimPicture)
+    : COptionPage(tr("L&ogo"), options), m_path(new QLineEdit), m_preview(new CAnimPicture)
 {
     auto* label = new QLabel(tr("&Picture shown at start-up:"));
     label->setBuddy(m_path);

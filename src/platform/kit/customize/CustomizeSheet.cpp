@@ -15,9 +15,9 @@ CCustomizeSheet::CCustomizeSheet(CCommandRouter& router, const CommandCategories
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Customize"));
-    m_tabs->addTab(m_toolbars, tr("Toolbars"));
-    m_tabs->addTab(new CKeyboardPage(router, categories), tr("Keyboard"));
-    m_tabs->addTab(new CToolsPage, tr("User Tools"));
+    m_tabs->addTab(m_toolbars, tr("Tool&bars"));
+    m_tabs->addTab(new CKeyboardPage(router, categories), tr("&Keyboard"));
+    m_tabs->addTab(new CToolsPage, tr("User Too&ls"));
 
     QDialogButtonBox* buttons = NewOkCancelButtons(*this);
     buttons->setStandardButtons(QDialogButtonBox::Close);
