@@ -23,14 +23,18 @@ QString FirstIn(const QStringList& categories)
 
 } // namespace
 
+// A user who has removed every tool has none, which only a stored empty list can tell from a new user.
 QList<UserTool> UserTools::Load()
 {
+    const QJsonDocument stored = QJsonDocument::fromJson(Profile::Read(StoredTools).toUtf8());
+    if (!stored.isArray())
+        return Defaults();
     QList<UserTool> tools;
-    for (const QJsonValue row : QJsonDocument::fromJson(Profile::Read(StoredTools).toUtf8()).array()) {
+    for (const QJsonValue row : stored.array()) {
         tools.append({row["name"].toString(), row["command"].toString(), row["arguments"].toString(),
                       row["folder"].toString()});
     }
-    return tools.isEmpty() ? Defaults() : tools.mid(0, MostTools);
+    return tools.mid(0, MostTools);
 }
 
 void UserTools::Save(const QList<UserTool>& tools)

@@ -21,8 +21,8 @@ class UserTools
 public:
     static constexpr qsizetype MostTools = 10;
 
-    // While the user has none, six tools with the desktop's present programs of their kinds. A kind of
-    // which there is no program has an empty command.
+    // Until the user changes them, or when what is stored is damaged, six tools with the desktop's present
+    // programs of their kinds. A kind of which there is no program has an empty command.
     static QList<UserTool> Load();
     static void Save(const QList<UserTool>& tools);
 

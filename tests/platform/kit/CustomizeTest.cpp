@@ -1,6 +1,9 @@
+#include "platform/kit/UserTools.h"
+#include "platform/kit/customize/ToolsPage.h"
 #include "support/BrowserTest.h"
 
 #include <QMimeData>
+#include <QPushButton>
 #include <QToolButton>
 
 class CustomizeTest : public CBrowserTest
@@ -56,6 +59,23 @@ private Q_SLOTS:
         QVERIFY(Bar("standard").isVisible());
         QCOMPARE(Frame().Router().Keyboard().OwnerOf(Qt::CTRL | Qt::Key_N), Cmd::NewPage);
         QCOMPARE(Frame().Router().Keyboard().OwnerOf(Qt::Key_F5), Cmd::Refresh);
+    }
+
+    void removingEveryToolLeavesNone()
+    {
+        {
+            CToolsPage page;
+            QPushButton* remove = nullptr;
+            for (auto* button : page.findChildren<QPushButton*>()) {
+                if (button->text() == "&Remove")
+                    remove = button;
+            }
+            while (remove->isEnabled())
+                remove->click();
+        }
+        QVERIFY(UserTools::Load().isEmpty());
+        Profile::Write(StringSetting{"UISettings", "tools"}, "[{\"name\": ");
+        QCOMPARE(UserTools::Load().size(), 6);
     }
 
     void looksSwitchAtOnceAndBack()
