@@ -1,5 +1,6 @@
 #include "platform/kit/VisualManager.h"
 
+#include <QMenu>
 #include <QPainter>
 #include <QStyleOption>
 #include <QToolBar>
@@ -87,6 +88,10 @@ void CFlatVisualManager::drawPrimitive(PrimitiveElement element, const QStyleOpt
         painter->fillRect(option->rect,
                           Tint(option->palette, QPalette::Highlight, down ? PressedAlpha : HotAlpha));
         DrawFrame(*painter, option->rect, option->palette.color(QPalette::Active, QPalette::Highlight));
+    } else if (element == PE_IndicatorCheckBox && qobject_cast<const QMenu*>(widget)) {
+        CVisualManager::drawPrimitive(element, option, painter, widget);
+        // A box is filled like the menu around it, and on a dark desktop its own edge is lost in that.
+        DrawFrame(*painter, option->rect, Tint(option->palette, QPalette::Text, LineAlpha * 2));
     } else {
         CVisualManager::drawPrimitive(element, option, painter, widget);
     }
