@@ -82,6 +82,8 @@ void CWMain::FillWindows(CCommandMenu& menu)
         QString text = page->GetLocationName();
         if (text.isEmpty())
             text = page->GetLocationURL();
+        if (text.isEmpty())
+            text = "UnKnown...";
         QAction* item = menu.AddItem(Cmd::Windows.At(page->Index()), text, Icon("link"));
         if (page->IsCurrent())
             menu.setDefaultAction(item);
