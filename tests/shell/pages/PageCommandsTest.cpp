@@ -5,6 +5,9 @@
 #include "tools/dialogs/CookieEditDlg.h"
 
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
@@ -188,6 +191,53 @@ private Q_SLOTS:
         Click("button");
         WAIT_UNTIL(dialogs == 2 && Dialogs().IsDone());
         QCOMPARE(requests.size(), 2);
+    }
+
+    void openFilesFiltersAndTakesALongSelection()
+    {
+        Start();
+        const QDir folder(QDir::home().filePath("pages"));
+        QVERIFY(folder.mkpath("."));
+        QStringList pages;
+        for (const QString& extension : QStringList{"htm", "html", "mht", "jpg", "txt"}) {
+            for (int i = 0; i < 5; ++i) {
+                const QString name = QString("%1 a page with a name that is rather long %2.%3")
+                                         .arg(extension, QString::number(i), extension);
+                QVERIFY(ReplaceFile(folder.filePath(name), "<p>" + name.toUtf8()));
+                if (extension.startsWith("htm"))
+                    pages.append(name);
+            }
+        }
+
+        QStringList listed;
+        Dialogs().OnNext<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.setDirectory(folder);
+            const auto* view = dialog.findChild<QListView*>("listView");
+            const auto names = [view] {
+                QStringList names;
+                for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+                    names.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+                return names;
+            };
+            // What the list shows is read after the dialog has ended, where a failure can be told.
+            (void)QTest::qWaitFor([&] { return names().size() == 15; });
+            listed = names();
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText('"' + pages.join("\" \"") + '"');
+            static_cast<QDialog&>(dialog).accept();
+        });
+        Execute(Cmd::OpenFiles);
+        WAIT_UNTIL(Dialogs().IsDone());
+        listed.sort();
+        QCOMPARE(listed.filter(".mht").size(), 5);
+        QCOMPARE(listed.filter(".jpg").size() + listed.filter(".txt").size(), 0);
+
+        WAIT_FOR_EQUAL(View().PageCount(), int(pages.size()));
+        QCOMPARE(QUrl(Page(0).GetLocationURL()), QUrl::fromLocalFile(folder.filePath(pages[0])));
+        QSet<QUrl> opened;
+        for (const CWebBrowser2* page : View().Pages())
+            opened.insert(QUrl(page->GetLocationURL()));
+        for (const QString& name : pages)
+            QVERIFY2(opened.contains(QUrl::fromLocalFile(folder.filePath(name))), qPrintable(name));
     }
 
     void autoScrollWorksWithScriptsOff()
