@@ -1,6 +1,7 @@
 #include "platform/engine/BrowserControl.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/TravelLog.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/engine/detail/ContextMenu.h"
 #include "platform/engine/detail/EnginePage.h"
@@ -137,12 +138,12 @@ bool CBrowserControl::StaysInDocument(const QUrl& url) const
 
 void CBrowserControl::GoBack()
 {
-    StartWhenRouted([this] { m_page->triggerAction(QWebEnginePage::Back); });
+    TravelLog::TravelTo(*this, TravelLog::Direction::Back, 0);
 }
 
 void CBrowserControl::GoForward()
 {
-    StartWhenRouted([this] { m_page->triggerAction(QWebEnginePage::Forward); });
+    TravelLog::TravelTo(*this, TravelLog::Direction::Forward, 0);
 }
 
 void CBrowserControl::GoHome()
@@ -186,12 +187,12 @@ void CBrowserControl::SetDropHandler(PageDropHandler* handler)
 
 bool CBrowserControl::CanGoBack() const
 {
-    return m_page->history()->canGoBack();
+    return TravelLog::CanTravel(*this, TravelLog::Direction::Back);
 }
 
 bool CBrowserControl::CanGoForward() const
 {
-    return m_page->history()->canGoForward();
+    return TravelLog::CanTravel(*this, TravelLog::Direction::Forward);
 }
 
 QString CBrowserControl::GetLocationURL() const

@@ -7,12 +7,35 @@
 
 namespace {
 
-std::optional<QWebEngineHistoryItem> ItemOf(const CBrowserControl& control, TravelLog::Direction direction,
-                                            int entry)
+// Showing a page in another character set adds an entry of the same address. The one that it covers
+// holds the page in the wrong characters, and is not offered.
+bool IsCovered(const CEnginePage& page, int index)
+{
+    const QWebEngineHistory& history = *page.history();
+    return index + 1 < history.count() && page.IsDecodedCopy(history.itemAt(index + 1).url());
+}
+
+std::optional<int> IndexOf(const CBrowserControl& control, TravelLog::Direction direction, int entry)
 {
     const QWebEngineHistory& history = *control.EnginePage().history();
-    const int index = history.currentItemIndex() + static_cast<int>(direction) * (entry + 1);
-    return index >= 0 && index < history.count() ? std::optional(history.itemAt(index)) : std::nullopt;
+    int index = history.currentItemIndex();
+    for (int left = entry + 1; left > 0;) {
+        index += static_cast<int>(direction);
+        if (index < 0 || index >= history.count())
+            return std::nullopt;
+        if (!IsCovered(control.EnginePage(), index))
+            --left;
+    }
+    return index;
+}
+
+// A copy's own address holds the whole page.
+QString TitleOf(const CEnginePage& page, int index)
+{
+    const QWebEngineHistoryItem item = page.history()->itemAt(index);
+    if (!item.title().isEmpty())
+        return item.title();
+    return (page.IsDecodedCopy(item.url()) ? page.history()->itemAt(index - 1) : item).url().toString();
 }
 
 } // namespace
@@ -21,15 +44,22 @@ QStringList TravelLog::Titles(const CBrowserControl& control, Direction directio
 {
     QStringList titles;
     for (int entry = 0; entry < most; ++entry) {
-        if (const auto item = ItemOf(control, direction, entry))
-            titles.append(item->title().isEmpty() ? item->url().toString() : item->title());
+        if (const auto index = IndexOf(control, direction, entry))
+            titles.append(TitleOf(control.EnginePage(), *index));
     }
     return titles;
 }
 
+bool TravelLog::CanTravel(const CBrowserControl& control, Direction direction)
+{
+    return IndexOf(control, direction, 0).has_value();
+}
+
 void TravelLog::TravelTo(CBrowserControl& control, Direction direction, int entry)
 {
-    if (const auto item = ItemOf(control, direction, entry))
-        control.StartWhenRouted(
-            [&control, target = *item] { control.EnginePage().history()->goToItem(target); });
+    if (const auto index = IndexOf(control, direction, entry)) {
+        control.StartWhenRouted([&control, target = control.EnginePage().history()->itemAt(*index)] {
+            control.EnginePage().history()->goToItem(target);
+        });
+    }
 }

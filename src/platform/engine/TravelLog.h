@@ -15,6 +15,7 @@ enum class Direction
 
 // Entries are counted from the nearest.
 QStringList Titles(const CBrowserControl& control, Direction direction, int most);
+bool CanTravel(const CBrowserControl& control, Direction direction);
 void TravelTo(CBrowserControl& control, Direction direction, int entry);
 
 } // namespace TravelLog

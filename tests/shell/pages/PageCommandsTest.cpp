@@ -119,6 +119,34 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(BodyText(), "newer");
     }
 
+    void anEncodingLeavesTheTravelLogAlone()
+    {
+        const QString before = Server().ServePage("/before", "<title>Before</title>before");
+        const QString after = Server().ServePage("/after", "<title>After</title>after");
+        const QString page =
+            Server().Serve("/p", {"<title>P</title>\xd6\xd0\xce\xc4", "text/html; charset=latin1"});
+        Open(before);
+        View().Navigate(page);
+        WaitForLoad(Page());
+        Execute(32914);
+        WAIT_FOR_EQUAL(BodyText(), "中文");
+        WaitForLoad(Page());
+        QCOMPARE(MenuTexts(MenuListId::BackHistory), {"Before"});
+
+        View().Navigate(after);
+        WaitForLoad(Page());
+        QCOMPARE(MenuTexts(MenuListId::BackHistory), QStringList({"P", "Before"}));
+        Execute(Cmd::GoBack);
+        WAIT_FOR_EQUAL(BodyText(), "中文");
+        QCOMPARE(Page().GetLocationURL(), page);
+        Execute(Cmd::GoBack);
+        WAIT_FOR_EQUAL(Page().GetLocationURL(), before);
+        QVERIFY(!Page().CanGoBack());
+        QCOMPARE(MenuTexts(MenuListId::ForwardHistory), QStringList({"P", "After"}));
+        Execute(Cmd::GoForward);
+        WAIT_FOR_EQUAL(BodyText(), "中文");
+    }
+
     void cookieEditorWritesEveryPair()
     {
         Open(Server().Serve("/dir/p", {.headers = {"Set-Cookie: a=1; Path=/", "Set-Cookie: b=2; Path=/"}}));

@@ -8,13 +8,20 @@
 #include "platform/kit/SignInDlg.h"
 
 #include <QAuthenticator>
+#include <QCryptographicHash>
 #include <QFileDialog>
 #include <QWebEngineCertificateError>
+#include <QWebEngineHistory>
 #include <QWebEngineProfile>
 
 namespace {
 
 int g_pdfJobs = 0;
+
+QByteArray Fingerprint(const QUrl& address)
+{
+    return QCryptographicHash::hash(address.toEncoded(), QCryptographicHash::Sha256);
+}
 
 } // namespace
 
@@ -51,7 +58,9 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
         if (kind == "document") {
             m_scriptDialogCount = 0;
             m_scriptDialogsMuted = false;
-            if (!std::exchange(m_decodedIsComing, false))
+            if (std::exchange(m_decodedIsComing, false))
+                m_decodedCopies.insert(Fingerprint(history()->currentItem().url()));
+            else
                 m_originalSource.reset();
         }
     });
@@ -62,6 +71,11 @@ void CEnginePage::EndDialogs()
     m_dialogsEnded = true;
     for (QDialog* dialog : std::as_const(m_dialogs))
         dialog->reject();
+}
+
+bool CEnginePage::IsDecodedCopy(const QUrl& entry) const
+{
+    return entry.scheme() == "data" && m_decodedCopies.contains(Fingerprint(entry));
 }
 
 void CEnginePage::ShowDecoded(const QByteArray& source, const QByteArray& content, const QString& type)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QJsonObject>
+#include <QSet>
 #include <QWebEnginePage>
 
 class CScriptDialog;
@@ -31,6 +32,8 @@ public:
     // until the page moves on.
     void ShowDecoded(const QByteArray& source, const QByteArray& content, const QString& type);
     const std::optional<QByteArray>& OriginalSource() const { return m_originalSource; }
+    // Whether a history entry is such a copy. It covers the entry before it.
+    bool IsDecodedCopy(const QUrl& entry) const;
 
 Q_SIGNALS:
     void Reported(const QString& kind, const QJsonObject& details);
@@ -59,6 +62,8 @@ private:
     QList<QDialog*> m_dialogs;
     std::optional<QByteArray> m_originalSource;
     bool m_decodedIsComing = false;
+    // Of their addresses, which hold the whole content.
+    QSet<QByteArray> m_decodedCopies;
     bool m_dialogsEnded = false;
     int m_pdfJobs = 0;
     int m_scriptDialogCount = 0;
