@@ -38,6 +38,7 @@ CXTFlatComboBox::CXTFlatComboBox(QWidget* parent) : QComboBox(parent)
     setAcceptDrops(true);
     lineEdit()->setAcceptDrops(false);
     lineEdit()->installEventFilter(this);
+    view()->installEventFilter(this);
 
     connect(new CAddressSuggester(*this), &CAddressSuggester::SuggestionClicked, this,
             &CXTFlatComboBox::ItemChosen);
@@ -128,9 +129,21 @@ bool CXTFlatComboBox::event(QEvent* event)
     return QComboBox::event(event);
 }
 
-// A hand that trembles during the first click must not undo the selection that the click has made.
 bool CXTFlatComboBox::eventFilter(QObject* watched, QEvent* event)
 {
+    // With the list open, the list has the keys; Escape must still leave the box, not only the list.
+    if (watched == view() &&
+        (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) &&
+        static_cast<QKeyEvent*>(event)->keyCombination() == QKeyCombination(Qt::Key_Escape)) {
+        event->accept();
+        if (event->type() == QEvent::KeyPress) {
+            Q_EMIT KeyTyped();
+            hidePopup();
+            Q_EMIT EscapePressed();
+        }
+        return true;
+    }
+    // A hand that trembles during the first click must not undo the selection that the click has made.
     return watched == lineEdit() && event->type() == QEvent::MouseMove &&
            static_cast<QMouseEvent*>(event)->buttons() == Qt::LeftButton &&
            lineEdit()->selectedText() == currentText();

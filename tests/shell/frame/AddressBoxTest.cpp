@@ -1,6 +1,7 @@
 #include "common/TypedUrls.h"
 #include "support/BrowserTest.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 class AddressBoxTest : public CBrowserTest
@@ -85,6 +86,16 @@ private Q_SLOTS:
         Frame().SetAddressText("http://b.test/");
         Press(Qt::Key_Escape);
         QVERIFY(!Frame().AddressBox().hasFocus());
+        QVERIFY(Page().IsBlank());
+
+        // With the list open as well
+        Press(Qt::ALT | Qt::Key_D);
+        Frame().AddressBox().showPopup();
+        WAIT_UNTIL(Frame().AddressBox().view()->isVisible());
+        Press(Qt::Key_Escape);
+        WAIT_UNTIL(!Frame().AddressBox().view()->isVisible());
+        QVERIFY(!Frame().AddressBox().hasFocus());
+        QCOMPARE(Frame().GetAddressText(), "http://b.test/");
         QVERIFY(Page().IsBlank());
     }
 
