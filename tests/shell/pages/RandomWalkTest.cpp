@@ -5,7 +5,9 @@
 
 #include <csignal>
 
-// WAYFARER_WALK_STEPS and WAYFARER_WALK_SEED make the walk longer, or another one.
+// WAYFARER_WALK_STEPS and WAYFARER_WALK_SEED make the walk longer, or another one. QtTest ends a test
+// function after five minutes, which 10,000 steps come close to, and a sanitized build passes: raise
+// QTEST_FUNCTION_TIMEOUT (milliseconds) for a long walk.
 class RandomWalkTest : public CBrowserTest
 {
     Q_OBJECT
