@@ -32,8 +32,11 @@ private Q_SLOTS:
             QCOMPARE(ours.isNull(), false);
             QCOMPARE(ours.actualSize(size, mode), qts.actualSize(size, mode));
             QCOMPARE(ours.availableSizes(mode), qts.availableSizes(mode));
-            const QImage drawn = ours.pixmap(size, mode).toImage();
-            QVERIFY2(drawn == qts.pixmap(size, mode).toImage(), qPrintable(file));
+            for (const qreal scale : {1.0, 2.0}) {
+                const QPixmap drawn = ours.pixmap(size, scale, mode);
+                QCOMPARE(drawn.devicePixelRatio(), scale);
+                QVERIFY2(drawn.toImage() == qts.pixmap(size, scale, mode).toImage(), qPrintable(file));
+            }
         }
     }
 
