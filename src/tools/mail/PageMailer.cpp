@@ -7,17 +7,23 @@
 #include "platform/kit/Dialogs.h"
 #include "tools/mail/Mailto.h"
 
+#include <algorithm>
+
 namespace {
 
 // The desktop pastes the path into some mail programs' lists of quoted, comma-separated fields.
+constexpr QChar UnsafeToPaste[] = {'\'', ','};
+
 bool IsSafeToPaste(const QString& path)
 {
-    return !path.contains('\'') && !path.contains(',');
+    return std::ranges::none_of(UnsafeToPaste, [&path](QChar unsafe) { return path.contains(unsafe); });
 }
 
 QString AttachmentName(QString title, const QString& extension)
 {
-    return MakeFileNameFromTitle(title.replace('\'', '_').replace(',', '_')) + extension;
+    for (const QChar unsafe : UnsafeToPaste)
+        title.replace(unsafe, '_');
+    return MakeFileNameFromTitle(title) + extension;
 }
 
 } // namespace
@@ -64,11 +70,11 @@ const QTemporaryDir* CPageMailer::NewFolder()
 // under a clean name goes in its place.
 void CPageMailer::SendFile(const QString& path)
 {
-    if (IsSafeToPaste(path) || !QFileInfo(path).isFile()) {
+    const QFileInfo file(path);
+    if (IsSafeToPaste(path) || !file.isFile()) {
         SendDocument(path);
         return;
     }
-    const QFileInfo file(path);
     const QTemporaryDir* folder = NewFolder();
     const QString suffix = file.suffix().isEmpty() ? QString() : '.' + file.suffix();
     const QString copy =
