@@ -7,6 +7,54 @@
 
 #include <filesystem>
 
+#include <unicode/ucsdet.h>
+
+namespace {
+
+// The detector reads all that it is given, and a few pages of text tell it as much as a whole file.
+constexpr qsizetype DetectionSample = 64 * 1024;
+// Kept before the first byte that is not ASCII, so that the sample starts at a line or so of context.
+constexpr qsizetype SampleLead = 256;
+
+// Where a text that starts with ASCII begins to say something about its character set.
+QByteArrayView Sample(const QByteArray& text)
+{
+    const auto telling =
+        std::ranges::find_if(text, [](char c) { return static_cast<uchar>(c) >= 0x80 || c == '\x1b'; });
+    const qsizetype start = std::max<qsizetype>(0, (telling - text.begin()) - SampleLead);
+    return QByteArrayView(text).sliced(start, std::min(DetectionSample, text.size() - start));
+}
+
+// The detector needs a few hundred characters to be sure of a Chinese text, and lists in GBK often hold a
+// handful of names. Such a text pairs its bytes above 0xA0, and most of its characters are of the common
+// level, whose first byte is 0xB0 to 0xD7; accented Latin letters are followed by ASCII instead.
+bool LooksLikeShortChinese(QByteArrayView text)
+{
+    constexpr uchar PairByte = 0xa1;
+    constexpr uchar CommonFirst = 0xb0;
+    constexpr uchar CommonLast = 0xd7;
+    qsizetype pairs = 0;
+    qsizetype common = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto first = static_cast<uchar>(text[i]);
+        if (first < 0x80)
+            continue;
+        if (i + 1 == text.size())
+            break;
+        const auto second = static_cast<uchar>(text[++i]);
+        if (first < PairByte || first == 0xff || second < PairByte || second == 0xff)
+            return false;
+        ++pairs;
+        common += first >= CommonFirst && first <= CommonLast;
+    }
+    return pairs > 0 && common * 3 >= pairs * 2;
+}
+
+// Below this the detector is guessing.
+constexpr int SureConfidence = 50;
+
+} // namespace
+
 std::optional<QByteArray> ReadFile(const QString& path)
 {
     // Opening a pipe or a device could wait for ever.
@@ -19,10 +67,35 @@ std::optional<QByteArray> ReadFile(const QString& path)
     return content;
 }
 
+QByteArray DetectCharset(const QByteArray& text, bool markup)
+{
+    const QByteArrayView sample = markup ? QByteArrayView(text) : Sample(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUCharsetDetectorPointer detector(ucsdet_open(&status));
+    ucsdet_enableInputFilter(detector.getAlias(), markup);
+    ucsdet_setText(detector.getAlias(), sample.constData(), static_cast<int>(sample.size()), &status);
+    const UCharsetMatch* match = ucsdet_detect(detector.getAlias(), &status);
+    if (!markup && match && ucsdet_getConfidence(match, &status) < SureConfidence &&
+        LooksLikeShortChinese(sample))
+        return "gb18030";
+    const char* name = match ? ucsdet_getName(match, &status) : nullptr;
+    return U_SUCCESS(status) && name ? QByteArray(name).toLower() : "utf-8";
+}
+
+QString DecodeText(const QByteArray& text)
+{
+    if (const auto marked = QStringDecoder::encodingForData(text))
+        return QStringDecoder(*marked)(text);
+    if (text.isValidUtf8())
+        return QString::fromUtf8(text);
+    QStringDecoder decode(DetectCharset(text).constData());
+    // Latin-1 names a character for every byte, so that nothing of a file is dropped.
+    return decode.isValid() ? QString(decode(text)) : QString::fromLatin1(text);
+}
+
 QStringList SplitLines(const QByteArray& text)
 {
-    QStringDecoder decode(QStringDecoder::encodingForData(text).value_or(QStringDecoder::Utf8));
-    QStringList lines = QString(decode(text)).split('\n');
+    QStringList lines = DecodeText(text).split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     for (QString& line : lines) {

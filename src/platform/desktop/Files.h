@@ -9,8 +9,16 @@
 // Nothing when the file is missing or cannot be read.
 std::optional<QByteArray> ReadFile(const QString& path);
 
-// The lines of a text without their ends. It is UTF-8 unless a byte-order mark says otherwise, and its
-// lines end with LF or CR LF.
+// The character set that a text seems to be in, as a lower-case name that QStringDecoder knows. `markup`
+// looks past the tags of a page.
+QByteArray DetectCharset(const QByteArray& text, bool markup = false);
+
+// The text of a whole file. A byte-order mark decides, then valid UTF-8 is taken as UTF-8, and any other
+// text is decoded in the character set that it seems to be in, since old files come from systems that
+// wrote their own code page.
+QString DecodeText(const QByteArray& text);
+
+// The lines of a text, decoded as by DecodeText, without their ends, which are LF or CR LF.
 QStringList SplitLines(const QByteArray& text);
 std::optional<QStringList> ReadLines(const QString& path);
 

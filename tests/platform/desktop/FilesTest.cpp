@@ -4,6 +4,7 @@
 #include "support/Test.h"
 
 #include <QScopeGuard>
+#include <QStringEncoder>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -88,6 +89,45 @@ private Q_SLOTS:
 
         QCOMPARE(*ReadFile(Folders::ProgramFile("dir/kept.ini")), "the user's");
         QVERIFY(!QFile::exists(Folders::ProgramFile("deleted.ini")));
+    }
+
+    void textsOfOtherSystemsAreDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<QString>("text");
+        const QString chinese = "百度搜索=http://www.baidu.com/s?wd=\n谷歌中文搜索=http://www.google.cn/\n";
+        const QString french = "Moteur de recherche française=http://a.test/\nÉté à Genève=http://b.test/\n";
+        QTest::newRow("utf-8") << QByteArray("utf-8") << chinese;
+        QTest::newRow("utf-8 with a mark") << QByteArray("utf-8 mark") << chinese;
+        QTest::newRow("utf-16 little-endian with a mark") << QByteArray("utf-16le mark") << chinese;
+        QTest::newRow("utf-16 big-endian with a mark") << QByteArray("utf-16be mark") << chinese;
+        QTest::newRow("gbk") << QByteArray("gbk") << chinese;
+        QTest::newRow("gbk after a long ascii head")
+            << QByteArray("gbk") << QString(";\n").repeated(50'000) + chinese;
+        QTest::newRow("latin-1") << QByteArray("iso-8859-1") << french;
+        QTest::newRow("short latin-1") << QByteArray("iso-8859-1") << "Grüße aus München=http://a.test/\n";
+        QTest::newRow("russian code page")
+            << QByteArray("windows-1251")
+            << "Поиск в Яндексе=http://yandex.test/\nПочта и новости=http://mail.test/\n";
+        QTest::newRow("shift-jis") << QByteArray("shift_jis")
+                                   << "検索エンジンの一覧=http://a.test/\n日本語のページ=http://b.test/\n";
+    }
+
+    void textsOfOtherSystemsAreDecoded()
+    {
+        QFETCH(QByteArray, charset);
+        QFETCH(QString, text);
+        const bool marked = charset.endsWith(" mark");
+        const auto encode = [&](const QString& each) {
+            QStringEncoder encoder(charset.chopped(marked ? 5 : 0).constData(),
+                                   marked ? QStringEncoder::Flag::WriteBom : QStringEncoder::Flag::Default);
+            return QByteArray(encoder(each));
+        };
+        QCOMPARE(DecodeText(encode(text)), text);
+
+        QStringList lines = text.split('\n');
+        lines.last() = "last";
+        QCOMPARE(SplitLines(encode(QString(text).replace("\n", "\r\n") + "last")), lines);
     }
 
     void deletingNeverFollowsLinks()
