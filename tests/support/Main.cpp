@@ -51,6 +51,18 @@ void ResetHome()
     QDir().mkpath(QDir::homePath());
 }
 
+double PeakMemoryMb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("Cannot read the process's status");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.sliced(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    qFatal("The process's status has no peak");
+}
+
 QString PutFile(const QString& path, const QByteArray& content)
 {
     QDir().mkpath(QFileInfo(path).path());

@@ -55,16 +55,37 @@ constexpr int SureConfidence = 50;
 
 } // namespace
 
-std::optional<QByteArray> ReadFile(const QString& path)
+namespace {
+
+std::optional<QByteArray> Read(const QString& path, qsizetype limit)
 {
     // Opening a pipe or a device could wait for ever.
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QByteArray content = file.readAll();
+    QByteArray content = limit < 0 ? file.readAll() : file.read(limit);
     if (file.error() != QFile::NoError)
         return std::nullopt;
     return content;
+}
+
+QStringList SplitText(const QString& text)
+{
+    QStringList lines = text.split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace
+
+std::optional<QByteArray> ReadFile(const QString& path)
+{
+    return Read(path, -1);
 }
 
 QByteArray DetectCharset(const QByteArray& text, bool markup)
@@ -74,11 +95,20 @@ QByteArray DetectCharset(const QByteArray& text, bool markup)
     const icu::LocalUCharsetDetectorPointer detector(ucsdet_open(&status));
     ucsdet_enableInputFilter(detector.getAlias(), markup);
     ucsdet_setText(detector.getAlias(), sample.constData(), static_cast<int>(sample.size()), &status);
-    const UCharsetMatch* match = ucsdet_detect(detector.getAlias(), &status);
-    if (!markup && match && ucsdet_getConfidence(match, &status) < SureConfidence &&
-        LooksLikeShortChinese(sample))
+    int count = 0;
+    const UCharsetMatch* const* matches = ucsdet_detectAll(detector.getAlias(), &count, &status);
+    if (U_FAILURE(status) || count == 0)
+        return "utf-8";
+    const auto isSure = [&status](const UCharsetMatch* match) {
+        return ucsdet_getConfidence(match, &status) >= SureConfidence;
+    };
+    if (!markup && !isSure(matches[0]) && LooksLikeShortChinese(sample))
         return "gb18030";
-    const char* name = match ? ucsdet_getName(match, &status) : nullptr;
+    // A stray zero byte makes a guess of UTF-16 or UTF-32, which would garble the whole file.
+    const auto* match = std::ranges::find_if(matches, matches + count, [&](const UCharsetMatch* each) {
+        return markup || isSure(each) || !QByteArrayView(ucsdet_getName(each, &status)).startsWith("UTF-");
+    });
+    const char* name = match != matches + count ? ucsdet_getName(*match, &status) : nullptr;
     return U_SUCCESS(status) && name ? QByteArray(name).toLower() : "utf-8";
 }
 
@@ -95,20 +125,39 @@ QString DecodeText(const QByteArray& text)
 
 QStringList SplitLines(const QByteArray& text)
 {
-    QStringList lines = DecodeText(text).split('\n');
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-    }
-    return lines;
+    return SplitText(DecodeText(text));
 }
 
 std::optional<QStringList> ReadLines(const QString& path)
 {
     const auto content = ReadFile(path);
     return content ? std::optional(SplitLines(*content)) : std::nullopt;
+}
+
+std::optional<QString> ReadTextHead(const QString& path, qsizetype limit)
+{
+    auto head = Read(path, limit + 1);
+    if (!head || head->size() <= limit)
+        return head ? std::optional(DecodeText(*head)) : std::nullopt;
+
+    head->truncate(limit);
+    // A character cut in two must not make valid UTF-8 look like another character set.
+    for (qsizetype cut = 1; cut <= 3 && !head->isValidUtf8(); ++cut) {
+        if (head->chopped(cut).isValidUtf8())
+            head->chop(cut);
+    }
+    QString text = DecodeText(*head);
+    if (const qsizetype lastEnd = text.lastIndexOf('\n'); lastEnd >= 0)
+        text.truncate(lastEnd + 1);
+    else if (text.endsWith(QChar::ReplacementCharacter))
+        text.chop(1);
+    return text;
+}
+
+std::optional<QStringList> ReadLineHead(const QString& path, qsizetype limit)
+{
+    const auto text = ReadTextHead(path, limit);
+    return text ? std::optional(SplitText(*text)) : std::nullopt;
 }
 
 bool HaveSameContent(const QString& path, const QString& otherPath)

@@ -22,6 +22,12 @@ QString DecodeText(const QByteArray& text);
 QStringList SplitLines(const QByteArray& text);
 std::optional<QStringList> ReadLines(const QString& path);
 
+// The text of the first `limit` bytes of a file, decoded as by DecodeText. When the file is longer, its
+// last line is cut off where the bytes end, unless that line is the only one. Nothing when the file is
+// missing or cannot be read.
+std::optional<QString> ReadTextHead(const QString& path, qsizetype limit);
+std::optional<QStringList> ReadLineHead(const QString& path, qsizetype limit);
+
 // False when either cannot be read.
 bool HaveSameContent(const QString& path, const QString& otherPath);
 
