@@ -19,6 +19,7 @@
 
 class CAnalyzeBar;
 class CEditBoxDlg;
+class CFavoriteItem;
 class CFullScreenBars;
 class CHotKey;
 class CPingDlg;
@@ -99,7 +100,7 @@ private:
     // WMainFavorites.cpp
     void BindFavoritesCommands();
     void FillFavoritesMenu(CCommandMenu& menu);
-    void OnFavorite(CommandId id);
+    void OnFavorite(const CFavoriteItem& item);
 
     // WMainNetwork.cpp
     void BindNetworkCommands();

@@ -58,16 +58,28 @@ class FavoritesTest : public CBrowserTest
         WAIT_UNTIL(!Tree().findChild<QLineEdit*>());
     }
 
-    void OpenAll(const QString& folder)
+    // Chooses an entry of the Favorites menu, below the folders whose texts come before it.
+    void Choose(const QStringList& texts)
     {
-        for (const CFavoriteItem& item : theApp->Favorites().Root().Children()) {
-            if (item.Name() != folder)
-                continue;
-            CCommandMenu menu(Frame().Router(), std::bind_front(&CFavoriteItem::BuildMenu, item), nullptr);
-            menu.Rebuild();
-            QVERIFY(Execute(menu.actions().first()->data().toInt()));
+        CCommandMenu top(Frame().Router(), MenuLayout{MenuListId::Favorites}, nullptr);
+        top.Rebuild();
+        QMenu* menu = &top;
+        for (const QString& text : texts) {
+            const QList<QAction*> actions = menu->actions();
+            const auto found = std::ranges::find(actions, text, &QAction::text);
+            QVERIFY2(found != actions.end(), qPrintable(text));
+            if (auto* folder = qobject_cast<CCommandMenu*>((*found)->menu())) {
+                folder->Rebuild();
+                menu = folder;
+            } else {
+                QVERIFY((*found)->isEnabled());
+                (*found)->trigger();
+                QCoreApplication::sendPostedEvents();
+            }
         }
     }
+
+    void OpenAll(const QString& folder) { Choose({folder, "Open All in This Folder"}); }
 
 private Q_SLOTS:
     void menuAndTreeShowTheFolderDespiteLinkLoops()
@@ -112,6 +124,36 @@ private Q_SLOTS:
         ClickRow(Tree(), "2");
         QCOMPARE(Addresses(), QStringList({one, two, two}));
         QCOMPARE(View().CurrentIndex(), 0);
+    }
+
+    void everyFavouriteOpensHoweverManyOrOdd()
+    {
+        const QString page = Server().ServePage("/page", "");
+        for (int i = 0; i < 5000; ++i)
+            Put(QString("many/%1.url").arg(i, 4, 10, QChar('0')), page + "?" + QString::number(i));
+        Put("last.url", page + "?last");
+        // Looks like the open-all entry of a folder, but is one link.
+        Put("trap.url", OpenAllPrefix + Path("many") + '/');
+        // Mostly empty space, which reads as zero bytes, and no address.
+        QVERIFY(QFile::resize(PutFile(Path("huge.url"), ""), qint64{150} << 20));
+        Start();
+        const double memoryBefore = PeakMemoryMb();
+
+        QCOMPARE(MenuEntries(), QStringList({"many", "huge", "last", "trap"}));
+        Choose({"last"});
+        Choose({"many", "4999"});
+        Choose({"many", "0000"});
+        QStringList opened = Addresses();
+        opened.sort();
+        QCOMPARE(opened, QStringList({page + "?0", page + "?4999", page + "?last"}));
+        Choose({"huge"});
+        Choose({"trap"});
+        QCOMPARE(View().PageCount(), 5);
+        QVERIFY(Dialogs().IsDone());
+
+        Choose({"Open All in This Folder"});
+        QCOMPARE(View().PageCount(), 8);
+        QCOMPARE_LT(PeakMemoryMb() - memoryBefore, 100.0);
     }
 
     void renamingStaysInTheFolderAndReplacesNothing()
