@@ -67,7 +67,9 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
         return EXIT_FAILURE;
     }
 
-    Folders::InstallShippedFiles(":/shipped");
+    // The splash, the characters and the list of start-up addresses are the user's to do without; every
+    // other file that a message would tell the user to reinstall comes back by itself.
+    Folders::InstallShippedFiles(":/shipped", {"logo.gif", "Characters/*", "startuplist.txt"});
     LoadSettings();
     const bool proxyApplied = ApplyStoredProxy();
     ApplyVisualStyle(g_nSkin);

@@ -76,19 +76,22 @@ private Q_SLOTS:
         QVERIFY(ReadFile(profile)->contains(tooLong));
     }
 
-    void shippedFilesAreDeliveredOnceAndReplaceNothing()
+    void shippedFilesComeBackButReplaceNothing()
     {
         const QString source = QDir::homePath() + "/shipped";
         PutFile(source + "/dir/kept.ini", "ours");
         PutFile(source + "/deleted.ini", "ours");
+        PutFile(source + "/optional/picture.gif", "ours");
         PutFile(Folders::Program() + "/DIR/Kept.ini", "the user's");
 
-        Folders::InstallShippedFiles(source);
+        Folders::InstallShippedFiles(source, {"Optional/*"});
         QVERIFY(QFile::remove(Folders::ProgramFile("deleted.ini")));
-        Folders::InstallShippedFiles(source);
+        QVERIFY(QFile::remove(Folders::ProgramFile("optional/picture.gif")));
+        Folders::InstallShippedFiles(source, {"Optional/*"});
 
         QCOMPARE(*ReadFile(Folders::ProgramFile("dir/kept.ini")), "the user's");
-        QVERIFY(!QFile::exists(Folders::ProgramFile("deleted.ini")));
+        QCOMPARE(*ReadFile(Folders::ProgramFile("deleted.ini")), "ours");
+        QVERIFY(!QFile::exists(Folders::ProgramFile("optional/picture.gif")));
     }
 
     void textsOfOtherSystemsAreDecoded_data()

@@ -134,7 +134,7 @@ private Q_SLOTS:
         QCOMPARE(Dialogs().Messages(), QStringList());
     }
 
-    void missingListsAreReported()
+    void missingListsAreReportedAndComeBack()
     {
         Start();
         QFile::remove(Folders::ProgramFile("SearchEngines.ini"));
@@ -144,6 +144,13 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(Dialogs().Messages(),
                        QStringList({Folders::Program() + "/SearchEngines.ini error!\nReinstall please!",
                                     "goto.ini error!\nReinstall please!"}));
+
+        PutList("TranslateEngines.ini", "Mine|@mine?u={url}\n");
+        Quit();
+        Start();
+        QCOMPARE_GT(MenuTexts(MenuListId::SearchEngines).size(), 5);
+        QCOMPARE_GT(MenuTexts(MenuListId::GotoServices).size(), 1);
+        QCOMPARE(MenuTexts(MenuListId::TranslateEngines).first(), "Mine");
     }
 
     void textsOpenInTheDesktopsEditor()
