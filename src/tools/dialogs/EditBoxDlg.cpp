@@ -9,7 +9,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,9 +19,11 @@ constexpr IntSetting Width{"mainframe", "EditBoxwidth", 180};
 constexpr IntSetting Height{"mainframe", "EditBoxheight", 140};
 constexpr int LeastHeightOnScreen = 40;
 
+// Notes in another system's code page are decoded and can be written back in UTF-8. Bytes that decode to
+// nothing would be lost by that.
 bool DecodesWithoutLoss(const QByteArray& content)
 {
-    return QStringDecoder::encodingForData(content) || content.isValidUtf8();
+    return content.isValidUtf8() || !DecodeText(content).contains(QChar::ReplacementCharacter);
 }
 
 } // namespace
