@@ -25,7 +25,13 @@ QString GetFavoritesFolder()
 
 QString CreateFavorite(const QString& folder, const QString& title, const QString& address)
 {
-    const QString path = FreeFilePath(folder, MakeUsableFileName(title), ShortcutExtension);
+    CFreeFilePaths names(folder, ShortcutExtension);
+    return CreateFavorite(names, title, address);
+}
+
+QString CreateFavorite(CFreeFilePaths& names, const QString& title, const QString& address)
+{
+    const QString path = names.Take(MakeUsableFileName(title));
     return CreateInternetShortcut(address, path) ? path : QString();
 }
 

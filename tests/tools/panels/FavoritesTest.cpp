@@ -5,6 +5,7 @@
 #include "support/BrowserTest.h"
 #include "support/Trees.h"
 #include "tools/panels/AddFavoriteDlg.h"
+#include "tools/panels/Bookmarks.h"
 #include "tools/panels/FavoriteFiles.h"
 #include "tools/panels/FavoritesTree.h"
 #include "tools/panels/OrganizeFavoritesDlg.h"
@@ -268,6 +269,25 @@ private Q_SLOTS:
             Execute(Cmd::ImportFavorites);
             QCOMPARE(Listing(), before);
         }
+    }
+
+    void importsManyOfOneNameUnderFreeNames()
+    {
+        Put("Home.url", "http://old.test/");
+        Put("Home[2].url", "http://old.test/2");
+        Bookmarks bookmarks;
+        for (int i = 0; i < 3000; ++i)
+            bookmarks.push_back({"Home", QString("http://site.test/%1").arg(i)});
+        const QString file = PutFile(QDir::homePath() + "/homes.html", FormatBookmarks(bookmarks));
+        Start();
+        Dialogs().ChooseFile(file);
+        Execute(Cmd::ImportFavorites);
+
+        const QStringList names = QDir(Path("")).entryList(QDir::Files);
+        QCOMPARE(names.size(), 3002);
+        QVERIFY(names.contains("Home[1].url") && names.contains("Home[3001].url"));
+        QCOMPARE(ReadInternetShortcut(Path("Home[2].url")), "http://old.test/2");
+        QCOMPARE(ReadInternetShortcut(Path("Home[3].url")), "http://site.test/1");
     }
 };
 
