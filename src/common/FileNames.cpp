@@ -1,5 +1,7 @@
 #include "common/FileNames.h"
 
+#include "platform/desktop/Files.h"
+
 #include "platform/kit/PlainText.h"
 
 #include <QFileInfo>
@@ -48,12 +50,12 @@ QString FirstFreePath(const QString& folder, const QString& base, const QString&
         return folder + '/' + base + (number > 0 ? '[' + QString::number(number) + ']' : QString()) +
                extension;
     };
-    QFileInfo file(path());
-    while (file.exists() || file.isSymLink()) {
+    QString free = path();
+    while (Exists(free)) {
         ++number;
-        file.setFile(path());
+        free = path();
     }
-    return file.filePath();
+    return free;
 }
 
 } // namespace

@@ -7,6 +7,11 @@
 
 #include <filesystem>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <unicode/ucsdet.h>
 
 namespace {
@@ -57,11 +62,46 @@ constexpr int SureConfidence = 50;
 
 namespace {
 
+constexpr char16_t FirstEscape = 0xdc80;
+constexpr char16_t LastEscape = 0xdcff;
+
+bool HasEscapes(const QString& path)
+{
+    return std::ranges::any_of(
+        path, [](QChar c) { return c.unicode() >= FirstEscape && c.unicode() <= LastEscape; });
+}
+
+std::filesystem::path FileSystemPath(const QString& path)
+{
+    return NativePath(path).toStdString();
+}
+
+QString FromFileSystem(const std::filesystem::path& path)
+{
+    return PathFromNative(QByteArray::fromStdString(path.native()));
+}
+
+// Opening a pipe or a device could wait for ever: only a plain file is opened.
+bool OpenPlainFile(QFile& file, const QString& path)
+{
+    if (!HasEscapes(path))
+        return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+    const int descriptor = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat status
+    {
+    };
+    if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return false;
+}
+
 std::optional<QByteArray> Read(const QString& path, qsizetype limit)
 {
-    // Opening a pipe or a device could wait for ever.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    QFile file(HasEscapes(path) ? QString() : path);
+    if (!OpenPlainFile(file, path))
         return std::nullopt;
     QByteArray content = limit < 0 ? file.readAll() : file.read(limit);
     if (file.error() != QFile::NoError)
@@ -82,6 +122,124 @@ QStringList SplitText(const QString& text)
 }
 
 } // namespace
+
+QString PathFromNative(const QByteArray& path)
+{
+    QString text;
+    for (qsizetype i = 0; i < path.size();) {
+        const auto lead = static_cast<uchar>(path[i]);
+        const qsizetype length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        const QByteArrayView sequence = QByteArrayView(path).sliced(i, std::min(length, path.size() - i));
+        if (sequence.size() == length && sequence.isValidUtf8()) {
+            text += QString::fromUtf8(sequence);
+            i += length;
+        } else {
+            text += QChar(char16_t(0xdc00 + lead));
+            ++i;
+        }
+    }
+    return text;
+}
+
+QByteArray NativePath(const QString& path)
+{
+    if (!HasEscapes(path))
+        return QFile::encodeName(path);
+    QByteArray bytes;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t c = path[i].unicode();
+        const bool paired = i > 0 && QChar::isHighSurrogate(path[i - 1].unicode());
+        if (c >= FirstEscape && c <= LastEscape && !paired) {
+            bytes += path.sliced(start, i - start).toUtf8();
+            bytes += char(c - 0xdc00);
+            start = i + 1;
+        }
+    }
+    return bytes + path.sliced(start).toUtf8();
+}
+
+QString ReadableName(const QString& path)
+{
+    const QString name = path.sliced(path.lastIndexOf('/') + 1);
+    return HasEscapes(name) ? DecodeText(NativePath(name)) : name;
+}
+
+QString ReadablePath(const QString& path)
+{
+    QStringList names = path.split('/');
+    for (QString& name : names)
+        name = ReadableName(name);
+    return names.join('/');
+}
+
+std::optional<QDateTime> ModificationTime(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(NativePath(path).constData(), &status) != 0)
+        return std::nullopt;
+    constexpr qint64 NanosecondsInMillisecond = 1'000'000;
+    return QDateTime::fromMSecsSinceEpoch(qint64{status.st_mtim.tv_sec} * 1000 +
+                                          status.st_mtim.tv_nsec / NanosecondsInMillisecond);
+}
+
+QList<FolderEntry> ListFolder(const QString& folder)
+{
+    QList<FolderEntry> entries;
+    std::error_code error;
+    for (std::filesystem::directory_iterator each(FileSystemPath(folder), error), end; !error && each != end;
+         each.increment(error)) {
+        const std::filesystem::path& path = each->path();
+        std::error_code ignored;
+        entries.append({FromFileSystem(path), std::filesystem::is_directory(path, ignored),
+                        std::filesystem::is_regular_file(path, ignored), each->is_symlink(ignored)});
+    }
+    return entries;
+}
+
+bool IsFile(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(FileSystemPath(path), error);
+}
+
+bool IsFolder(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(FileSystemPath(path), error);
+}
+
+bool Exists(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(FileSystemPath(path), error));
+}
+
+QString CanonicalPath(const QString& path)
+{
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::canonical(FileSystemPath(path), error);
+    return error ? QString() : FromFileSystem(canonical);
+}
+
+bool MakeFolder(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::create_directory(FileSystemPath(path), error);
+}
+
+bool RemoveFile(const QString& path)
+{
+    return ::unlink(NativePath(path).constData()) == 0;
+}
+
+bool MoveEntry(const QString& path, const QString& newPath)
+{
+    return ::renameat2(AT_FDCWD, NativePath(path).constData(), AT_FDCWD, NativePath(newPath).constData(),
+                       RENAME_NOREPLACE) == 0;
+}
 
 std::optional<QByteArray> ReadFile(const QString& path)
 {
@@ -118,9 +276,14 @@ QString DecodeText(const QByteArray& text)
         return QStringDecoder(*marked)(text);
     if (text.isValidUtf8())
         return QString::fromUtf8(text);
-    QStringDecoder decode(DetectCharset(text).constData());
-    // Latin-1 names a character for every byte, so that nothing of a file is dropped.
-    return decode.isValid() ? QString(decode(text)) : QString::fromLatin1(text);
+    // A guess that drops bytes loses to the code page of most old Western files, and to Latin-1, which
+    // names a character for every byte.
+    for (const QByteArray& charset : {DetectCharset(text), QByteArray("windows-1252")}) {
+        QStringDecoder decode(charset.constData());
+        if (QString decoded = decode(text); decode.isValid() && !decode.hasError())
+            return decoded;
+    }
+    return QString::fromLatin1(text);
 }
 
 QStringList SplitLines(const QByteArray& text)
@@ -176,8 +339,41 @@ bool HaveSameContent(const QString& path, const QString& otherPath)
     return true;
 }
 
+namespace {
+
+// For a path that Qt's classes cannot name: a new file beside it, written whole and flushed, and then
+// moved into place by `place`.
+bool WriteBeside(const QString& path, const QByteArray& content,
+                 const std::function<bool(const char*)>& place)
+{
+    const QByteArray target = NativePath(path);
+    QByteArray temporary = target.left(target.lastIndexOf('/') + 1) + ".new-XXXXXX";
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    QFile file;
+    const bool written = file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) &&
+                         file.write(content) == content.size() && file.flush() && ::fsync(descriptor) == 0;
+    file.close();
+    if (written && place(temporary.constData()))
+        return true;
+    ::unlink(temporary.constData());
+    return false;
+}
+
+} // namespace
+
 bool ReplaceFile(const QString& path, const QByteArray& content, QString* error)
 {
+    if (HasEscapes(path)) {
+        const bool replaced = WriteBeside(path, content, [&path](const char* written) {
+            return ::rename(written, NativePath(path).constData()) == 0;
+        });
+        if (!replaced && error)
+            *error = QString::fromLocal8Bit(::strerror(errno));
+        return replaced;
+    }
+
     // The flush is ours because commit() overlooks a failure of its own flush, as on a full disk.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
@@ -190,6 +386,12 @@ bool ReplaceFile(const QString& path, const QByteArray& content, QString* error)
 
 bool CreateNewFile(const QString& path, const QByteArray& content)
 {
+    if (HasEscapes(path)) {
+        return WriteBeside(path, content, [&path](const char* written) {
+            return ::renameat2(AT_FDCWD, written, AT_FDCWD, NativePath(path).constData(), RENAME_NOREPLACE) ==
+                   0;
+        });
+    }
     QTemporaryFile file(QFileInfo(path).absolutePath() + "/.new-XXXXXX");
     if (!file.open() || file.write(content) != content.size() || !file.flush() || !file.rename(path))
         return false;
@@ -203,7 +405,7 @@ bool DeleteDirectoryTree(const QString& path)
         return false;
     // With a final slash, the path of a link would name the folder behind it.
     std::error_code error;
-    std::filesystem::remove_all(QFile::encodeName(QDir::cleanPath(path)).toStdString(), error);
+    std::filesystem::remove_all(FileSystemPath(QDir::cleanPath(path)), error);
     return !error;
 }
 

@@ -2,9 +2,43 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QStringList>
 
 #include <optional>
+
+// Names that are not UTF-8, as in a folder copied from another system, are skipped or garbled by Qt's
+// file classes. In a QString path each byte of such a name that is not UTF-8 is kept as a lone surrogate
+// (U+DC80 to U+DCFF), and every helper here takes such a path to the file that the file system names.
+QString PathFromNative(const QByteArray& path);
+QByteArray NativePath(const QString& path);
+// The last name of such a path as a person reads it, decoded by detection. Any other name is itself.
+QString ReadableName(const QString& path);
+QString ReadablePath(const QString& path);
+// Nothing when the path names nothing.
+std::optional<QDateTime> ModificationTime(const QString& path);
+
+struct FolderEntry
+{
+    QString path;
+    bool isFolder = false;
+    bool isFile = false;
+    bool isSymLink = false;
+};
+
+// Every entry but "." and "..", hidden ones too, in the file system's order. A link is followed for the
+// kind. Empty when the folder cannot be read.
+QList<FolderEntry> ListFolder(const QString& folder);
+bool IsFile(const QString& path);
+bool IsFolder(const QString& path);
+// A broken link exists too.
+bool Exists(const QString& path);
+// Empty when the path names nothing.
+QString CanonicalPath(const QString& path);
+bool MakeFolder(const QString& path);
+bool RemoveFile(const QString& path);
+// Fails when the new path is taken.
+bool MoveEntry(const QString& path, const QString& newPath);
 
 // Nothing when the file is missing or cannot be read.
 std::optional<QByteArray> ReadFile(const QString& path);

@@ -2,19 +2,20 @@
 
 #include "common/CommandIds.h"
 #include "common/InternetShortcut.h"
+#include "platform/desktop/Files.h"
 #include "platform/kit/CommandMenu.h"
 #include "platform/kit/Icons.h"
 #include "tools/panels/FavoriteFiles.h"
 
-#include <QDirIterator>
+#include <QDir>
 
 struct CFavoriteItem::ScanState
 {
     // A symbolic link is followed only into a tree that lies apart from all the others, so no folder
     // is read twice however the links are knotted.
-    bool Enter(const QFileInfo& folder)
+    bool Enter(const QString& folder)
     {
-        QString tree = folder.canonicalFilePath();
+        QString tree = CanonicalPath(folder);
         if (!tree.endsWith('/'))
             tree += '/';
         const auto overlaps = [&tree](const QString& other) {
@@ -54,20 +55,19 @@ void CFavoriteItem::BuildMenu(CCommandMenu& menu, const Opener& open) const
     }
 }
 
+// Names in another system's encoding are shown decoded, while the path still names the file.
 void CFavoriteItem::Scan(ScanState& state)
 {
-    if (!QDir(m_strPath).isReadable())
+    if (!QDir(m_strPath).isReadable() && !IsFolder(m_strPath))
         return;
 
-    for (QDirIterator entries(m_strPath, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-         entries.hasNext();) {
-        const QFileInfo entry = entries.nextFileInfo();
+    for (const FolderEntry& entry : ListFolder(m_strPath)) {
         CFavoriteItem child;
-        child.m_strName = entry.fileName();
-        child.m_strPath = entry.filePath();
-        if (entry.isDir() && (!entry.isSymLink() || state.Enter(entry))) {
+        child.m_strName = ReadableName(entry.path);
+        child.m_strPath = entry.path;
+        if (entry.isFolder && (!entry.isSymLink || state.Enter(entry.path))) {
             child.Scan(state);
-        } else if (entry.isFile() && IsInternetShortcut(child.m_strName)) {
+        } else if (entry.isFile && IsInternetShortcut(entry.path)) {
             child.m_strName.chop(ShortcutExtension.size());
             child.m_nType = FavoriteTypeLink;
         } else {
@@ -94,7 +94,7 @@ void CFavorites::Load()
     m_root = {};
     m_root.m_strPath = GetFavoritesFolder();
     CFavoriteItem::ScanState state;
-    state.Enter(QFileInfo(m_root.m_strPath));
+    state.Enter(m_root.m_strPath);
     m_root.Scan(state);
 }
 

@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 class FilesTest : public QObject
 {
@@ -131,6 +132,43 @@ private Q_SLOTS:
         QStringList lines = text.split('\n');
         lines.last() = "last";
         QCOMPARE(SplitLines(encode(QString(text).replace("\n", "\r\n") + "last")), lines);
+    }
+
+    void namesOfOtherSystemsStillNameTheirFiles_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("readable");
+        QTest::newRow("utf-8") << QByteArray("中文.txt") << "中文.txt";
+        QTest::newRow("latin-1") << QByteArray("Caf\xe9.txt") << "Café.txt";
+        QTest::newRow("gbk") << QByteArray("\xd6\xd0\xce\xc4.txt") << "中文.txt";
+        QTest::newRow("cut utf-8 and a lone byte") << QByteArray("\xe4\xb8-\xff.txt") << "ä¸-ÿ.txt";
+    }
+
+    void namesOfOtherSystemsStillNameTheirFiles()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, readable);
+        const QByteArray native = QFile::encodeName(QDir::homePath()) + "/folder/" + name;
+        const QString path = PathFromNative(native);
+        QCOMPARE(NativePath(path), native);
+        QCOMPARE(ReadableName(path), readable);
+
+        QVERIFY(MakeFolder(PathFromNative(QFile::encodeName(QDir::homePath()) + "/folder")));
+        QVERIFY(CreateNewFile(path, "first"));
+        QVERIFY(!CreateNewFile(path, "second"));
+        QVERIFY(ReplaceFile(path, "third"));
+        QCOMPARE(ReadFile(path), "third");
+        QVERIFY(::access(native.constData(), F_OK) == 0);
+        const QList<FolderEntry> entries = ListFolder(QDir::homePath() + "/folder");
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0].path, path);
+        QVERIFY(entries[0].isFile && IsFile(path) && ModificationTime(path));
+
+        const QString moved = path + ".moved";
+        QVERIFY(CreateNewFile(QDir::homePath() + "/folder/taken", ""));
+        QVERIFY(!MoveEntry(path, QDir::homePath() + "/folder/taken"));
+        QVERIFY(MoveEntry(path, moved) && !Exists(path));
+        QVERIFY(RemoveFile(moved) && !Exists(moved));
     }
 
     void deletingNeverFollowsLinks()

@@ -14,6 +14,10 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStringEncoder>
+
+#include <filesystem>
+#include <fstream>
 
 class FavoritesTest : public CBrowserTest
 {
@@ -39,6 +43,19 @@ class FavoritesTest : public CBrowserTest
         }
         lines.sort();
         return lines;
+    }
+
+    // A name in bytes, as another system wrote it.
+    static void PutNative(const QByteArray& name, const QString& address)
+    {
+        const std::filesystem::path path = (QFile::encodeName(Path("")) + name).toStdString();
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "[InternetShortcut]\r\nURL=" << address.toStdString() << "\r\n";
+    }
+
+    static bool ExistsNative(const QByteArray& name)
+    {
+        return std::filesystem::exists((QFile::encodeName(Path("")) + name).toStdString());
     }
 
     CFavoritesTree& Tree() const { return Frame().SideBar().Favorites().Tree(); }
@@ -288,6 +305,41 @@ private Q_SLOTS:
         QVERIFY(names.contains("Home[1].url") && names.contains("Home[3001].url"));
         QCOMPARE(ReadInternetShortcut(Path("Home[2].url")), "http://old.test/2");
         QCOMPARE(ReadInternetShortcut(Path("Home[3].url")), "http://site.test/1");
+    }
+
+    void namesOfOtherSystemsShowAndAct()
+    {
+        const QString page = Server().ServePage("/page", "");
+        const QByteArray latin = "Caf\xe9.url";
+        const QByteArray chineseFolder = "\xd6\xd0\xce\xc4";
+        PutNative(latin, page + "?latin");
+        PutNative(chineseFolder + "/\xcd\xf8\xd2\xb3.url", page + "?gbk");
+        StartWithTree();
+
+        QCOMPARE(MenuEntries(), QStringList({"中文", "Café"}));
+        QCOMPARE(TextsOf(Tree()), QStringList({"中文", "Café"}));
+        QCOMPARE(TextsOf(Tree(), RowOf(Tree(), "中文")), QStringList("网页"));
+        Choose({"Café"});
+        Choose({"中文", "网页"});
+        Choose({"中文", "Open All in This Folder"});
+        ClickRow(Tree(), "Café");
+        QStringList opened = Addresses();
+        opened.sort();
+        QCOMPARE(opened, QStringList({page + "?gbk", page + "?gbk", page + "?latin", page + "?latin"}));
+
+        const QString file = QDir::homePath() + "/out.html";
+        Dialogs().ChooseFile(file);
+        Execute(Cmd::ExportFavorites);
+        const QString exported = QString::fromUtf8(ReadFile(file).value());
+        QVERIFY(exported.contains("Café") && exported.contains("网页") && exported.contains("?gbk"));
+
+        Rename("Café", "Coffee");
+        QVERIFY(!ExistsNative(latin));
+        QCOMPARE(ReadInternetShortcut(Path("Coffee.url")), page + "?latin");
+        ClickRow(Tree(), "中文");
+        Press(Qt::Key_Delete);
+        QVERIFY(!ExistsNative(chineseFolder));
+        QCOMPARE(TextsOf(Tree()), QStringList("Coffee"));
     }
 };
 
