@@ -27,8 +27,8 @@ struct FolderEntry
 };
 
 // Every entry but "." and "..", hidden ones too, in the file system's order. A link is followed for the
-// kind. Empty when the folder cannot be read.
-QList<FolderEntry> ListFolder(const QString& folder);
+// kind. Nothing when the folder cannot be read.
+std::optional<QList<FolderEntry>> ListFolder(const QString& folder);
 bool IsFile(const QString& path);
 bool IsFolder(const QString& path);
 // A broken link exists too.

@@ -62,7 +62,7 @@ QString MoveFavorite(const QString& path, const QString& folder)
 QStringList CollectFolderUrls(const QString& folder)
 {
     QStringList addresses;
-    for (const FolderEntry& entry : ListFolder(folder)) {
+    for (const FolderEntry& entry : ListFolder(folder).value_or(QList<FolderEntry>())) {
         if (entry.isFile && IsInternetShortcut(entry.path))
             addresses.append(ReadInternetShortcut(entry.path));
     }

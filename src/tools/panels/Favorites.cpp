@@ -7,8 +7,6 @@
 #include "platform/kit/Icons.h"
 #include "tools/panels/FavoriteFiles.h"
 
-#include <QDir>
-
 struct CFavoriteItem::ScanState
 {
     // A symbolic link is followed only into a tree that lies apart from all the others, so no folder
@@ -58,10 +56,11 @@ void CFavoriteItem::BuildMenu(CCommandMenu& menu, const Opener& open) const
 // Names in another system's encoding are shown decoded, while the path still names the file.
 void CFavoriteItem::Scan(ScanState& state)
 {
-    if (!QDir(m_strPath).isReadable() && !IsFolder(m_strPath))
+    const auto entries = ListFolder(m_strPath);
+    if (!entries)
         return;
 
-    for (const FolderEntry& entry : ListFolder(m_strPath)) {
+    for (const FolderEntry& entry : *entries) {
         CFavoriteItem child;
         child.m_strName = ReadableName(entry.path);
         child.m_strPath = entry.path;

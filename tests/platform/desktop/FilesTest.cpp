@@ -159,7 +159,8 @@ private Q_SLOTS:
         QVERIFY(ReplaceFile(path, "third"));
         QCOMPARE(ReadFile(path), "third");
         QVERIFY(::access(native.constData(), F_OK) == 0);
-        const QList<FolderEntry> entries = ListFolder(QDir::homePath() + "/folder");
+        const QList<FolderEntry> entries = ListFolder(QDir::homePath() + "/folder").value();
+        QVERIFY(!ListFolder(path));
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries[0].path, path);
         QVERIFY(entries[0].isFile && IsFile(path) && ModificationTime(path));
