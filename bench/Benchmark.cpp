@@ -8,6 +8,8 @@
 #include "tools/panels/AnalyzeTree.h"
 #include "tools/panels/FavoriteFiles.h"
 
+#include "platform/kit/CommandMenu.h"
+
 namespace {
 
 constexpr int Rounds = 25;
@@ -133,6 +135,35 @@ class Benchmark : public CBrowserTest
         return Milliseconds(timer);
     }
 
+    // The slowest of a few openings, the first among them, each building the menu as its pop-up does.
+    double MenuOpeningMs(MenuListId list)
+    {
+        QList<double> times;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            CCommandMenu menu(Frame().Router(), MenuLayout{list}, nullptr);
+            menu.Rebuild();
+            times.append(Milliseconds(timer));
+        }
+        return std::ranges::max(times);
+    }
+
+    // Opens the menu with each of two sizes of a file, written by `put` before a start.
+    void CompareMenuOpenings(const QString& work, MenuListId list, const std::function<void(int tenths)>& put)
+    {
+        QMap<int, double> times;
+        for (const int tenths : {1, 10}) {
+            put(tenths);
+            Start();
+            times[tenths] = MenuOpeningMs(list);
+            Quit();
+        }
+        Report(work + ", against 10 times smaller", Against(times[10], times[1], "ms"), times[10] / times[1],
+               2, "x");
+        Report(work + ", slowest opening", {}, times[10], 100, "ms");
+    }
+
     void MeasureGrowth(const QString& work, const std::function<void(int items)>& runAndWait)
     {
         QMap<int, QList<double>> times;
@@ -254,6 +285,22 @@ private Q_SLOTS:
             Execute(Cmd::AnalyzePage);
             const QTreeWidgetItem* root = Frame().findChild<CAnalyzeTree*>()->topLevelItem(0);
             WAIT_UNTIL(root->child(root->childCount() - 1)->childCount() == items);
+        });
+    }
+
+    void hugeFiles()
+    {
+        CompareMenuOpenings("Search menu, 1,000,000 engines", MenuListId::SearchEngines, [](int tenths) {
+            QByteArray lines;
+            for (int i = 0; i < tenths * 100'000; ++i)
+                lines +=
+                    "Engine " + QByteArray::number(i) + "|http://engine.test/search?q={keywords}&n=1\r\n";
+            PutFile(Folders::ProgramFile("SearchEngines.ini"), lines);
+        });
+        CompareMenuOpenings("Favorites menu, a 150 MB shortcut", MenuListId::Favorites, [](int tenths) {
+            QByteArray shortcut =
+                "[InternetShortcut]\r\n" + QByteArray("; padding\r\n").repeated(tenths * 1'500'000);
+            PutFile(GetFavoritesFolder() + "/huge.url", shortcut + "URL=http://site.test/\r\n");
         });
     }
 
