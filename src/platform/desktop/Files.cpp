@@ -58,10 +58,6 @@ bool LooksLikeShortChinese(QByteArrayView text)
 // Below this the detector is guessing.
 constexpr int SureConfidence = 50;
 
-} // namespace
-
-namespace {
-
 constexpr char16_t FirstEscape = 0xdc80;
 constexpr char16_t LastEscape = 0xdcff;
 
@@ -96,6 +92,18 @@ bool OpenPlainFile(QFile& file, const QString& path)
     if (descriptor >= 0)
         ::close(descriptor);
     return false;
+}
+
+// Some file systems cannot refuse to replace in the same step, so there the check comes first.
+bool RenameUnlessTaken(const QByteArray& path, const QByteArray& newPath)
+{
+    if (::renameat2(AT_FDCWD, path.constData(), AT_FDCWD, newPath.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    struct stat status
+    {
+    };
+    return (errno == EINVAL || errno == ENOSYS) && ::lstat(newPath.constData(), &status) != 0 &&
+           ::rename(path.constData(), newPath.constData()) == 0;
 }
 
 std::optional<QByteArray> Read(const QString& path, qsizetype limit)
@@ -239,8 +247,7 @@ bool RemoveFile(const QString& path)
 
 bool MoveEntry(const QString& path, const QString& newPath)
 {
-    return ::renameat2(AT_FDCWD, NativePath(path).constData(), AT_FDCWD, NativePath(newPath).constData(),
-                       RENAME_NOREPLACE) == 0;
+    return RenameUnlessTaken(NativePath(path), NativePath(newPath));
 }
 
 std::optional<QByteArray> ReadFile(const QString& path)
@@ -390,8 +397,7 @@ bool CreateNewFile(const QString& path, const QByteArray& content)
 {
     if (HasEscapes(path)) {
         return WriteBeside(path, content, [&path](const char* written) {
-            return ::renameat2(AT_FDCWD, written, AT_FDCWD, NativePath(path).constData(), RENAME_NOREPLACE) ==
-                   0;
+            return RenameUnlessTaken(written, NativePath(path));
         });
     }
     QTemporaryFile file(QFileInfo(path).absolutePath() + "/.new-XXXXXX");
