@@ -4,6 +4,8 @@
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
 
+#include <QStringEncoder>
+
 class StartupTest : public CBrowserTest
 {
     Q_OBJECT
@@ -43,6 +45,17 @@ private Q_SLOTS:
         PutFile(Folders::Program() + "/StartupList.txt", "a.invalid/\r\n\r\nb.invalid/");
         Start();
         QTEST(Addresses(), "addresses");
+    }
+
+    void aListInAnotherCodePageIsRead()
+    {
+        Profile::Write(Settings::StartupMode, StartupAddressList);
+        PutFile(
+            Folders::Program() + "/startuplist.txt",
+            QStringEncoder("gbk").encode(QString("http://a.invalid/?q=中文\r\nhttp://b.invalid/网页\r\n")));
+        Start();
+        QCOMPARE(Addresses(), QStringList({"http://a.invalid/?q=%E4%B8%AD%E6%96%87",
+                                           "http://b.invalid/%E7%BD%91%E9%A1%B5"}));
     }
 
     void warnsOfANewerBuildAndAMissingList()
