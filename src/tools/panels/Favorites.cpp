@@ -78,7 +78,9 @@ void CFavoriteItem::Scan(ScanState& state)
     CFavoriteItem& openAll = m_children.emplace_back();
     openAll.m_strName = tr("Open All in This Folder");
     openAll.m_strPath = m_strPath;
-    openAll.m_strUrl = OpenAllPrefix + m_strPath + '/';
+    // Only shown: the entry opens its folder by its kind.
+    openAll.m_strUrl =
+        OpenAllPrefix + ReadablePath(m_strPath).sliced(m_strPath.startsWith('/') ? 1 : 0) + '/';
     openAll.m_nType = FavoriteTypeOpenAll;
 
     std::ranges::sort(m_children, [](const CFavoriteItem& a, const CFavoriteItem& b) {
