@@ -34,6 +34,11 @@ CTipFile::CTipFile()
     const QString stamp = QFileInfo(path).metadataChangeTime().toUTC().toString(Qt::ISODateWithMs);
     if (stamp == Profile::Read(TimeStamp))
         m_position = std::clamp<qsizetype>(Profile::Read(FilePos), 0, m_text->size());
+    // Earlier runs counted bytes, which may fall inside a line.
+    if (m_position > 0 && m_text->at(m_position - 1) != '\n') {
+        const qsizetype lineEnd = m_text->indexOf('\n', m_position);
+        m_position = lineEnd < 0 ? m_text->size() : lineEnd + 1;
+    }
     Profile::Write(TimeStamp, stamp);
 }
 

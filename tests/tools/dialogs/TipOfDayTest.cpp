@@ -24,6 +24,15 @@ private Q_SLOTS:
         QCOMPARE(CTipFile().ReadNextTip(), "");
     }
 
+    void aPositionInsideALineGoesOnAtTheNext()
+    {
+        const QString path = PutFile(Folders::ProgramFile("tips.txt"), "première\nseconde\n");
+        Profile::Write(StringSetting{"Tip", "TimeStamp"},
+                       QFileInfo(path).metadataChangeTime().toUTC().toString(Qt::ISODateWithMs));
+        Profile::Write(IntSetting{"Tip", "FilePos"}, 4);
+        QCOMPARE(CTipFile().ReadNextTip(), "seconde");
+    }
+
     void tipsOfAnyEncodingAndSizeAreRead_data()
     {
         QTest::addColumn<QByteArray>("content");
