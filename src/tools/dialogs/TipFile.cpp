@@ -16,7 +16,7 @@ constexpr qsizetype LongestTip = 999;
 // text by itself; beyond this much it would only hold up the start and every Next Tip.
 constexpr qsizetype TipFileHead = 1 << 20;
 
-bool IsTip(const QString& line)
+bool IsTip(QStringView line)
 {
     return !line.isEmpty() && !line.front().isSpace() && line.front() != ';';
 }
@@ -56,11 +56,11 @@ QString CTipFile::ReadNextTip()
         for (m_position = start; m_position < m_text->size();) {
             const qsizetype lineEnd = m_text->indexOf('\n', m_position);
             const qsizetype next = lineEnd < 0 ? m_text->size() : lineEnd + 1;
-            QString line = m_text->sliced(m_position, next - m_position);
+            QStringView line = QStringView(*m_text).sliced(m_position, next - m_position);
             m_position = next;
-            line.chop(line.endsWith("\r\n") ? 2 : line.endsWith('\n') ? 1 : 0);
+            line.chop(line.endsWith(u"\r\n") ? 2 : line.endsWith('\n') ? 1 : 0);
             if (IsTip(line))
-                return line.left(LongestTip);
+                return line.left(LongestTip).toString();
         }
     }
     return {};
