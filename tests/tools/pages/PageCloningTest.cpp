@@ -96,8 +96,8 @@ private Q_SLOTS:
         gzip.write(picture);
         gzip.closeWriteChannel();
         QVERIFY(gzip.waitForFinished());
-        Server().Serve("/packed.gif", {gzip.readAllStandardOutput(), "image/gif", "200 OK",
-                                       {"Content-Encoding: gzip"}});
+        Server().Serve("/packed.gif",
+                       {gzip.readAllStandardOutput(), "image/gif", "200 OK", {"Content-Encoding: gzip"}});
         Server().Serve("/choice.jpg", {"<p>choose</p>", "text/html", "300 Multiple Choices"});
         Server().Serve("/page.jpg", {"<html>not found</html>", "image/jpeg"});
         Server().Endless("/endless.gif");
@@ -118,7 +118,8 @@ private Q_SLOTS:
     {
         for (const char* held : {"/held", "/held.gif"})
             Server().Trickle(held, 50ms);
-        OpenHtml("<title>Site</title><a href=/held>Held</a> <a href=/held.gif>Picture</a> <a href=/never>Never</a>");
+        OpenHtml("<title>Site</title><a href=/held>Held</a> <a href=/held.gif>Picture</a> <a "
+                 "href=/never>Never</a>");
         StartRun(Cmd::ClonePage);
         WAIT_UNTIL(!Server().RequestsFor("/held").isEmpty());
         Progress()->close();
