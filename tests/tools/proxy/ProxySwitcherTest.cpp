@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 class ProxySwitcherTest : public CBrowserTest
@@ -141,6 +142,19 @@ private Q_SLOTS:
         const int paneWidth = Frame().StatusBar().Pane(CMainStatusBar::ProxyPane).sizeHint().width();
         QCOMPARE_LT(paneWidth, Frame().StatusBar().width() / 2);
         QCOMPARE_LT(Frame().Router().StateOf(Cmd::EnableProxy).text.size(), 100);
+    }
+
+    void theAccessKeyStaysAtTheEndOfTheEnableItem()
+    {
+        Profile::Write(ProxySettings::Current, "a.test:1");
+        Start();
+        QCOMPARE(Frame().Router().StateOf(Cmd::EnableProxy).text, "&Enable Proxy Server(a.test:1)");
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/translations/wayfarer_zh_CN"));
+        QCoreApplication::installTranslator(&chinese);
+        const QString text = Frame().Router().StateOf(Cmd::EnableProxy).text;
+        QCoreApplication::removeTranslator(&chinese);
+        QCOMPARE(text, QString::fromUtf8("\u542f\u7528\u4ee3\u7406\u670d\u52a1\u5668(a.test:1)(&E)"));
     }
 
     void downloadReplacesTheListOnlyByAList()
