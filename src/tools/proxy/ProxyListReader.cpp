@@ -6,12 +6,21 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// A host name, a colon and a port, with some blanks.
+constexpr qsizetype LongestProxyLine = 300;
+
+} // namespace
+
 struct ProxyListSnapshot
 {
+    // A list may hold millions of lines, so the proxies share one block of text.
     struct Entry
     {
         int position;
-        QString proxy;
+        qsizetype start;
+        int length;
     };
 
     // What the file looked like when it was read.
@@ -21,6 +30,12 @@ struct ProxyListSnapshot
     QDateTime changed;
 
     QList<Entry> entries; // in file order
+    QByteArray text;
+
+    QString ProxyOf(const Entry& entry) const
+    {
+        return QString::fromLatin1(text.sliced(entry.start, entry.length));
+    }
 
     bool IsOf(const QFileInfo& file) const
     {
@@ -39,6 +54,7 @@ struct ProxyListSnapshot
         modified = file.lastModified();
         changed = file.metadataChangeTime();
         entries.clear();
+        text.clear();
 
         QFile list(path);
         if (!list.open(QIODevice::ReadOnly))
@@ -50,9 +66,13 @@ struct ProxyListSnapshot
                 line.remove(0, 3);
             while (line.endsWith('\n') || line.endsWith('\r'))
                 line.chop(1);
-            if (const QString proxy = QString::fromLatin1(line); ProxyList::IsProxyLine(proxy))
-                entries.append({position, proxy});
+            if (line.size() <= LongestProxyLine && ProxyList::IsProxyLine(QString::fromLatin1(line))) {
+                entries.append({position, text.size(), static_cast<int>(line.size())});
+                text += line;
+            }
         }
+        entries.squeeze();
+        text.squeeze();
         return true;
     }
 
@@ -68,7 +88,7 @@ struct ProxyListSnapshot
     {
         QStringList proxies;
         for (qsizetype n = 0; n < entries.size() && n < count; ++n)
-            proxies.append(entries[n].proxy);
+            proxies.append(ProxyOf(entries[n]));
         return proxies;
     }
 };
@@ -112,11 +132,12 @@ void CProxyListReader::FindFrom(int position)
 {
     OnWorker([this, position](const ProxyListSnapshot& snapshot) {
         const ProxyListSnapshot::Entry* entry = snapshot.FirstFrom(position);
-        QMetaObject::invokeMethod(this, [this, entry = entry ? std::optional(*entry) : std::nullopt] {
-            if (entry)
-                Q_EMIT Found(entry->proxy, entry->position);
-            else
-                Q_EMIT NothingFound();
+        if (!entry) {
+            QMetaObject::invokeMethod(this, [this] { Q_EMIT NothingFound(); });
+            return;
+        }
+        QMetaObject::invokeMethod(this, [this, proxy = snapshot.ProxyOf(*entry), at = entry->position] {
+            Q_EMIT Found(proxy, at);
         });
     });
 }
