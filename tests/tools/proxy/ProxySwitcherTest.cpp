@@ -63,6 +63,10 @@ private Q_SLOTS:
         QCOMPARE(ProcessProxy::Current(), "");
         QTEST(Pane(), "pane");
         QTEST(Dialogs().Messages(), "messages");
+
+        // Its icon too goes with the proxy.
+        const CStatusPane& pane = Frame().StatusBar().Pane(CMainStatusBar::ProxyPane);
+        QCOMPARE(pane.isVisibleTo(&Frame().StatusBar()), !Pane().isEmpty());
     }
 
     void menuChoosesAndTheCommandToggles()
