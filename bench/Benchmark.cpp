@@ -7,6 +7,11 @@
 #include "support/BrowserTest.h"
 #include "tools/panels/AnalyzeTree.h"
 #include "tools/panels/FavoriteFiles.h"
+#include "tools/proxy/ProxyList.h"
+#include "tools/proxy/ProxySettings.h"
+#include "tools/proxy/ProxySwitcher.h"
+
+#include <QDirIterator>
 
 #include "platform/kit/CommandMenu.h"
 
@@ -15,10 +20,28 @@ namespace {
 constexpr int Rounds = 25;
 constexpr int SettleMs = 3000;
 constexpr int IdleMs = 30000;
+constexpr int LongestRunMs = 300000;
+
+// Where Debian's python3.11-doc puts the documentation, and its index of all names.
+constexpr auto DocumentationFolder = "/usr/share/doc/python3.11/html";
+constexpr auto WholeIndex = "/genindex-all.html";
 
 QString Against(double ours, double other, const char* unit)
 {
     return QString::asprintf("%.1f against %.1f %s", ours, other, unit);
+}
+
+// The event loop runs while it waits, for longer than a test would.
+bool RunUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > LongestRunMs)
+            return false;
+        LetRun(10);
+    }
+    return true;
 }
 
 QByteArray Article(int items)
@@ -302,6 +325,64 @@ private Q_SLOTS:
                 "[InternetShortcut]\r\n" + QByteArray("; padding\r\n").repeated(tenths * 1'500'000);
             PutFile(GetFavoritesFolder() + "/huge.url", shortcut + "URL=http://site.test/\r\n");
         });
+    }
+
+    void proxyList()
+    {
+        constexpr qsizetype ListBytes = 50 * 1024 * 1024;
+        QByteArray list;
+        list.reserve(ListBytes + 100);
+        for (int n = 0; list.size() < ListBytes; ++n) {
+            list +=
+                "proxy" + QByteArray::number(n) + ".example:" + QByteArray::number(1 + n % 65535) + "\r\n";
+            if (n % 50 == 0)
+                list += "# not a proxy\r\n";
+        }
+        PutFile(ProxyList::Path(), list);
+        Profile::Write(ProxySettings::Enable, 1);
+        Profile::Write(ProxySettings::Current, "proxy0.example:1");
+        Profile::Write(ProxySettings::Rotate, true);
+        Profile::Write(ProxySettings::RotationPeriod, 1);
+        Start();
+        int rotations = 0;
+        connect(Frame().findChild<CProxySwitcher*>(), &CProxySwitcher::Changed, this, [&] { ++rotations; });
+        const CStallWatch watch;
+        QVERIFY(RunUntil([&] { return rotations >= 10; }));
+        Report("rotation on a 50 MB list: longest stall", QString("%1 rotations").arg(rotations),
+               watch.LongestMs(), 100, "ms");
+
+        QElapsedTimer timer;
+        timer.start();
+        const qsizetype items = MenuTexts(MenuListId::Proxies).size();
+        Report("opening the Proxies menu on it", QString("%1 items").arg(items), Milliseconds(timer), 100,
+               "ms");
+    }
+
+    void linkCheck()
+    {
+        if (!QFileInfo::exists(DocumentationFolder + QString(WholeIndex)))
+            QSKIP("python3.11-doc is not installed, so there is no index to check");
+        for (QDirIterator file(DocumentationFolder, QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();) {
+            const QString path = file.next();
+            Server().Handle(path.mid(qstrlen(DocumentationFolder)), [path](const HttpRequest& request,
+                                                                           QTcpSocket& socket) {
+                QFile content(path);
+                std::ignore = content.open(QIODevice::ReadOnly);
+                const QByteArray body = request.method == "HEAD" ? QByteArray() : content.readAll();
+                CLoopbackServer::Reply(socket, {body, "text/html"});
+            });
+        }
+        Open(Server().Url(WholeIndex));
+        const qsizetype before = Server().Requests().size();
+        QElapsedTimer timer;
+        timer.start();
+        Execute(Cmd::ScanLinks);
+        QVERIFY(RunUntil([&] { return PaneText(CMainStatusBar::TextPane).startsWith("Links checked"); }));
+        const double seconds = Milliseconds(timer) / 1000;
+        const qsizetype requests = Server().Requests().size() - before;
+        Report("link check of the Python index of all names", QString("%1 requests").arg(requests), seconds,
+               30, "s");
     }
 
     void openAndClose()

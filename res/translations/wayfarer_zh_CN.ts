@@ -1887,6 +1887,21 @@ Warning: this program is protected by law and by international treaties.</source
     </message>
 </context>
 <context>
+    <name>CLinkCheck</name>
+    <message>
+        <source>Link check stopped.</source>
+        <translation>链接检查已停止。</translation>
+    </message>
+    <message>
+        <source>Links checked: %1 addresses.</source>
+        <translation>链接检查完毕：%1 个地址。</translation>
+    </message>
+    <message>
+        <source>Checking links: %1 of %2 addresses...</source>
+        <translation>正在检查链接：%1 / %2 个地址...</translation>
+    </message>
+</context>
+<context>
     <name>CMainStatusBar</name>
     <message>
         <source>Double-click to show or hide the editor.</source>
