@@ -1923,6 +1923,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>Pop-ups are allowed. Double-click to block them.</source>
         <translation>已允许弹出窗口。双击可拦截。</translation>
     </message>
+    <message>
+        <source> Security</source>
+        <translation> 安全</translation>
+    </message>
 </context>
 <context>
     <name>CNumberEdit</name>

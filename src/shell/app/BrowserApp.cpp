@@ -73,14 +73,15 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     LoadSettings();
     const bool proxyApplied = ApplyStoredProxy();
     ApplyVisualStyle(g_nSkin);
-    CSplashDlg splash;
+    m_pSplash = std::make_unique<CSplashDlg>();
     m_pEngine = std::make_unique<CEngine>();
-    splash.Show();
+    m_pSplash->Show();
     CreateMainFrame();
     if (!commandLine.name.isEmpty())
         m_pMainWnd->OpenPage(ResolveShortcut(commandLine.name), OpenInFront | ReuseBlank);
     m_pMainWnd->ShowAtStartup();
-    splash.hide();
+    connect(m_pSplash.get(), &CSplashDlg::Finished, this, [this] { m_pSplash.release()->deleteLater(); });
+    m_pSplash->Finish();
     ShowTipAtStartup();
     CheckBuildStamp();
     if (!proxyApplied)
@@ -130,6 +131,7 @@ void CBrowserApp::CheckBuildStamp()
 std::function<void()> CBrowserApp::ExitInstance()
 {
     CPagePrinter::WaitForLayouts();
+    m_pSplash.reset();
     m_pMainWnd.reset();
     const ClearedFiles cleared = m_pEngine ? m_pEngine->BrowsingData().Cleared() : ClearedFiles();
     m_pEngine.reset();

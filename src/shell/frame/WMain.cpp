@@ -69,6 +69,7 @@ void CWMain::OnCreate()
     m_wndStatusBar->ShowPopupsBlocked(g_bKillPopup);
     connect(m_wndStatusBar, &CMainStatusBar::CommandRequested, &m_router, &CCommandRouter::Execute);
     connect(&m_router, &CCommandRouter::StatesRefreshed, this, &CWMain::OnUpdateMemoryPane);
+    connect(m_wndStatusBar, &CMainStatusBar::MemoryDue, this, &CWMain::OnUpdateMemoryPane);
 
     // First, so that the pages' processes start while the bars are built.
     m_wndView->OnCreate();
@@ -186,7 +187,7 @@ CDocument CWMain::CurrentDocument()
 
 void CWMain::SetStatusText(const QString& text)
 {
-    m_wndStatusBar->Pane(CMainStatusBar::TextPane).SetText(text);
+    m_wndStatusBar->ShowText(text);
 }
 
 void CWMain::SetProgress(int progress, int maximum)

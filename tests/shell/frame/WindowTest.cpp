@@ -55,6 +55,22 @@ private Q_SLOTS:
         QCOMPARE(Frame().dockWidgetArea(&Frame().SideBar()), Qt::RightDockWidgetArea);
     }
 
+    void theMemoryPaneStaysTrueWhileItIsInSight()
+    {
+        OpenHtml("");
+        CStatusPane& pane = Frame().StatusBar().Pane(CMainStatusBar::MemoryPane);
+        pane.SetText("stale");
+        WAIT_UNTIL(pane.Text().endsWith("MB physical memory free"));
+
+        const QTimer* beat = Frame().StatusBar().findChild<QTimer*>();
+        QVERIFY(beat && beat->isActive());
+        Execute(Cmd::ViewStatusBar);
+        QVERIFY(Frame().StatusBar().isHidden());
+        QVERIFY(!beat->isActive());
+        Execute(Cmd::ViewStatusBar);
+        QVERIFY(beat->isActive());
+    }
+
     void opensDroppedFiles()
     {
         const QString target = Server().ServePage("/target", "");
