@@ -108,6 +108,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The folder %1 is in use, or cannot be written.</source>
         <translation>文件夹 %1 正在使用或无法写入。</translation>
     </message>
+    <message>
+        <source>Addresses that other programs open with Wayfarer cannot reach this window: %1</source>
+        <translation>其他程序用 Wayfarer 打开的地址无法到达此窗口：%1</translation>
+    </message>
 </context>
 <context>
     <name>CBrowserControl</name>
