@@ -2358,6 +2358,10 @@ Do you want to download it now?</source>
         <source>Each page is saved as one .MHT file, with its pictures and embedded objects.</source>
         <translation>每个页面连同其图片和嵌入对象保存为一个 .MHT 文件。</translation>
     </message>
+    <message>
+        <source>A file name cannot be empty or begin with a dot.</source>
+        <translation>文件名不能为空，也不能以点开头。</translation>
+    </message>
 </context>
 <context>
     <name>CScriptDialog</name>
