@@ -48,7 +48,7 @@ QString PageExport::FilterOf(Format format)
 std::optional<PageExport::Target> PageExport::AskForTarget(const PageFacts& facts,
                                                            const QList<Format>& formats, QWidget* window)
 {
-    static QString folder = QFileInfo::exists(Folders::Documents()) ? Folders::Documents() : QDir::homePath();
+    static QString folder = Folders::DocumentsForDialogs();
     QStringList filters;
     for (const Format format : formats)
         filters.append(FilterOf(format));
