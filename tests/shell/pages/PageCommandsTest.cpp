@@ -76,6 +76,12 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(BodyText(), "box text");
         Execute(Cmd::EditUndo);
         WAIT_FOR_EQUAL(BodyText(), "page text");
+
+        // The page's own scripts may change it too.
+        Evaluate("document.designMode = 'off'");
+        WAIT_UNTIL(!Frame().Router().StateOf(Cmd::DesignMode).marked);
+        Evaluate("document.designMode = 'on'");
+        WAIT_UNTIL(Frame().Router().StateOf(Cmd::DesignMode).marked);
     }
 
     void encodingsBeatThePagesLabel_data()
