@@ -108,6 +108,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The folder %1 is in use, or cannot be written.</source>
         <translation>文件夹 %1 正在使用或无法写入。</translation>
     </message>
+    <message>
+        <source>Addresses that other programs open with Wayfarer cannot reach this window: %1</source>
+        <translation>其他程序用 Wayfarer 打开的地址无法到达此窗口：%1</translation>
+    </message>
 </context>
 <context>
     <name>CBrowserControl</name>
@@ -2373,6 +2377,10 @@ Do you want to download it now?</source>
         <source>Each page is saved as one .MHT file, with its pictures and embedded objects.</source>
         <translation>每个页面连同其图片和嵌入对象保存为一个 .MHT 文件。</translation>
     </message>
+    <message>
+        <source>A file name cannot be empty or begin with a dot.</source>
+        <translation>文件名不能为空，也不能以点开头。</translation>
+    </message>
 </context>
 <context>
     <name>CScriptDialog</name>
@@ -2950,6 +2958,14 @@ Do you want to download it now?</source>
 %2</source>
         <translation>无法保存 %1。
 %2</translation>
+    </message>
+    <message>
+        <source>The source of this page could not be read.</source>
+        <translation>无法读取此网页的源代码。</translation>
+    </message>
+    <message>
+        <source>No text editor could be started, so the page shows the file.</source>
+        <translation>无法启动文本编辑器，因此在网页中显示该文件。</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,9 @@
 #include "common/CommandTable.h"
 #include "common/InternetShortcut.h"
 #include "common/Product.h"
+#include "platform/desktop/Activation.h"
 #include "platform/desktop/HotKey.h"
+#include "platform/desktop/Programs.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
@@ -107,22 +109,57 @@ void CWMain::ShowAtStartup()
         setFocus();
 }
 
-void CWMain::OnOpenRequest(const QString& name)
+void CWMain::OnOpenRequest(const OpenRequest& request)
 {
-    if (!QApplication::activeModalWidget() && !name.isEmpty())
-        OpenPage(ResolveShortcut(name), ReuseBlank);
-    BringToFront();
+    if (!request.name.isEmpty())
+        m_openRequests.append(request.name);
+    OpenRequestedPages();
+    BringForward(request.activationToken, request.startupId);
+}
+
+// A modal dialog keeps the user's attention; what was asked for meanwhile opens once it has gone.
+void CWMain::OpenRequestedPages()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+        for (const QString& name : std::exchange(m_openRequests, {}))
+            OpenPage(ResolveShortcut(name), ReuseBlank);
+    } else if (dialog != m_openWaitsFor) {
+        m_openWaitsFor = dialog;
+        dialog->installEventFilter(this);
+        connect(dialog, &QObject::destroyed, this, &CWMain::OpenRequestedPages, Qt::QueuedConnection);
+    }
+}
+
+// The window is closing for good: a start of its own opens each, once this process has let go of the profile.
+void CWMain::HandOnRequestedPages()
+{
+    for (const QString& name : std::exchange(m_openRequests, {}))
+        Programs::Run(QCoreApplication::applicationFilePath(), {name});
+}
+
+bool CWMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_openWaitsFor && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        m_openWaitsFor = nullptr;
+        QMetaObject::invokeMethod(this, &CWMain::OpenRequestedPages, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CWMain::BringToFront()
+{
+    BringForward({}, {});
+}
+
+void CWMain::BringForward(const QByteArray& activationToken, const QByteArray& startupId)
 {
     m_hotKey.reset();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     QWidget* dialog = QApplication::activeModalWidget();
-    QWidget* front = dialog ? dialog : this;
-    front->raise();
-    front->activateWindow();
+    Activation::BringForward(dialog ? *dialog : *this, activationToken, startupId);
 }
 
 void CWMain::CloseQuietly()
@@ -160,6 +197,7 @@ void CWMain::OnClose()
     m_wndSideBar->hide();
     CloseEditor();
     Q_EMIT Closed();
+    HandOnRequestedPages();
 }
 
 bool CWMain::event(QEvent* event)

@@ -1,6 +1,7 @@
 #include "common/CommandIds.h"
 #include "platform/desktop/DefaultBrowser.h"
 #include "platform/desktop/Profile.h"
+#include "platform/engine/PageFacts.h"
 #include "platform/engine/PageLinks.h"
 #include "platform/kit/Dialogs.h"
 #include "shell/pages/PageHostView.h"
@@ -35,7 +36,11 @@ void CPageHostView::OnSendPage()
 {
     if (!m_mailer)
         m_mailer = std::make_unique<CPageMailer>(this);
-    m_mailer->SendPage(CurrentPage().GetLocationURL(), CurrentPage().GetLocationName());
+    // The engine names a page without a title by its address, which would make a poor file name.
+    ReadPageFacts(CurrentPage().GetDocument(), this,
+                  [this, address = CurrentPage().GetLocationURL()](const std::optional<PageFacts>& facts) {
+                      m_mailer->SendPage(address, facts ? facts->ownTitle : QString());
+                  });
 }
 
 void CPageHostView::OnSendLink()

@@ -1,6 +1,7 @@
 #include "tools/panels/Favorites.h"
 #include "common/InternetShortcut.h"
 #include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
 #include "shell/controls/SideBar.h"
 #include "support/BrowserTest.h"
 #include "support/Trees.h"
@@ -11,6 +12,7 @@
 #include "tools/panels/OrganizeFavoritesDlg.h"
 
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -272,8 +274,15 @@ private Q_SLOTS:
         const QStringList before = Listing();
         const QString file = QDir::homePath() + "/out.html";
         Start();
-        Dialogs().ChooseFile(file);
+        QVERIFY(!QFileInfo::exists(Folders::Documents()));
+        QString startedIn;
+        Dialogs().OnNext<QFileDialog>([&startedIn, &file](QFileDialog& dialog) {
+            startedIn = dialog.directory().path();
+            dialog.selectFile(file);
+            static_cast<QDialog&>(dialog).accept();
+        });
         Execute(Cmd::ExportFavorites);
+        QCOMPARE(startedIn, QDir::homePath());
         DeleteDirectoryTree(Path(""));
 
         Dialogs().ChooseFile(PutFile(file + ".cut.html", ReadFile(file).value().chopped(20)));
