@@ -11,6 +11,7 @@
 #include "shell/controls/SideBar.h"
 #include "shell/frame/FullScreenBars.h"
 #include "shell/pages/StoredPageList.h"
+#include "tools/dialogs/EditBoxDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -133,6 +134,10 @@ void CWMain::CloseQuietly()
 
 void CWMain::closeEvent(QCloseEvent* event)
 {
+    if (m_pEditBoxDlg && !m_pEditBoxDlg->SaveBeforeExit()) {
+        event->ignore();
+        return;
+    }
     OnClose();
     event->accept();
 }
@@ -142,6 +147,8 @@ void CWMain::OnClose()
     const auto closedAlready = [this] { return m_wndView->Pages().isEmpty(); };
     if (closedAlready())
         return;
+    // Its part is done, and it would only stand behind the clean-up dialog.
+    CloseEditor();
     const bool historyCleaned = CleanAtClose().contains(Cmd::CleanHistory);
     if (closedAlready()) // by a signal, while the clean-up dialog was open
         return;
@@ -157,7 +164,6 @@ void CWMain::OnClose()
     SaveTypedUrls();
     SaveLayout();
     m_wndSideBar->hide();
-    CloseEditor();
     Q_EMIT Closed();
 }
 
