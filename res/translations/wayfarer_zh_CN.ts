@@ -108,6 +108,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The folder %1 is in use, or cannot be written.</source>
         <translation>文件夹 %1 正在使用或无法写入。</translation>
     </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been moved to %2, and the program starts with the default settings.</source>
+        <translation>设置文件 %1 已损坏。它已被移至 %2，程序将以默认设置启动。</translation>
+    </message>
 </context>
 <context>
     <name>CBrowserControl</name>
