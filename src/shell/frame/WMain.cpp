@@ -15,6 +15,39 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QWindow>
+
+namespace {
+
+// Maximises a window once it is on the screen. Qt makes the native window anew when the first page view
+// needs another kind of surface, and the window manager takes the new one in at its normal size.
+class CMaximizeWhenShown : public QObject
+{
+public:
+    explicit CMaximizeWhenShown(QWidget& window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::WinIdChange && m_window.windowHandle()) {
+            m_window.windowHandle()->installEventFilter(this);
+        } else if (watched == m_window.windowHandle() && event->type() == QEvent::Expose &&
+                   m_window.windowHandle()->isExposed()) {
+            m_window.showMaximized();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
 
 CWMain::CWMain()
     : m_router(CCommandTable::Rows(), *this), m_wndStatusBar(new CMainStatusBar(this)),
@@ -97,7 +130,7 @@ void CWMain::ShowAtStartup()
     if (Profile::Read(Settings::FullScreen))
         OnFullScreen();
     else if (Profile::Read(Settings::Maximized))
-        showMaximized();
+        ShowMaximizedOnceMapped();
     else
         showNormal();
 
@@ -105,6 +138,12 @@ void CWMain::ShowAtStartup()
         OnFocusAddressBar();
     else
         setFocus();
+}
+
+void CWMain::ShowMaximizedOnceMapped()
+{
+    showNormal();
+    new CMaximizeWhenShown(*this);
 }
 
 void CWMain::OnOpenRequest(const QString& name)
