@@ -78,6 +78,17 @@ QByteArray CIniFile::Rewritten(const QByteArray& content, const QString& section
     return file.Format();
 }
 
+QByteArray CIniFile::Without(const QByteArray& content, const QString& section,
+                             const std::function<bool(const QString& name)>& drop)
+{
+    CIniFile file({});
+    file.Parse(content);
+    Section values = file.m_sections.value(section);
+    values.removeIf([&](const auto& value) { return drop(value.key()); });
+    file.Replace(section, values);
+    return file.Format();
+}
+
 // Takes in what others have done to the file. False when it is there but cannot be read: then it must not
 // be replaced.
 bool CIniFile::Refresh()

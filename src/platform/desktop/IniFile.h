@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class CIniFile
@@ -26,8 +27,11 @@ public:
     // Where a damaged file was moved, once: the next call returns nothing.
     std::optional<QString> TakeSetAside() { return std::exchange(m_setAside, std::nullopt); }
 
-    // The text of a file with one section replaced as WriteSection() does it. For tests.
+    // The text of a file with one section replaced as WriteSection() does it.
     static QByteArray Rewritten(const QByteArray& content, const QString& section, const Section& values);
+    // The same with the values of the section that `drop` names taken out.
+    static QByteArray Without(const QByteArray& content, const QString& section,
+                              const std::function<bool(const QString& name)>& drop);
 
 private:
     // What the file looked like when it was last read or written, so that it is parsed again only when

@@ -197,8 +197,7 @@ private Q_SLOTS:
                                  PutFile(QDir::homePath() + "/kept/file", "")};
         const QStringList doomed{
             PutFile(Folders::Temporary() + "/sub/.file", ""), PutFile(Data("Trash/files/folder/file"), ""),
-            PutFile(Data("Trash/info/folder.trashinfo"), ""), PutFile(Data("recently-used.xbel"), ""),
-            PutFile(Data("krunnerstaterc"), "")};
+            PutFile(Data("Trash/info/folder.trashinfo"), ""), PutFile(Data("RecentDocuments/a.desktop"), "")};
         QFile::link(QDir::homePath() + "/kept", Folders::Temporary() + "/link");
         QFile::link(QDir::homePath() + "/kept", Data("Trash/files/link"));
         Profile::ReplaceSection(Store::Web, WebSettings::FormDataSection, {{"a", "b"}});
@@ -209,6 +208,32 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(path) == spared.contains(path), qPrintable(path));
         QVERIFY(QFile::exists(Folders::Temporary() + "/sub"));
         QCOMPARE(Profile::ReadSection(Store::Web, WebSettings::FormDataSection).size(), 1);
+    }
+
+    void desktopListsLoseOnlyTheirEntries()
+    {
+        const QString config = QDir::homePath() + "/.config/";
+        const QString cache = QDir::homePath() + "/.cache/";
+        const QByteArray bookmarks = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\"/>\n";
+        const QMap<QString, std::pair<QByteArray, QByteArray>> lists{
+            {config + "kfindrc",
+             {"[General]\nShowHidden=true\n\n[History]\n# mine\nPatterns=secret*\nDirectories[$e]=$HOME/x\n",
+              "[General]\nShowHidden=true\n\n[History]\n# mine\n"}},
+            {Data("krunnerstaterc"),
+             {"[General]\nhistory=secret-command\nWidth=400\n[PlasmaRunnerManager]\nLaunchCounts=3 secret\n",
+              "[General]\nWidth=400\n[PlasmaRunnerManager]\n"}},
+            {Data("recently-used.xbel"),
+             {"<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"><bookmark href=\"file:///secret\"/></xbel>\n",
+              bookmarks}},
+            {config + "gtk-3.0/servers", {"<xbel><bookmark href=\"sftp://secret\"/></xbel>", bookmarks}},
+            {cache + "xfce4/xfrun4/history", {"secret-command\n", ""}},
+        };
+        for (const auto& [path, contents] : lists.asKeyValueRange())
+            PutFile(path, contents.first);
+        Start();
+        Execute(Cmd::CleanAll);
+        for (const auto& [path, contents] : lists.asKeyValueRange())
+            QCOMPARE(ReadFile(path), contents.second);
     }
 
     void theDialogRunsExactlyTheTickedBoxes()
