@@ -112,6 +112,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>Addresses that other programs open with Wayfarer cannot reach this window: %1</source>
         <translation>其他程序用 Wayfarer 打开的地址无法到达此窗口：%1</translation>
     </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been moved to %2, and the program starts with the default settings.</source>
+        <translation>设置文件 %1 已损坏。它已被移至 %2，程序将以默认设置启动。</translation>
+    </message>
 </context>
 <context>
     <name>CBrowserControl</name>
@@ -1663,6 +1667,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>The notes cannot be written to %1: %2</source>
         <translation>无法将便笺写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The notes stay in this window until you discard them. Cancel keeps the program open, so that you can save them elsewhere with Save As.</source>
+        <translation>便笺会留在此窗口中，直到您将其丢弃。选择“取消”可让程序保持打开，以便用“另存为”将便笺保存到别处。</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,11 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     m_pSplash->Finish();
     ShowTipAtStartup();
     CheckBuildStamp();
+    for (const auto& [path, target] : Profile::TakeSetAsideFiles()) {
+        PostMessage(m_pMainWnd.get(), tr("The settings file %1 was damaged. It has been moved to %2, and the "
+                                         "program starts with the default settings.")
+                                          .arg(path, target));
+    }
     if (!proxyApplied)
         PostMessage(m_pMainWnd.get(), CProxySwitcher::SetFailedText);
     return std::nullopt;

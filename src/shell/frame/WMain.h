@@ -40,6 +40,7 @@ public:
     // Builds the bars and opens the start-up pages.
     void OnCreate();
     void ShowAtStartup();
+    void ShowMaximizedOnceMapped();
 
     // As the close box, but without any dialog.
     void CloseQuietly();
