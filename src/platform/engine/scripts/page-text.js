@@ -13,12 +13,14 @@ function (operation, ...parameters) {
     // The text nodes that marking has cut from the page's own.
     const cutOff = globalThis.cutOff ??= new WeakSet();
 
-    // A message comes at once, where a timer that is set again and again waits 4 ms each time.
-    const nextSlice = () => new Promise((resume) => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = resume;
-        channel.port2.postMessage(null);
-    });
+    // The page's own tasks come first. A message would come at once too, where a timer that is set again and
+    // again waits 4 ms each time.
+    const nextSlice = () => globalThis.scheduler?.postTask(() => {}, { priority: "background" }) ??
+        new Promise((resume) => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = resume;
+            channel.port2.postMessage(null);
+        });
     let sliceStart = performance.now();
     const sliceIsOver = () => performance.now() - sliceStart > sliceMs;
     const pause = async () => {
