@@ -38,6 +38,10 @@ qint64 StatusFigure(const QByteArray& name)
 
 qint64 ResidentBytes()
 {
+    // The peak starts afresh here, so that what a step adds is not hidden by what came before it.
+    QFile peak("/proc/self/clear_refs");
+    if (peak.open(QIODevice::WriteOnly))
+        peak.write("5");
     return StatusFigure("VmRSS");
 }
 

@@ -32,7 +32,8 @@ void ResetHome();
 
 // The most memory that this process has held so far, so that a test can bound what one step adds.
 double PeakMemoryMb();
-// Of this process: the memory that it holds now, and the most that it has held since it started.
+// Of this process: the memory that it holds now, and the most that it has held since ResidentBytes() was
+// last asked.
 qint64 ResidentBytes();
 qint64 PeakResidentBytes();
 
