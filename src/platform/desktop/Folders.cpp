@@ -69,6 +69,12 @@ QString Folders::Documents()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString Folders::DocumentsForDialogs()
+{
+    const QString documents = Documents();
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString Folders::Desktop()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

@@ -20,6 +20,9 @@ QString Cache();
 QString Temporary();
 
 QString Documents();
+// Where a file dialog starts: the documents folder, or the home folder while that is missing. A dialog
+// given a folder that does not exist starts in the process's working folder.
+QString DocumentsForDialogs();
 QString Desktop();
 QString Downloads();
 

@@ -61,8 +61,8 @@ Bookmarks BookmarksOf(const CFavoriteItem& folder)
 
 void FavoritesExchange::Import(QWidget* owner)
 {
-    const QString path =
-        QFileDialog::getOpenFileName(owner, tr("Import Favorites"), Folders::Documents(), FileFilter());
+    const QString path = QFileDialog::getOpenFileName(owner, tr("Import Favorites"),
+                                                      Folders::DocumentsForDialogs(), FileFilter());
     if (path.isEmpty())
         return;
 
@@ -87,8 +87,8 @@ void FavoritesExchange::Import(QWidget* owner)
 
 void FavoritesExchange::Export(QWidget* owner)
 {
-    const QString path = QFileDialog::getSaveFileName(owner, tr("Export Favorites"),
-                                                      Folders::Documents() + "/bookmarks.html", FileFilter());
+    const QString path = QFileDialog::getSaveFileName(
+        owner, tr("Export Favorites"), Folders::DocumentsForDialogs() + "/bookmarks.html", FileFilter());
     if (path.isEmpty())
         return;
 

@@ -116,7 +116,7 @@ private Q_SLOTS:
         PutList(file, content);
         content.clear();
         Start();
-        const double memoryBefore = PeakMemoryMb();
+        const qint64 residentBefore = ResidentBytes();
 
         CCommandMenu menu(Frame().Router(), MenuLayout{MenuListId(list)}, nullptr);
         menu.Rebuild();
@@ -130,7 +130,7 @@ private Q_SLOTS:
             QVERIFY2(std::ranges::any_of(entries, [&](const QAction* each) { return each->text() == name; }),
                      qPrintable(name));
         QVERIFY(std::ranges::all_of(entries, &QAction::isEnabled));
-        QCOMPARE_LT(PeakMemoryMb() - memoryBefore, 60.0);
+        QCOMPARE_LT(PeakResidentBytes() - residentBefore, 60 * 1024 * 1024);
         QCOMPARE(Dialogs().Messages(), QStringList());
     }
 

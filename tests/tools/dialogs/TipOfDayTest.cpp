@@ -63,12 +63,12 @@ private Q_SLOTS:
         const QString path = PutFile(Folders::ProgramFile("tips.txt"), content);
         if (size > 0)
             QVERIFY(QFile::resize(path, size));
-        const double memoryBefore = PeakMemoryMb();
+        const qint64 residentBefore = ResidentBytes();
 
         CTipFile file;
         for (const QString& tip : tips + tips)
             QCOMPARE(file.ReadNextTip(), tip);
-        QCOMPARE_LT(PeakMemoryMb() - memoryBefore, 50.0);
+        QCOMPARE_LT(PeakResidentBytes() - residentBefore, 50 * 1024 * 1024);
     }
 
     void onlyTheCloseButtonStoresTheCheckBox()

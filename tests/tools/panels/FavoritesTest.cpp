@@ -1,6 +1,7 @@
 #include "tools/panels/Favorites.h"
 #include "common/InternetShortcut.h"
 #include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
 #include "shell/controls/SideBar.h"
 #include "support/BrowserTest.h"
 #include "support/Trees.h"
@@ -11,6 +12,7 @@
 #include "tools/panels/OrganizeFavoritesDlg.h"
 
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
@@ -155,7 +157,7 @@ private Q_SLOTS:
         // Mostly empty space, which reads as zero bytes, and no address.
         QVERIFY(QFile::resize(PutFile(Path("huge.url"), ""), qint64{150} << 20));
         Start();
-        const double memoryBefore = PeakMemoryMb();
+        const qint64 residentBefore = ResidentBytes();
 
         QCOMPARE(MenuEntries(), QStringList({"many", "huge", "last", "trap"}));
         Choose({"last"});
@@ -171,7 +173,7 @@ private Q_SLOTS:
 
         Choose({"Open All in This Folder"});
         QCOMPARE(View().PageCount(), 8);
-        QCOMPARE_LT(PeakMemoryMb() - memoryBefore, 100.0);
+        QCOMPARE_LT(PeakResidentBytes() - residentBefore, 100 * 1024 * 1024);
     }
 
     void renamingStaysInTheFolderAndReplacesNothing()
@@ -272,8 +274,15 @@ private Q_SLOTS:
         const QStringList before = Listing();
         const QString file = QDir::homePath() + "/out.html";
         Start();
-        Dialogs().ChooseFile(file);
+        QVERIFY(!QFileInfo::exists(Folders::Documents()));
+        QString startedIn;
+        Dialogs().OnNext<QFileDialog>([&startedIn, &file](QFileDialog& dialog) {
+            startedIn = dialog.directory().path();
+            dialog.selectFile(file);
+            static_cast<QDialog&>(dialog).accept();
+        });
         Execute(Cmd::ExportFavorites);
+        QCOMPARE(startedIn, QDir::homePath());
         DeleteDirectoryTree(Path(""));
 
         Dialogs().ChooseFile(PutFile(file + ".cut.html", ReadFile(file).value().chopped(20)));
