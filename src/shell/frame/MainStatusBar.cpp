@@ -12,7 +12,8 @@ constexpr int ProxyWidth = 100;
 constexpr int LongestProxy = 3 * ProxyWidth;
 constexpr int MemoryWidth = 80;
 constexpr qint64 BytesPerShownMegabyte = 1024000;
-constexpr int MemoryBeatMs = 2000;
+constexpr int MemoryBeatMs = 5000;
+constexpr qint64 NoticedShareOfMemory = 100; // a change of a hundredth of the memory is worth a repaint
 
 constexpr std::pair<CMainStatusBar::PaneIndex, CommandId> DoubleClickCommands[] = {
     {CMainStatusBar::ProxyPane, Cmd::EnableProxy},       {CMainStatusBar::EditorPane, Cmd::EditorPane},
@@ -46,10 +47,7 @@ CMainStatusBar::CMainStatusBar(QWidget* parent) : QStatusBar(parent)
     ShowNoSecurity();
 
     m_memoryBeat.setInterval(MemoryBeatMs);
-    connect(&m_memoryBeat, &QTimer::timeout, this, [this] {
-        if (!window()->isMinimized())
-            Q_EMIT MemoryDue();
-    });
+    connect(&m_memoryBeat, &QTimer::timeout, this, &CMainStatusBar::OnMemoryBeat);
     Pane(MemoryPane).installEventFilter(this);
 }
 
@@ -95,7 +93,22 @@ void CMainStatusBar::ShowProxy(const QString& proxy, bool rotating)
 
 void CMainStatusBar::ShowMemory()
 {
+    ShowMemory(GetMemoryStatus());
+}
+
+// A repaint of the window is dear, and the figures stir all the time, so the beat passes on only a change
+// that matters.
+void CMainStatusBar::OnMemoryBeat()
+{
     const MemoryStatus memory = GetMemoryStatus();
+    if (!window()->isMinimized() &&
+        std::abs(memory.availableBytes - m_shownAvailableBytes) >= memory.totalBytes / NoticedShareOfMemory)
+        Q_EMIT MemoryDue();
+}
+
+void CMainStatusBar::ShowMemory(const MemoryStatus& memory)
+{
+    m_shownAvailableBytes = memory.availableBytes;
     const QString text = QString("%1MB/%2MB physical memory free")
                              .arg(memory.availableBytes / BytesPerShownMegabyte)
                              .arg(memory.totalBytes / BytesPerShownMegabyte);
