@@ -241,6 +241,15 @@ void CBrowserControl::OnDocumentArrived()
         Q_EMIT NavigateComplete2();
     }
     Q_EMIT SetSecureLockIcon(GetSecurityLevel());
+    // What was asked of the document before may never be answered.
+    if (std::exchange(m_unansweredScripts, 0) > 0)
+        Q_EMIT ScriptsAnswered();
+}
+
+void CBrowserControl::OnScriptAnswered()
+{
+    if (m_unansweredScripts > 0 && --m_unansweredScripts == 0)
+        Q_EMIT ScriptsAnswered();
 }
 
 void CBrowserControl::EndLoad(bool failed)
