@@ -2948,10 +2948,6 @@ Do you want to download it now?</source>
         <source>The source of this page could not be read.</source>
         <translation>无法读取此网页的源代码。</translation>
     </message>
-    <message>
-        <source>No text editor could be started, so the page shows the file.</source>
-        <translation>无法启动文本编辑器，因此在网页中显示该文件。</translation>
-    </message>
 </context>
 <context>
     <name>Programs</name>
