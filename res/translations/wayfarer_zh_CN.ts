@@ -2582,8 +2582,8 @@ Do you want to download it now?</source>
         <translation>正在载入...</translation>
     </message>
     <message>
-        <source>Waiting for the page, which is busy. The command runs once the page answers.</source>
-        <translation>正在等待网页，它正忙。网页响应后命令将执行一次。</translation>
+        <source>Waiting for the busy page. The command runs once.</source>
+        <translation>正在等待忙碌的网页。命令只执行一次。</translation>
     </message>
 </context>
 <context>

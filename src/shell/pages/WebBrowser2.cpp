@@ -45,7 +45,7 @@ CWebBrowser2::CWebBrowser2(CWMain& frame, CPageHostView& view)
 
 QString CWebBrowser2::WaitingText()
 {
-    return tr("Waiting for the page, which is busy. The command runs once the page answers.");
+    return tr("Waiting for the busy page. The command runs once.");
 }
 
 void CWebBrowser2::WaitFor(CommandId id)

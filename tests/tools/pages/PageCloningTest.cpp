@@ -68,7 +68,7 @@ private Q_SLOTS:
             });
             Execute(Cmd::ClonePage);
         }
-        QVERIFY(PaneText(CMainStatusBar::TextPane).startsWith("Waiting for the page"));
+        QVERIFY(PaneText(CMainStatusBar::TextPane).startsWith("Waiting for the busy page"));
         WAIT_UNTIL(shown > 0 && Page().UnansweredScripts() == 0);
         QCoreApplication::processEvents();
         QCOMPARE(shown, 1);
