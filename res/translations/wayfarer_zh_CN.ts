@@ -112,6 +112,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>Addresses that other programs open with Wayfarer cannot reach this window: %1</source>
         <translation>其他程序用 Wayfarer 打开的地址无法到达此窗口：%1</translation>
     </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been moved to %2, and the program starts with the default settings.</source>
+        <translation>设置文件 %1 已损坏。它已被移至 %2，程序将以默认设置启动。</translation>
+    </message>
 </context>
 <context>
     <name>CBrowserControl</name>
@@ -1664,6 +1668,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The notes cannot be written to %1: %2</source>
         <translation>无法将便笺写入 %1：%2</translation>
     </message>
+    <message>
+        <source>The notes stay in this window until you discard them. Cancel keeps the program open, so that you can save them elsewhere with Save As.</source>
+        <translation>便笺会留在此窗口中，直到您将其丢弃。选择“取消”可让程序保持打开，以便用“另存为”将便笺保存到别处。</translation>
+    </message>
 </context>
 <context>
     <name>CFavoriteFolderBox</name>
@@ -1891,6 +1899,21 @@ Warning: this program is protected by law and by international treaties.</source
     </message>
 </context>
 <context>
+    <name>CLinkCheck</name>
+    <message>
+        <source>Link check stopped.</source>
+        <translation>链接检查已停止。</translation>
+    </message>
+    <message>
+        <source>Links checked: %1 addresses.</source>
+        <translation>链接检查完毕：%1 个地址。</translation>
+    </message>
+    <message>
+        <source>Checking links: %1 of %2 addresses...</source>
+        <translation>正在检查链接：%1 / %2 个地址...</translation>
+    </message>
+</context>
+<context>
     <name>CMainStatusBar</name>
     <message>
         <source>Double-click to show or hide the editor.</source>
@@ -1911,6 +1934,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>Pop-ups are allowed. Double-click to block them.</source>
         <translation>已允许弹出窗口。双击可拦截。</translation>
+    </message>
+    <message>
+        <source> Security</source>
+        <translation> 安全</translation>
     </message>
 </context>
 <context>

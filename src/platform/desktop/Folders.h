@@ -29,8 +29,9 @@ QString Downloads();
 // Makes a folder, with those above it, and closes it to other users.
 bool MakePrivate(const QString& folder);
 
-// Copies the files below `source` into the program folder. A file is delivered once only, so that
-// neither the user's changes nor the user's deletions are undone.
-void InstallShippedFiles(const QString& source);
+// Copies the files below `source` into the program folder, never over a file that is there. A missing
+// file is put back at each call, unless its name matches one of the wildcard patterns of `optional`:
+// those are delivered once only, so that the user's deletion of them stands.
+void InstallShippedFiles(const QString& source, const QStringList& optional);
 
 } // namespace Folders

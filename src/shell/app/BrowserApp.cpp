@@ -77,20 +77,28 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
                         .arg(m_pInstance->ListenError()));
     }
 
-    Folders::InstallShippedFiles(":/shipped");
+    // The splash, the characters and the list of start-up addresses are the user's to do without; every
+    // other file that a message would tell the user to reinstall comes back by itself.
+    Folders::InstallShippedFiles(":/shipped", {"logo.gif", "Characters/*", "startuplist.txt"});
     LoadSettings();
     const bool proxyApplied = ApplyStoredProxy();
     ApplyVisualStyle(g_nSkin);
-    CSplashDlg splash;
+    m_pSplash = std::make_unique<CSplashDlg>();
     m_pEngine = std::make_unique<CEngine>();
-    splash.Show();
+    m_pSplash->Show();
     CreateMainFrame();
     if (!commandLine.name.isEmpty())
         m_pMainWnd->OpenPage(ResolveShortcut(commandLine.name), OpenInFront | ReuseBlank);
     m_pMainWnd->ShowAtStartup();
-    splash.hide();
+    connect(m_pSplash.get(), &CSplashDlg::Finished, this, [this] { m_pSplash.release()->deleteLater(); });
+    m_pSplash->Finish();
     ShowTipAtStartup();
     CheckBuildStamp();
+    for (const auto& [path, target] : Profile::TakeSetAsideFiles()) {
+        PostMessage(m_pMainWnd.get(), tr("The settings file %1 was damaged. It has been moved to %2, and the "
+                                         "program starts with the default settings.")
+                                          .arg(path, target));
+    }
     if (!proxyApplied)
         PostMessage(m_pMainWnd.get(), CProxySwitcher::SetFailedText);
     return std::nullopt;
@@ -138,6 +146,7 @@ void CBrowserApp::CheckBuildStamp()
 std::function<void()> CBrowserApp::ExitInstance()
 {
     CPagePrinter::WaitForLayouts();
+    m_pSplash.reset();
     m_pMainWnd.reset();
     const ClearedFiles cleared = m_pEngine ? m_pEngine->BrowsingData().Cleared() : ClearedFiles();
     m_pEngine.reset();

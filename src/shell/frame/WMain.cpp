@@ -13,9 +13,43 @@
 #include "shell/controls/SideBar.h"
 #include "shell/frame/FullScreenBars.h"
 #include "shell/pages/StoredPageList.h"
+#include "tools/dialogs/EditBoxDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QWindow>
+
+namespace {
+
+// Maximises a window once it is on the screen. Qt makes the native window anew when the first page view
+// needs another kind of surface, and the window manager takes the new one in at its normal size.
+class CMaximizeWhenShown : public QObject
+{
+public:
+    explicit CMaximizeWhenShown(QWidget& window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::WinIdChange && m_window.windowHandle()) {
+            m_window.windowHandle()->installEventFilter(this);
+        } else if (watched == m_window.windowHandle() && event->type() == QEvent::Expose &&
+                   m_window.windowHandle()->isExposed()) {
+            m_window.showMaximized();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
 
 CWMain::CWMain()
     : m_router(CCommandTable::Rows(), *this), m_wndStatusBar(new CMainStatusBar(this)),
@@ -71,6 +105,7 @@ void CWMain::OnCreate()
     m_wndStatusBar->ShowPopupsBlocked(g_bKillPopup);
     connect(m_wndStatusBar, &CMainStatusBar::CommandRequested, &m_router, &CCommandRouter::Execute);
     connect(&m_router, &CCommandRouter::StatesRefreshed, this, &CWMain::OnUpdateMemoryPane);
+    connect(m_wndStatusBar, &CMainStatusBar::MemoryDue, this, &CWMain::OnUpdateMemoryPane);
 
     // First, so that the pages' processes start while the bars are built.
     m_wndView->OnCreate();
@@ -98,7 +133,7 @@ void CWMain::ShowAtStartup()
     if (Profile::Read(Settings::FullScreen))
         OnFullScreen();
     else if (Profile::Read(Settings::Maximized))
-        showMaximized();
+        ShowMaximizedOnceMapped();
     else
         showNormal();
 
@@ -106,6 +141,12 @@ void CWMain::ShowAtStartup()
         OnFocusAddressBar();
     else
         setFocus();
+}
+
+void CWMain::ShowMaximizedOnceMapped()
+{
+    showNormal();
+    new CMaximizeWhenShown(*this);
 }
 
 void CWMain::OnOpenRequest(const OpenRequest& request)
@@ -170,6 +211,10 @@ void CWMain::CloseQuietly()
 
 void CWMain::closeEvent(QCloseEvent* event)
 {
+    if (m_pEditBoxDlg && !m_pEditBoxDlg->SaveBeforeExit()) {
+        event->ignore();
+        return;
+    }
     OnClose();
     event->accept();
 }
@@ -179,6 +224,8 @@ void CWMain::OnClose()
     const auto closedAlready = [this] { return m_wndView->Pages().isEmpty(); };
     if (closedAlready())
         return;
+    // Its part is done, and it would only stand behind the clean-up dialog.
+    CloseEditor();
     const bool historyCleaned = CleanAtClose().contains(Cmd::CleanHistory);
     if (closedAlready()) // by a signal, while the clean-up dialog was open
         return;
@@ -194,7 +241,6 @@ void CWMain::OnClose()
     SaveTypedUrls();
     SaveLayout();
     m_wndSideBar->hide();
-    CloseEditor();
     Q_EMIT Closed();
     HandOnRequestedPages();
 }
@@ -224,7 +270,7 @@ CDocument CWMain::CurrentDocument()
 
 void CWMain::SetStatusText(const QString& text)
 {
-    m_wndStatusBar->Pane(CMainStatusBar::TextPane).SetText(text);
+    m_wndStatusBar->ShowText(text);
 }
 
 void CWMain::SetProgress(int progress, int maximum)

@@ -21,6 +21,7 @@
 
 class CAnalyzeBar;
 class CEditBoxDlg;
+class CFavoriteItem;
 class CFullScreenBars;
 class CHotKey;
 class CPingDlg;
@@ -39,6 +40,7 @@ public:
     // Builds the bars and opens the start-up pages.
     void OnCreate();
     void ShowAtStartup();
+    void ShowMaximizedOnceMapped();
 
     // As the close box, but without any dialog.
     void CloseQuietly();
@@ -105,7 +107,7 @@ private:
     // WMainFavorites.cpp
     void BindFavoritesCommands();
     void FillFavoritesMenu(CCommandMenu& menu);
-    void OnFavorite(CommandId id);
+    void OnFavorite(const CFavoriteItem& item);
 
     // WMainNetwork.cpp
     void BindNetworkCommands();

@@ -11,6 +11,8 @@
 namespace {
 
 constexpr StringSetting OldShell{"Settings", "oldshell"};
+// The earlier handler of each type that the registration took, by type.
+constexpr auto OldHandlersSection = "oldhandlers";
 
 QStringList CollectMailtoLinks(const QList<PageLink>& links)
 {
@@ -63,8 +65,12 @@ void CPageHostView::OnDefaultBrowser()
                      "Make Wayfarer Browser the default browser?")))
         return;
 
-    if (const QString previous = DefaultBrowser::OtherHandler(); !previous.isEmpty())
-        Profile::Write(OldShell, previous);
+    const QMap<QString, QString> previous = DefaultBrowser::OtherHandlers();
+    if (previous.contains("text/html"))
+        Profile::Write(OldShell, previous.value("text/html"));
+    Profile::Section kept = Profile::ReadSection(Store::Profile, OldHandlersSection);
+    kept.insert(previous);
+    Profile::ReplaceSection(Store::Profile, OldHandlersSection, kept);
     if (QString error; !DefaultBrowser::Register(error))
         ShowMessage(this, tr("The default browser could not be changed.\n%1").arg(error));
 }

@@ -202,7 +202,11 @@ void CWebBrowser2::OnProgressChange(int progress, int maximum)
 
 void CWebBrowser2::OnSetSecureLockIcon(int level)
 {
-    if (IsCurrent())
+    if (!IsCurrent())
+        return;
+    if (IsBlank())
+        m_frame.StatusBar().ShowNoSecurity();
+    else
         m_frame.StatusBar().ShowSecurity(level);
 }
 

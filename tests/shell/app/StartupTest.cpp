@@ -57,12 +57,18 @@ private Q_SLOTS:
         Quit();
         QFile::remove(Folders::ProgramFile("startuplist.txt"));
         Profile::Write(Settings::StartupMode, StartupAddressList);
-        Profile::Write(Settings::Build, "2003010101");
+        Profile::Write(Settings::Build, "2100010101");
         Start();
         WAIT_FOR_EQUAL(Dialogs().Messages().size(), 2);
         QCOMPARE(Dialogs().Messages().filter("lower version").size(), 1);
         QCOMPARE(Dialogs().Messages().filter("startuplist.txt not found").size(), 1);
         QCOMPARE(Profile::Read(Settings::Build), Product::BuildStamp);
+
+        // The build made the stamp on the day that it ran.
+        const QDate built = QDate::fromString(QString(Product::BuildStamp).left(8), "yyyyMMdd");
+        QVERIFY2(built.isValid() && built <= QDate::currentDate().addDays(1) && built.year() >= 2026,
+                 Product::BuildStamp);
+        QCOMPARE(qstrlen(Product::BuildStamp), 10);
     }
 
     void secondStartHandsItsNameOver()
