@@ -2608,6 +2608,10 @@ Do you want to download it now?</source>
         <source>Loading...</source>
         <translation>正在载入...</translation>
     </message>
+    <message>
+        <source>Waiting for the busy page. The command runs once.</source>
+        <translation>正在等待忙碌的网页。命令只执行一次。</translation>
+    </message>
 </context>
 <context>
     <name>Encoding</name>
@@ -2970,10 +2974,6 @@ Do you want to download it now?</source>
     <message>
         <source>The source of this page could not be read.</source>
         <translation>无法读取此网页的源代码。</translation>
-    </message>
-    <message>
-        <source>No text editor could be started, so the page shows the file.</source>
-        <translation>无法启动文本编辑器，因此在网页中显示该文件。</translation>
     </message>
 </context>
 <context>

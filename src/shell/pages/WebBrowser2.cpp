@@ -29,6 +29,36 @@ CWebBrowser2::CWebBrowser2(CWMain& frame, CPageHostView& view)
     connect(this, &CBrowserControl::ProgressChange, this, &CWebBrowser2::OnProgressChange);
     connect(this, &CBrowserControl::SetSecureLockIcon, this, &CWebBrowser2::OnSetSecureLockIcon);
     connect(this, &CBrowserControl::NewWindow2, this, &CWebBrowser2::OnNewWindow2);
+
+    // A page that answers at once is not worth a word.
+    constexpr int NoticeDelayMs = 500;
+    m_waitingNotice.setSingleShot(true);
+    m_waitingNotice.setInterval(NoticeDelayMs);
+    connect(&m_waitingNotice, &QTimer::timeout, this, &CWebBrowser2::ShowWaiting);
+    connect(this, &CBrowserControl::ScriptsAnswered, this, [this] {
+        m_waitingNotice.stop();
+        if (!std::exchange(m_waitingCommands, {}).isEmpty() && IsCurrent() &&
+            m_frame.StatusBar().Pane(CMainStatusBar::TextPane).Text() == WaitingText())
+            m_frame.SetStatusText({});
+    });
+}
+
+QString CWebBrowser2::WaitingText()
+{
+    return tr("Waiting for the busy page. The command runs once.");
+}
+
+void CWebBrowser2::WaitFor(CommandId id)
+{
+    m_waitingCommands.insert(id);
+    if (!m_waitingNotice.isActive())
+        m_waitingNotice.start();
+}
+
+void CWebBrowser2::ShowWaiting()
+{
+    if (IsCurrent() && !m_waitingCommands.isEmpty())
+        m_frame.SetStatusText(WaitingText());
 }
 
 bool CWebBrowser2::IsCurrent() const
