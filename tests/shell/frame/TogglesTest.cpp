@@ -153,13 +153,18 @@ private Q_SLOTS:
         WAIT_UNTIL(drawn());
         const qsizetype fetched = Server().RequestsFor("/a.png").size();
 
+        // The option and F5 each load the page anew, which may begin only after the command has returned.
+        const auto reloaded = [this] {
+            return !Page().IsNavigating() &&
+                   Evaluate("window.older === undefined && document.readyState == 'complete'").toBool();
+        };
+        Evaluate("window.older = true");
         Execute(Cmd::LoadImages);
-        WAIT_UNTIL(!Page().IsNavigating());
-        WAIT_UNTIL(Evaluate("document.readyState") == "complete");
+        WAIT_UNTIL(reloaded());
         QVERIFY2(!drawn(), "after the option");
+        Evaluate("window.older = true");
         Execute(Cmd::Refresh);
-        WAIT_UNTIL(!Page().IsNavigating());
-        WAIT_UNTIL(Evaluate("document.readyState") == "complete");
+        WAIT_UNTIL(reloaded());
         QVERIFY2(!drawn(), "after F5");
         OpenHtml("<img src=a.png>");
         WAIT_UNTIL(Evaluate("document.readyState") == "complete");
