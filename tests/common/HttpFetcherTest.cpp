@@ -130,6 +130,11 @@ private Q_SLOTS:
         QCOMPARE(Get(Server().Trickle("/trickle", 20ms), std::move(hurried)).status, 0);
         QCOMPARE_LT(clock.elapsed(), 5000);
 
+        // However long a head may be.
+        const QString header = Server().EndlessHeader("/header");
+        QCOMPARE(Get(header).status, 0);
+        QCOMPARE(Head(header).status, 0);
+
         // The default limit holds too, however fast the server talks.
         QCOMPARE(Get(Server().Endless("/endless-again")).status, 0);
         QCOMPARE_LT(PeakResidentBytes() - residentBefore, 200 * 1024 * 1024);
