@@ -214,10 +214,11 @@ bool CHttpFetcher::OnHead(const CHttpExchange::Head& head)
     return head.status >= FirstErrorStatus || m_request.method != "GET" || !isNumber || length <= m_sizeLimit;
 }
 
+// The body of a refusal is not read: its status says all.
 bool CHttpFetcher::OnBody(const QByteArray& bytes)
 {
     if (m_head.status >= FirstErrorStatus)
-        return true;
+        return false;
     m_received += bytes.size();
     return m_received <= m_sizeLimit && Keep(bytes, !IsRedirect(m_head.status));
 }
