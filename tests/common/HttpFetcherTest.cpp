@@ -6,6 +6,8 @@
 #include "support/BrowserTest.h"
 #include "support/ProxyServer.h"
 
+#include <QNetworkProxy>
+
 using namespace std::chrono_literals;
 
 class HttpFetcherTest : public CBrowserTest
@@ -242,6 +244,46 @@ private Q_SLOTS:
         QVERIFY(ProcessProxy::Set(ProxyNameOf(other)));
         Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
         QCOMPARE(Get("http://site.test/").status, 407);
+    }
+
+    void secureAddressesGoThroughATunnelThatIsChecked()
+    {
+        CLoopbackServer untrusted(CLoopbackServer::Scheme::Https);
+        untrusted.ServePage("/", "secret");
+        QByteArray tunnelTarget;
+        bool refuse = true;
+        std::unique_ptr<QTcpSocket> relay;
+
+        // Our server reads the target "site.test:PORT" as an address whose path is the port.
+        Server().Handle(
+            QString::number(untrusted.Port()), [&](const HttpRequest& request, QTcpSocket& socket) {
+                tunnelTarget = request.method + ' ' + request.target;
+                if (refuse) {
+                    CLoopbackServer::Reply(socket, {.status = "407 Who are you",
+                                                    .headers = {"Proxy-Authenticate: Basic realm=\"p\""}});
+                    return;
+                }
+                socket.write("HTTP/1.1 200 Connection established\r\n\r\n");
+                relay = std::make_unique<QTcpSocket>();
+                relay->setProxy(QNetworkProxy::NoProxy);
+                relay->connectToHost(QHostAddress::LocalHost, untrusted.Port());
+                QObject::connect(&socket, &QTcpSocket::readyRead, relay.get(),
+                                 [&] { relay->write(socket.readAll()); });
+                QObject::connect(relay.get(), &QTcpSocket::readyRead, &socket,
+                                 [&] { socket.write(relay->readAll()); });
+            });
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        const QString address = "https://site.test:" + QString::number(untrusted.Port()) + '/';
+
+        Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
+        QCOMPARE(Get(address).status, 407);
+        QCOMPARE(tunnelTarget, "CONNECT site.test:" + QByteArray::number(untrusted.Port()));
+
+        refuse = false;
+        QCOMPARE(Get(address).status, 0);
+        QVERIFY(relay);
+        QVERIFY(untrusted.Requests().isEmpty());
+        ProcessProxy::SetDirect();
     }
 
     void signingInForAPageServesTheFetcherToo()
