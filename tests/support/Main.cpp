@@ -38,6 +38,10 @@ qint64 StatusFigure(const QByteArray& name)
 
 qint64 ResidentBytes()
 {
+    // The peak starts afresh here, so that what a step adds is not hidden by what came before it.
+    QFile peak("/proc/self/clear_refs");
+    if (peak.open(QIODevice::WriteOnly))
+        peak.write("5");
     return StatusFigure("VmRSS");
 }
 
@@ -71,6 +75,18 @@ void ResetHome()
 {
     QDir::home().removeRecursively();
     QDir().mkpath(QDir::homePath());
+}
+
+double PeakMemoryMb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("Cannot read the process's status");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.sliced(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    qFatal("The process's status has no peak");
 }
 
 QString PutFile(const QString& path, const QByteArray& content)

@@ -12,6 +12,7 @@ constexpr int ProxyWidth = 100;
 constexpr int LongestProxy = 3 * ProxyWidth;
 constexpr int MemoryWidth = 80;
 constexpr qint64 BytesPerShownMegabyte = 1024000;
+constexpr int MemoryBeatMs = 2000;
 
 constexpr std::pair<CMainStatusBar::PaneIndex, CommandId> DoubleClickCommands[] = {
     {CMainStatusBar::ProxyPane, Cmd::EnableProxy},       {CMainStatusBar::EditorPane, Cmd::EditorPane},
@@ -42,7 +43,44 @@ CMainStatusBar::CMainStatusBar(QWidget* parent) : QStatusBar(parent)
     Pane(SecurityPane).setToolTip("Security of this web page.");
     ShowProxy({});
     ShowEditorOpen(false);
-    ShowSecurity(SecurityNone);
+    ShowNoSecurity();
+
+    m_memoryBeat.setInterval(MemoryBeatMs);
+    connect(&m_memoryBeat, &QTimer::timeout, this, [this] {
+        if (!window()->isMinimized())
+            Q_EMIT MemoryDue();
+    });
+    Pane(MemoryPane).installEventFilter(this);
+}
+
+bool CMainStatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        m_memoryBeat.start();
+    else if (event->type() == QEvent::Hide)
+        m_memoryBeat.stop();
+    return QStatusBar::eventFilter(watched, event);
+}
+
+void CMainStatusBar::ShowText(const QString& text)
+{
+    Pane(TextPane).SetText(text);
+    FitText();
+}
+
+void CMainStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    FitText();
+}
+
+void CMainStatusBar::FitText()
+{
+    const CStatusPane& text = Pane(TextPane);
+    CStatusPane& memory = Pane(MemoryPane);
+    const int lent = memory.IsCompact() ? memory.FullWidth() - memory.width() : 0;
+    const int room = text.TextRoom() - std::max(lent, 0);
+    memory.SetCompact(text.fontMetrics().horizontalAdvance(text.Text()) > room);
 }
 
 void CMainStatusBar::ShowProxy(const QString& proxy, bool rotating)
@@ -93,4 +131,10 @@ void CMainStatusBar::ShowSecurity(int level)
                                    "56-bit.",    "Fortezza.", "128-bit."};
     Pane(SecurityPane).SetText(texts.value(level));
     Pane(SecurityPane).SetIcon(Icon(level == SecurityEncrypted ? "secure" : "insecure"));
+}
+
+void CMainStatusBar::ShowNoSecurity()
+{
+    Pane(SecurityPane).SetText(tr(" Security"));
+    Pane(SecurityPane).SetIcon(Icon("insecure"));
 }

@@ -1,11 +1,13 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
+#include "platform/engine/Engine.h"
 #include "support/BrowserTest.h"
 #include "tools/pages/CloneProgressDlg.h"
 #include "tools/pages/SavePagesDlg.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <QWebEngineProfile>
 
 using namespace std::chrono_literals;
 
@@ -47,6 +49,11 @@ private Q_SLOTS:
         QVERIFY(ReadFile(folder + "a_b2.mht")->contains("second"));
         QCOMPARE(ReadFile(folder + "Lost.mht"), "good");
         QCOMPARE(Dialogs().Messages(), QStringList{"These files could not be saved:\nLost.mht\nPhoto.jpg"});
+
+        // Only what the user opened looks visited.
+        const QWebEngineProfile& profile = CEngine::Instance().WebProfile();
+        QVERIFY(profile.visitedLinksContainsUrl(QUrl(Page().GetLocationURL())));
+        QVERIFY(!profile.visitedLinksContainsUrl(QUrl(Server().Url("/two"))));
     }
 
     void savesAllHttpAndFilePages()
@@ -86,6 +93,29 @@ private Q_SLOTS:
         QCOMPARE(Dialogs().Messages().size(), 3);
         QVERIFY(Dialogs().Messages()[1].startsWith("Create Directory failed!"));
         QCOMPARE(Dialogs().Messages()[2], "You must select a file!");
+    }
+
+    void renamingRefusesNamesThatHideOrVanish_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blank") << "  ";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dots") << "..";
+        QTest::newRow("hidden") << ".page";
+    }
+
+    void renamingRefusesNamesThatHideOrVanish()
+    {
+        QFETCH(QString, name);
+        CSaveRows rows;
+        rows.Add("kept", "http://h/");
+        CSavePagesDlg dialog(rows, Folders::Documents(), nullptr);
+        auto* row = dialog.findChild<QTreeWidget*>()->topLevelItem(0);
+        row->setText(0, name);
+        QCOMPARE(row->text(0), "kept");
+        QCOMPARE(dialog.ChosenRows().value(0).name, "kept");
+        WAIT_FOR_EQUAL(Dialogs().Messages().size(), 1);
     }
 
     void picturesAreSavedOnlyWhenTheyArePictures()

@@ -59,6 +59,8 @@ CArchivePage::~CArchivePage()
 
 void CArchivePage::Archive(const QUrl& address)
 {
+    m_address = address;
+    m_wasVisited = profile()->visitedLinksContainsUrl(address);
     m_stallTimer.start();
     m_deadline.start();
     if (m_folder.isValid())
@@ -130,8 +132,11 @@ QString CArchivePage::ArchivePath() const
     return m_folder.filePath("page.mht");
 }
 
+// The user has not seen this page: links to it must not look visited.
 void CArchivePage::End(const QByteArray& archive)
 {
+    if (!m_wasVisited)
+        profile()->clearVisitedLinks({m_address, url()});
     Q_EMIT Ended(archive);
     blockSignals(true);
 }

@@ -43,4 +43,6 @@ private:
     QSet<QString> m_askers;
     QString m_refusingProxy;
     bool m_saving = false;
+    QUrl m_address;
+    bool m_wasVisited = false; // by the user, before this page loaded it
 };
