@@ -81,6 +81,12 @@ private Q_SLOTS:
             ServeRedirect("/to-file", file.toUtf8()),
             ServeRaw("/cut", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nhalf"),
             ServeRaw("/cut-chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n"),
+            ServeRaw("/long-chunk-line",
+                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray(5000, '1')),
+            ServeRaw("/bad-chunk",
+                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhalf\r\n0\r\n\r\n"),
+            ServeRaw("/no-status", "<html>hello</html>\r\n\r\n"),
+            ServeRaw("/bad-packing", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot packed at all"),
             file,
             "mailto:a@b.test",
             "no address",
@@ -136,6 +142,16 @@ private Q_SLOTS:
         const QString header = Server().EndlessHeader("/header");
         QCOMPARE(Get(header).status, 0);
         QCOMPARE(Head(header).status, 0);
+
+        // A small body that unpacks into a large one counts as the large one.
+        CHttpFetcher unpacking;
+        unpacking.SetSizeLimit(1024 * 1024);
+        QProcess gzip;
+        gzip.start("sh", {"-c", "head -c 200000000 /dev/zero | gzip -c -9"});
+        QVERIFY(gzip.waitForFinished());
+        Server().Serve("/bomb",
+                       {gzip.readAllStandardOutput(), "image/gif", "200 OK", {"Content-Encoding: gzip"}});
+        QCOMPARE(Get(Server().Url("/bomb"), std::move(unpacking)).status, 0);
 
         // The default limit holds too, however fast the server talks.
         QCOMPARE(Get(Server().Endless("/endless-again")).status, 0);
