@@ -254,7 +254,7 @@ private Q_SLOTS:
                 return names;
             };
             // What the list shows is read after the dialog has ended, where a failure can be told.
-            (void)QTest::qWaitFor([&] { return names().size() == 15; });
+            (void)QTest::qWaitFor([&] { return names().size() == 15; }, PatienceMs);
             listed = names();
             dialog.findChild<QLineEdit*>("fileNameEdit")->setText('"' + pages.join("\" \"") + '"');
             static_cast<QDialog&>(dialog).accept();
