@@ -5,6 +5,7 @@
 #include "platform/kit/StatusPane.h"
 
 #include <QStatusBar>
+#include <QTimer>
 
 #include <array>
 
@@ -30,6 +31,9 @@ public:
 
     CStatusPane& Pane(PaneIndex index) { return m_panes[index]; }
 
+    // In the stretching pane. A text that would be cut there takes the room of the memory figures as well.
+    void ShowText(const QString& text);
+
     // An empty text stands for a direct connection, which hides the pane unless a rotation is about to fill
     // it.
     void ShowProxy(const QString& proxy, bool rotating = false);
@@ -38,10 +42,21 @@ public:
     void ShowOnline(bool online);
     void ShowPopupsBlocked(bool blocked);
     void ShowSecurity(int level);
+    void ShowNoSecurity(); // while there is no page to judge
 
 Q_SIGNALS:
     void CommandRequested(CommandId id);
 
+    // Every few seconds while the memory pane is in sight, since nothing else tells when the figures change.
+    void MemoryDue();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    void FitText();
+
     std::array<CStatusPane, PaneCount> m_panes;
+    QTimer m_memoryBeat{this};
 };

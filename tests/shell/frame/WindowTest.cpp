@@ -38,6 +38,21 @@ private Q_SLOTS:
         QVERIFY(Frame().StatusBar().isHidden());
     }
 
+    // The window manager's close key, and the window made anew for the page views, lost it once.
+    void aMaximisedWindowStaysMaximisedFromRunToRun()
+    {
+        Start();
+        Frame().showMaximized();
+        for (int run = 0; run < 2; ++run) {
+            WAIT_UNTIL(Frame().isMaximized() && Frame().isActiveWindow());
+            OutputOf("xdotool", {"key", "alt+F4"});
+            WAIT_UNTIL(View().Pages().isEmpty());
+            Quit();
+            Start();
+        }
+        WAIT_UNTIL(Frame().isMaximized());
+    }
+
     void sideBarSwitchesHidesAndIsRemembered()
     {
         Start();
@@ -53,6 +68,22 @@ private Q_SLOTS:
         Start();
         QVERIFY(Frame().SideBar().isHidden());
         QCOMPARE(Frame().dockWidgetArea(&Frame().SideBar()), Qt::RightDockWidgetArea);
+    }
+
+    void theMemoryPaneStaysTrueWhileItIsInSight()
+    {
+        OpenHtml("");
+        CStatusPane& pane = Frame().StatusBar().Pane(CMainStatusBar::MemoryPane);
+        pane.SetText("stale");
+        WAIT_UNTIL(pane.Text().endsWith("MB physical memory free"));
+
+        const QTimer* beat = Frame().StatusBar().findChild<QTimer*>();
+        QVERIFY(beat && beat->isActive());
+        Execute(Cmd::ViewStatusBar);
+        QVERIFY(Frame().StatusBar().isHidden());
+        QVERIFY(!beat->isActive());
+        Execute(Cmd::ViewStatusBar);
+        QVERIFY(beat->isActive());
     }
 
     void opensDroppedFiles()

@@ -33,17 +33,6 @@ QByteArray Circles(const QByteArray& id, int count)
     return group + "</g>";
 }
 
-// The most memory that this process has held since it was last asked.
-double PeakMemoryMb()
-{
-    const QStringList status = ReadLines("/proc/self/status").value_or(QStringList());
-    const QString peak = status.filter("VmHWM:").value(0).section(' ', 1, -1, QString::SectionSkipEmpty);
-    QFile reset("/proc/self/clear_refs");
-    if (reset.open(QIODevice::WriteOnly))
-        reset.write("5");
-    return peak.section(' ', 0, 0).toDouble() / 1024;
-}
-
 // The longest time for which the event loop did not turn.
 class CStallWatch
 {
@@ -258,8 +247,7 @@ private Q_SLOTS:
 
         // A freeze took 20 s; a loaded machine may hold the loop up for a while, though.
         constexpr qint64 FreezeMs = 1500;
-        PeakMemoryMb();
-        const double before = PeakMemoryMb();
+        const qint64 before = ResidentBytes();
         const CStallWatch watch;
         Execute(Cmd::ShowCharacter);
         QCOMPARE(Character() != nullptr, shown);
@@ -268,7 +256,7 @@ private Q_SLOTS:
             WAIT_UNTIL(Character()->isVisible() && Character()->mask().intersects(Character()->rect()));
         QTest::qWait(1000); // the animation goes round many times
         QVERIFY2(watch.LongestMs() < FreezeMs, qPrintable(QString::number(watch.LongestMs())));
-        QVERIFY2(PeakMemoryMb() - before < 100, qPrintable(QString::number(PeakMemoryMb() - before)));
+        QCOMPARE_LT(PeakResidentBytes() - before, 100 * 1024 * 1024);
     }
 
     void everyCharacterInAFullFolderCanBeChosen()
