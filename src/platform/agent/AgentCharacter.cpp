@@ -155,11 +155,13 @@ void CAgentCharacter::OnPainted(const QString& key, const QImage& image, const Q
         Paint(current);
 }
 
+// The window system shows a new shape at once, with black where nothing is painted yet: the picture follows
+// straight away, not on a later turn of the loop.
 void CAgentCharacter::Present(const Picture& picture)
 {
     m_picture = picture;
     setMask(m_picture.shape);
-    update();
+    repaint();
     m_frameTimer.start(m_animation[m_frame].durationMs);
 }
 
