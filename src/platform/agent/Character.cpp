@@ -85,8 +85,12 @@ std::optional<QHash<QString, LayerCost>> CostOfLayers(const QByteArray& picture)
                 static_cast<int>(std::min<qsizetype>(reader.text().trimmed().size(), MostDetailInFrame));
             break;
         case QXmlStreamReader::EndElement:
-            if (const auto [id, before] = open.takeLast(); !id.isEmpty())
-                costOfLayer[id] = cost - before;
+            if (const auto [id, before] = open.takeLast(); !id.isEmpty()) {
+                // Of elements that share an id, the dearest counts.
+                const LayerCost own = cost - before;
+                LayerCost& kept = costOfLayer[id];
+                kept = {std::max(kept.elements, own.elements), std::max(kept.detail, own.detail)};
+            }
             break;
         default:
             break;
