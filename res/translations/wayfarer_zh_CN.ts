@@ -1668,6 +1668,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The notes stay in this window until you discard them. Cancel keeps the program open, so that you can save them elsewhere with Save As.</source>
         <translation>便笺会留在此窗口中，直到您将其丢弃。选择“取消”可让程序保持打开，以便用“另存为”将便笺保存到别处。</translation>
     </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>保存在 %1</translation>
+    </message>
 </context>
 <context>
     <name>CFavoriteFolderBox</name>
