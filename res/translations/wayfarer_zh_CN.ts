@@ -139,10 +139,6 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>缓存(&amp;E)</translation>
     </message>
     <message>
-        <source>Coo&amp;kies</source>
-        <translation>Cookie(&amp;K)</translation>
-    </message>
-    <message>
         <source>F&amp;ile search history</source>
         <translation>文件搜索记录(&amp;I)</translation>
     </message>
@@ -201,6 +197,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>Desktop</source>
         <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Coo&amp;kies and site data</source>
+        <translation>Cookie 和网站数据(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -1098,14 +1098,6 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>清除所有上网痕迹</translation>
     </message>
     <message>
-        <source>C&amp;ookies</source>
-        <translation>Cookie(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Delete all cookies</source>
-        <translation>删除所有 Cookie</translation>
-    </message>
-    <message>
         <source>&amp;Cache</source>
         <translation>缓存(&amp;C)</translation>
     </message>
@@ -1464,6 +1456,14 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>&amp;Recycle Bin</source>
         <translation>回收站(&amp;R)</translation>
+    </message>
+    <message>
+        <source>C&amp;ookies and Site Data</source>
+        <translation>Cookie 和网站数据(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Delete all cookies, and all that sites keep of their own</source>
+        <translation>删除所有 Cookie，以及网站自行保存的全部数据</translation>
     </message>
 </context>
 <context>
