@@ -167,6 +167,19 @@ private Q_SLOTS:
         QCOMPARE(WhatTheSiteFound(), "&&");
     }
 
+    void aRemovalWrittenByHandStaysInTheEnginesFolders()
+    {
+        const QStringList kept{PutFile(Folders::Program() + "/History of mine.txt", ""),
+                               PutFile(Folders::Cache() + "/kept", "")};
+        Profile::ReplaceSection(
+            Store::Web, "pendingremoval",
+            {{"cache", Folders::Cache()}, {"storage", Folders::Program()}, {"patterns", "History*\n*"}});
+        Start();
+        for (const QString& path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY(Profile::ReadSection(Store::Web, "pendingremoval").isEmpty());
+    }
+
     void commandsCleanWhileTheBrowserRuns()
     {
         const QString address = ServeSite("/");
