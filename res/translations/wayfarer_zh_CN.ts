@@ -109,6 +109,10 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>文件夹 %1 正在使用或无法写入。</translation>
     </message>
     <message>
+        <source>Addresses that other programs open with Wayfarer cannot reach this window: %1</source>
+        <translation>其他程序用 Wayfarer 打开的地址无法到达此窗口：%1</translation>
+    </message>
+    <message>
         <source>The settings file %1 was damaged. It has been moved to %2, and the program starts with the default settings.</source>
         <translation>设置文件 %1 已损坏。它已被移至 %2，程序将以默认设置启动。</translation>
     </message>
@@ -1899,6 +1903,21 @@ Warning: this program is protected by law and by international treaties.</source
     </message>
 </context>
 <context>
+    <name>CLinkCheck</name>
+    <message>
+        <source>Link check stopped.</source>
+        <translation>链接检查已停止。</translation>
+    </message>
+    <message>
+        <source>Links checked: %1 addresses.</source>
+        <translation>链接检查完毕：%1 个地址。</translation>
+    </message>
+    <message>
+        <source>Checking links: %1 of %2 addresses...</source>
+        <translation>正在检查链接：%1 / %2 个地址...</translation>
+    </message>
+</context>
+<context>
     <name>CMainStatusBar</name>
     <message>
         <source>Double-click to show or hide the editor.</source>
@@ -1919,6 +1938,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>Pop-ups are allowed. Double-click to block them.</source>
         <translation>已允许弹出窗口。双击可拦截。</translation>
+    </message>
+    <message>
+        <source> Security</source>
+        <translation> 安全</translation>
     </message>
 </context>
 <context>
@@ -2366,6 +2389,10 @@ Do you want to download it now?</source>
         <source>Each page is saved as one .MHT file, with its pictures and embedded objects.</source>
         <translation>每个页面连同其图片和嵌入对象保存为一个 .MHT 文件。</translation>
     </message>
+    <message>
+        <source>A file name cannot be empty or begin with a dot.</source>
+        <translation>文件名不能为空，也不能以点开头。</translation>
+    </message>
 </context>
 <context>
     <name>CScriptDialog</name>
@@ -2584,6 +2611,10 @@ Do you want to download it now?</source>
     <message>
         <source>Loading...</source>
         <translation>正在载入...</translation>
+    </message>
+    <message>
+        <source>Waiting for the busy page. The command runs once.</source>
+        <translation>正在等待忙碌的网页。命令只执行一次。</translation>
     </message>
 </context>
 <context>
@@ -2943,6 +2974,10 @@ Do you want to download it now?</source>
 %2</source>
         <translation>无法保存 %1。
 %2</translation>
+    </message>
+    <message>
+        <source>The source of this page could not be read.</source>
+        <translation>无法读取此网页的源代码。</translation>
     </message>
 </context>
 <context>

@@ -8,7 +8,7 @@ namespace Product {
 inline constexpr auto Maker = "LanternForge";
 inline constexpr auto Title = "Wayfarer";
 inline constexpr auto FullName = "Wayfarer Browser";
-inline constexpr auto BuildStamp = "2002091901"; // YYYYMMDDNN
+extern const char BuildStamp[]; // YYYYMMDDNN: the day of the build, made by the build
 
 // The address of a path on the maker's web host.
 QString MakerAddress(const QString& path);

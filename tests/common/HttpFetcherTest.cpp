@@ -1,9 +1,12 @@
 #include "common/HttpFetcher.h"
 
+#include "platform/desktop/Files.h"
 #include "platform/engine/ProcessProxy.h"
 #include "platform/engine/WebSettings.h"
 #include "support/BrowserTest.h"
 #include "support/ProxyServer.h"
+
+#include <QNetworkProxy>
 
 using namespace std::chrono_literals;
 
@@ -78,6 +81,12 @@ private Q_SLOTS:
             ServeRedirect("/to-file", file.toUtf8()),
             ServeRaw("/cut", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nhalf"),
             ServeRaw("/cut-chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n"),
+            ServeRaw("/long-chunk-line",
+                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray(5000, '1')),
+            ServeRaw("/bad-chunk",
+                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhalf\r\n0\r\n\r\n"),
+            ServeRaw("/no-status", "<html>hello</html>\r\n\r\n"),
+            ServeRaw("/bad-packing", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot packed at all"),
             file,
             "mailto:a@b.test",
             "no address",
@@ -107,6 +116,100 @@ private Q_SLOTS:
         Profile::Write(WebSettings::Offline, true);
         QCOMPARE(Get(Server().ServePage("/offline", "page")).status, 0);
         QVERIFY(Server().RequestsFor("/offline").isEmpty());
+    }
+
+    void hostileBodiesEndWithinTheirBounds()
+    {
+        const qint64 residentBefore = ResidentBytes();
+        CHttpFetcher small;
+        small.SetSizeLimit(1024 * 1024);
+        QCOMPARE(Get(Server().Endless("/endless"), std::move(small)).status, 0);
+
+        const QString announced =
+            ServeRaw("/announced", "HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\nx");
+        CHttpFetcher honest;
+        honest.SetSizeLimit(1000);
+        QCOMPARE(Get(announced, std::move(honest)).status, 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        CHttpFetcher hurried;
+        hurried.SetDeadline(500ms);
+        QCOMPARE(Get(Server().Trickle("/trickle", 20ms), std::move(hurried)).status, 0);
+        QCOMPARE_LT(clock.elapsed(), 5000);
+
+        // However long a head may be.
+        const QString header = Server().EndlessHeader("/header");
+        QCOMPARE(Get(header).status, 0);
+        QCOMPARE(Head(header).status, 0);
+
+        // A small body that unpacks into a large one counts as the large one.
+        CHttpFetcher unpacking;
+        unpacking.SetSizeLimit(1024 * 1024);
+        QProcess gzip;
+        gzip.start("sh", {"-c", "head -c 200000000 /dev/zero | gzip -c -9"});
+        QVERIFY(gzip.waitForFinished());
+        Server().Serve("/bomb",
+                       {gzip.readAllStandardOutput(), "image/gif", "200 OK", {"Content-Encoding: gzip"}});
+        QCOMPARE(Get(Server().Url("/bomb"), std::move(unpacking)).status, 0);
+
+        // The default limit holds too, however fast the server talks.
+        QCOMPARE(Get(Server().Endless("/endless-again")).status, 0);
+        QCOMPARE_LT(PeakResidentBytes() - residentBefore, 200 * 1024 * 1024);
+        WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
+    }
+
+    void unpacksWhatTheServerPacked()
+    {
+        const QByteArray text = QByteArray("a picture of text ").repeated(1000);
+        QProcess gzip;
+        gzip.start("gzip", {"-c"});
+        gzip.write(text);
+        gzip.closeWriteChannel();
+        QVERIFY(gzip.waitForFinished());
+        for (const auto& [encoding, packed] : {std::pair{"gzip", gzip.readAllStandardOutput()},
+                                               std::pair{"deflate", qCompress(text).mid(4)}}) {
+            const QString address = Server().Serve(
+                QString("/") + encoding,
+                {packed, "image/jpeg", "200 OK", {QByteArray("Content-Encoding: ") + encoding}});
+            QVERIFY2(Get(address).body == text, encoding);
+        }
+    }
+
+    void abortEndsTheRequestAtOnce()
+    {
+        CHttpFetcher fetcher;
+        bool called = false;
+        fetcher.GetUrl(Server().Endless("/endless"), [&](const HttpResult&) { called = true; });
+        WAIT_FOR_EQUAL(Server().OpenConnections(), 1);
+        fetcher.Abort();
+        WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
+        QVERIFY(!called);
+    }
+
+    void savesOnlyAWholeAcceptedBody()
+    {
+        const QString path = PutFile(QDir::homePath() + "/saved/file", "old");
+        const auto save = [&](const QString& address, bool accept = true) {
+            CHttpFetcher fetcher;
+            fetcher.SetSizeLimit(1024 * 1024);
+            return Await([&](auto done) {
+                fetcher.Save(
+                    QUrl(address), path, [accept](const QByteArray&) { return accept; }, done);
+            });
+        };
+        QVERIFY(!save(Server().Endless("/endless")).saved);
+        QVERIFY(!save(Server().ServePage("/refused", "new"), false).saved);
+        QVERIFY(!save(Server().Url("/missing")).saved);
+        QCOMPARE(ReadFile(path), "old");
+
+        const QByteArray big(CHttpFetcher::SavedHeadSize * 3, 'b');
+        const HttpResult result = save(Server().ServePage("/big", big));
+        QVERIFY(result.saved);
+        QCOMPARE(result.body, big.first(CHttpFetcher::SavedHeadSize));
+        QCOMPARE(ReadFile(path), big);
+        QCOMPARE(QDir(QDir::homePath() + "/saved").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"file"});
     }
 
     void headSummary_data()
@@ -157,6 +260,46 @@ private Q_SLOTS:
         QVERIFY(ProcessProxy::Set(ProxyNameOf(other)));
         Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
         QCOMPARE(Get("http://site.test/").status, 407);
+    }
+
+    void secureAddressesGoThroughATunnelThatIsChecked()
+    {
+        CLoopbackServer untrusted(CLoopbackServer::Scheme::Https);
+        untrusted.ServePage("/", "secret");
+        QByteArray tunnelTarget;
+        bool refuse = true;
+        std::unique_ptr<QTcpSocket> relay;
+
+        // Our server reads the target "site.test:PORT" as an address whose path is the port.
+        Server().Handle(
+            QString::number(untrusted.Port()), [&](const HttpRequest& request, QTcpSocket& socket) {
+                tunnelTarget = request.method + ' ' + request.target;
+                if (refuse) {
+                    CLoopbackServer::Reply(socket, {.status = "407 Who are you",
+                                                    .headers = {"Proxy-Authenticate: Basic realm=\"p\""}});
+                    return;
+                }
+                socket.write("HTTP/1.1 200 Connection established\r\n\r\n");
+                relay = std::make_unique<QTcpSocket>();
+                relay->setProxy(QNetworkProxy::NoProxy);
+                relay->connectToHost(QHostAddress::LocalHost, untrusted.Port());
+                QObject::connect(&socket, &QTcpSocket::readyRead, relay.get(),
+                                 [&] { relay->write(socket.readAll()); });
+                QObject::connect(relay.get(), &QTcpSocket::readyRead, &socket,
+                                 [&] { socket.write(relay->readAll()); });
+            });
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        const QString address = "https://site.test:" + QString::number(untrusted.Port()) + '/';
+
+        Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
+        QCOMPARE(Get(address).status, 407);
+        QCOMPARE(tunnelTarget, "CONNECT site.test:" + QByteArray::number(untrusted.Port()));
+
+        refuse = false;
+        QCOMPARE(Get(address).status, 0);
+        QVERIFY(relay);
+        QVERIFY(untrusted.Requests().isEmpty());
+        ProcessProxy::SetDirect();
     }
 
     void signingInForAPageServesTheFetcherToo()

@@ -30,5 +30,10 @@ bool RegisterTest(const char* name, std::function<std::unique_ptr<QObject>()> cr
 // Empties the sandbox's home folder.
 void ResetHome();
 
+// Of this process: the memory that it holds now, and the most that it has held since ResidentBytes() was
+// last asked.
+qint64 ResidentBytes();
+qint64 PeakResidentBytes();
+
 // Writes a file, with the folders above it, and returns its path.
 QString PutFile(const QString& path, const QByteArray& content);

@@ -171,8 +171,12 @@ void CBrowserControl::Refresh()
     else if (m_page->OriginalSource()) // The engine would only show the decoded copy again.
         Navigate(TextOf(m_page->url().adjusted(QUrl::RemoveFragment)));
     else // A page whose renderer has just died cannot be reloaded from the same call stack.
-        QTimer::singleShot(
-            0, this, [this] { StartWhenRouted([this] { m_page->triggerAction(QWebEnginePage::Reload); }); });
+        QTimer::singleShot(0, this, [this] {
+            // The engine would draw the pictures that it holds in memory, whatever the option says.
+            const bool pictures = CEngine::Instance().GetDownloadControl().testFlag(DownloadFlag::Images);
+            const auto reload = pictures ? QWebEnginePage::Reload : QWebEnginePage::ReloadAndBypassCache;
+            StartWhenRouted([this, reload] { m_page->triggerAction(reload); });
+        });
 }
 
 void CBrowserControl::SetZoom(double factor)
@@ -241,6 +245,15 @@ void CBrowserControl::OnDocumentArrived()
         Q_EMIT NavigateComplete2();
     }
     Q_EMIT SetSecureLockIcon(GetSecurityLevel());
+    // What was asked of the document before may never be answered.
+    if (std::exchange(m_unansweredScripts, 0) > 0)
+        Q_EMIT ScriptsAnswered();
+}
+
+void CBrowserControl::OnScriptAnswered()
+{
+    if (m_unansweredScripts > 0 && --m_unansweredScripts == 0)
+        Q_EMIT ScriptsAnswered();
 }
 
 void CBrowserControl::EndLoad(bool failed)

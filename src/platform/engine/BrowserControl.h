@@ -82,6 +82,10 @@ public:
     CDocument GetDocument() { return CDocument(*this); }
     bool HasDocument() const;
 
+    // Our scripts that the document has not answered yet. A page busy with a script of its own answers none
+    // until that ends.
+    int UnansweredScripts() const { return m_unansweredScripts; }
+
     // For the other classes of this folder.
     CEnginePage& EnginePage() const { return *m_page; }
     void StartWhenRouted(std::function<void()> start);
@@ -114,7 +118,14 @@ Q_SIGNALS:
     // A right click on the page's background; the receiver adds the commands that act on a page.
     void PageMenuOpening(QMenu& menu);
 
+    // The document has answered all of our scripts, or has gone with them.
+    void ScriptsAnswered();
+
 private:
+    friend class CDocument;
+    void OnScriptSent() { ++m_unansweredScripts; }
+    void OnScriptAnswered();
+
     enum class Phase
     {
         Idle,
@@ -149,4 +160,5 @@ private:
     bool m_failed = false;
     bool m_mixedContent = false;
     bool m_closed = false;
+    int m_unansweredScripts = 0;
 };

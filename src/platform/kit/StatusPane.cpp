@@ -69,14 +69,33 @@ void CStatusPane::SetProgress(int progress, int maximum)
     UpdateOnBeat(*this);
 }
 
-QSize CStatusPane::sizeHint() const
+void CStatusPane::SetCompact(bool compact)
+{
+    if (std::exchange(m_compact, compact) == compact)
+        return;
+    updateGeometry();
+    update();
+}
+
+int CStatusPane::TextRoom() const
+{
+    return width() - 2 * Margin - (m_icon.isNull() ? 0 : IconSize + Margin);
+}
+
+int CStatusPane::HintedWidth(bool compact) const
 {
     int width = Margin;
     if (!m_icon.isNull())
         width += IconSize + Margin;
     if (IsTextShown())
-        width += std::max(m_width, fontMetrics().horizontalAdvance(m_text) + 1) + Margin;
-    return {width, std::max(IconSize, fontMetrics().height()) + 2};
+        width +=
+            (compact ? m_width : std::max(m_width, fontMetrics().horizontalAdvance(m_text) + 1)) + Margin;
+    return width;
+}
+
+QSize CStatusPane::sizeHint() const
+{
+    return {HintedWidth(m_compact), std::max(IconSize, fontMetrics().height()) + 2};
 }
 
 void CStatusPane::paintEvent(QPaintEvent*)

@@ -27,6 +27,14 @@ public:
     // The pane takes the room that the others leave, and cuts its text to that.
     void SetStretches();
 
+    // A compact pane asks only for its least room, and cuts its text to that.
+    void SetCompact(bool compact);
+    bool IsCompact() const { return m_compact; }
+
+    // What the pane asks for when it is not compact, and the room that its text now has.
+    int FullWidth() const { return HintedWidth(false); }
+    int TextRoom() const;
+
     void SetProgress(int progress, int maximum);
 
     QSize sizeHint() const override;
@@ -39,6 +47,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    int HintedWidth(bool compact) const;
     void PaintProgress(QPainter& painter, const QRect& area) const;
 
     QIcon m_icon;
@@ -46,5 +55,6 @@ private:
     QColor m_textColor;
     int m_width = 1;
     bool m_stretches = false;
+    bool m_compact = false;
     std::optional<int> m_percent;
 };

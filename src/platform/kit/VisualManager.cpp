@@ -42,6 +42,22 @@ int CVisualManager::styleHint(StyleHint hint, const QStyleOption* option, const 
     return QProxyStyle::styleHint(hint, option, widget, returned);
 }
 
+void CVisualManager::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const
+{
+    // The base looks mark a checked item that has an icon only by a faint frame round the icon. The check box
+    // or the round mark takes the icon's place, so that every mark shows as it does in an item without one.
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuItem && item && item->checkType != QStyleOptionMenuItem::NotCheckable &&
+        !item->icon.isNull()) {
+        QStyleOptionMenuItem marked = *item;
+        marked.icon = QIcon();
+        QProxyStyle::drawControl(element, &marked, painter, widget);
+    } else {
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+}
+
 QPalette CVisualManager::LightPalette(const QColor& face, const QColor& highlight)
 {
     const QColor dark = face.darker(165);

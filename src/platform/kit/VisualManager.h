@@ -11,6 +11,8 @@ class CVisualManager : public QProxyStyle
 public:
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
 
 protected:
     explicit CVisualManager(const QString& baseStyle) : QProxyStyle(baseStyle) {}

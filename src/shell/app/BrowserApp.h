@@ -12,6 +12,7 @@
 class CEngine;
 class CFavorites;
 class CSingleInstance;
+class CSplashDlg;
 class CTerminationWatcher;
 class CWMain;
 
@@ -96,6 +97,7 @@ private:
     CSoundPlayer m_soundPlayer;
     std::unique_ptr<CSingleInstance> m_pInstance;
     std::unique_ptr<CTerminationWatcher> m_pTermination;
+    std::unique_ptr<CSplashDlg> m_pSplash;
     std::unique_ptr<CEngine> m_pEngine;
     std::unique_ptr<CFavorites> m_pFavorites;
     FavoritesChange m_wFavoritesChanged = FavoritesChange::None;

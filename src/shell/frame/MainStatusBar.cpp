@@ -4,12 +4,16 @@
 #include "platform/desktop/System.h"
 #include "platform/engine/BrowserControl.h"
 #include "platform/kit/Icons.h"
+#include "platform/kit/PlainText.h"
 
 namespace {
 
 constexpr int ProxyWidth = 100;
+constexpr int LongestProxy = 3 * ProxyWidth;
 constexpr int MemoryWidth = 80;
 constexpr qint64 BytesPerShownMegabyte = 1024000;
+constexpr int MemoryBeatMs = 5000;
+constexpr qint64 NoticedShareOfMemory = 100; // a change of a hundredth of the memory is worth a repaint
 
 constexpr std::pair<CMainStatusBar::PaneIndex, CommandId> DoubleClickCommands[] = {
     {CMainStatusBar::ProxyPane, Cmd::EnableProxy},       {CMainStatusBar::EditorPane, Cmd::EditorPane},
@@ -40,18 +44,71 @@ CMainStatusBar::CMainStatusBar(QWidget* parent) : QStatusBar(parent)
     Pane(SecurityPane).setToolTip("Security of this web page.");
     ShowProxy({});
     ShowEditorOpen(false);
-    ShowSecurity(SecurityNone);
+    ShowNoSecurity();
+
+    m_memoryBeat.setInterval(MemoryBeatMs);
+    connect(&m_memoryBeat, &QTimer::timeout, this, &CMainStatusBar::OnMemoryBeat);
+    Pane(MemoryPane).installEventFilter(this);
+}
+
+bool CMainStatusBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show)
+        m_memoryBeat.start();
+    else if (event->type() == QEvent::Hide)
+        m_memoryBeat.stop();
+    return QStatusBar::eventFilter(watched, event);
+}
+
+void CMainStatusBar::ShowText(const QString& text)
+{
+    Pane(TextPane).SetText(text);
+    FitText();
+}
+
+void CMainStatusBar::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    FitText();
+}
+
+void CMainStatusBar::FitText()
+{
+    const CStatusPane& text = Pane(TextPane);
+    CStatusPane& memory = Pane(MemoryPane);
+    const int lent = memory.IsCompact() ? memory.FullWidth() - memory.width() : 0;
+    const int room = text.TextRoom() - std::max(lent, 0);
+    memory.SetCompact(text.fontMetrics().horizontalAdvance(text.Text()) > room);
 }
 
 void CMainStatusBar::ShowProxy(const QString& proxy, bool rotating)
 {
-    Pane(ProxyPane).SetText(proxy);
-    Pane(ProxyPane).SetWidth(proxy.isEmpty() && !rotating ? 0 : ProxyWidth);
+    // A proxy written by hand may be of any length, and must leave room for the other panes.
+    CStatusPane& pane = Pane(ProxyPane);
+    const bool shown = !proxy.isEmpty() || rotating;
+    pane.SetText(pane.fontMetrics().elidedText(SingleLine(proxy.left(1000)), Qt::ElideRight, LongestProxy));
+    pane.SetWidth(shown ? ProxyWidth : 0);
+    pane.setVisible(shown);
 }
 
 void CMainStatusBar::ShowMemory()
 {
+    ShowMemory(GetMemoryStatus());
+}
+
+// A repaint of the window is dear, and the figures stir all the time, so the beat passes on only a change
+// that matters.
+void CMainStatusBar::OnMemoryBeat()
+{
     const MemoryStatus memory = GetMemoryStatus();
+    if (!window()->isMinimized() &&
+        std::abs(memory.availableBytes - m_shownAvailableBytes) >= memory.totalBytes / NoticedShareOfMemory)
+        Q_EMIT MemoryDue();
+}
+
+void CMainStatusBar::ShowMemory(const MemoryStatus& memory)
+{
+    m_shownAvailableBytes = memory.availableBytes;
     const QString text = QString("%1MB/%2MB physical memory free")
                              .arg(memory.availableBytes / BytesPerShownMegabyte)
                              .arg(memory.totalBytes / BytesPerShownMegabyte);
@@ -87,4 +144,10 @@ void CMainStatusBar::ShowSecurity(int level)
                                    "56-bit.",    "Fortezza.", "128-bit."};
     Pane(SecurityPane).SetText(texts.value(level));
     Pane(SecurityPane).SetIcon(Icon(level == SecurityEncrypted ? "secure" : "insecure"));
+}
+
+void CMainStatusBar::ShowNoSecurity()
+{
+    Pane(SecurityPane).SetText(tr(" Security"));
+    Pane(SecurityPane).SetIcon(Icon("insecure"));
 }

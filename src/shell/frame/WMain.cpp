@@ -4,7 +4,9 @@
 #include "common/CommandTable.h"
 #include "common/InternetShortcut.h"
 #include "common/Product.h"
+#include "platform/desktop/Activation.h"
 #include "platform/desktop/HotKey.h"
+#include "platform/desktop/Programs.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
@@ -103,6 +105,7 @@ void CWMain::OnCreate()
     m_wndStatusBar->ShowPopupsBlocked(g_bKillPopup);
     connect(m_wndStatusBar, &CMainStatusBar::CommandRequested, &m_router, &CCommandRouter::Execute);
     connect(&m_router, &CCommandRouter::StatesRefreshed, this, &CWMain::OnUpdateMemoryPane);
+    connect(m_wndStatusBar, &CMainStatusBar::MemoryDue, this, &CWMain::OnUpdateMemoryPane);
 
     // First, so that the pages' processes start while the bars are built.
     m_wndView->OnCreate();
@@ -146,22 +149,57 @@ void CWMain::ShowMaximizedOnceMapped()
     new CMaximizeWhenShown(*this);
 }
 
-void CWMain::OnOpenRequest(const QString& name)
+void CWMain::OnOpenRequest(const OpenRequest& request)
 {
-    if (!QApplication::activeModalWidget() && !name.isEmpty())
-        OpenPage(ResolveShortcut(name), ReuseBlank);
-    BringToFront();
+    if (!request.name.isEmpty())
+        m_openRequests.append(request.name);
+    OpenRequestedPages();
+    BringForward(request.activationToken, request.startupId);
+}
+
+// A modal dialog keeps the user's attention; what was asked for meanwhile opens once it has gone.
+void CWMain::OpenRequestedPages()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+        for (const QString& name : std::exchange(m_openRequests, {}))
+            OpenPage(ResolveShortcut(name), ReuseBlank);
+    } else if (dialog != m_openWaitsFor) {
+        m_openWaitsFor = dialog;
+        dialog->installEventFilter(this);
+        connect(dialog, &QObject::destroyed, this, &CWMain::OpenRequestedPages, Qt::QueuedConnection);
+    }
+}
+
+// The window is closing for good: a start of its own opens each, once this process has let go of the profile.
+void CWMain::HandOnRequestedPages()
+{
+    for (const QString& name : std::exchange(m_openRequests, {}))
+        Programs::Run(QCoreApplication::applicationFilePath(), {name});
+}
+
+bool CWMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_openWaitsFor && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        m_openWaitsFor = nullptr;
+        QMetaObject::invokeMethod(this, &CWMain::OpenRequestedPages, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CWMain::BringToFront()
+{
+    BringForward({}, {});
+}
+
+void CWMain::BringForward(const QByteArray& activationToken, const QByteArray& startupId)
 {
     m_hotKey.reset();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     QWidget* dialog = QApplication::activeModalWidget();
-    QWidget* front = dialog ? dialog : this;
-    front->raise();
-    front->activateWindow();
+    Activation::BringForward(dialog ? *dialog : *this, activationToken, startupId);
 }
 
 void CWMain::CloseQuietly()
@@ -204,6 +242,7 @@ void CWMain::OnClose()
     SaveLayout();
     m_wndSideBar->hide();
     Q_EMIT Closed();
+    HandOnRequestedPages();
 }
 
 bool CWMain::event(QEvent* event)
@@ -231,7 +270,7 @@ CDocument CWMain::CurrentDocument()
 
 void CWMain::SetStatusText(const QString& text)
 {
-    m_wndStatusBar->Pane(CMainStatusBar::TextPane).SetText(text);
+    m_wndStatusBar->ShowText(text);
 }
 
 void CWMain::SetProgress(int progress, int maximum)

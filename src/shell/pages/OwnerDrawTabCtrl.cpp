@@ -3,7 +3,9 @@
 #include "platform/kit/Beat.h"
 #include "platform/kit/PlainText.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace {
 
@@ -15,6 +17,7 @@ constexpr int LeftMargin = 2;
 constexpr int ArrowWidth = 16;
 constexpr int TextPadding = 10;
 constexpr qsizetype LongestText = 99;
+constexpr int WheelNotch = 120; // of a wheel's turn, in eighths of a degree
 
 } // namespace
 
@@ -127,6 +130,23 @@ void COwnerDrawTabCtrl::resizeEvent(QResizeEvent*)
     Fit();
     if (m_selected >= 0)
         SelectTab(m_selected);
+}
+
+// A notch moves as many tabs as the desktop scrolls lines, and either direction of a wheel or a touchpad will
+// do.
+void COwnerDrawTabCtrl::wheelEvent(QWheelEvent* event)
+{
+    if (!Overflows()) {
+        event->ignore();
+        return;
+    }
+    const QPoint delta = event->angleDelta();
+    m_wheelTurn += std::abs(delta.x()) > std::abs(delta.y()) ? delta.x() : delta.y();
+    const int tabsPerNotch = std::max(QApplication::wheelScrollLines(), 1);
+    const int tabs = m_wheelTurn * tabsPerNotch / WheelNotch;
+    m_wheelTurn -= tabs * WheelNotch / tabsPerNotch;
+    ScrollTo(m_firstVisible - tabs);
+    event->accept();
 }
 
 bool COwnerDrawTabCtrl::Overflows() const

@@ -45,6 +45,7 @@ protected:
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     struct Item
@@ -63,6 +64,7 @@ private:
     int m_selected = -1;
     int m_firstVisible = 0;
     int m_tabWidth;
+    int m_wheelTurn = 0; // what a fine wheel or a touchpad turned short of a tab
     bool m_bTabsOnTop = true;
     QToolButton m_scrollLeft{this};
     QToolButton m_scrollRight{this};

@@ -50,7 +50,8 @@ void CPageDropTarget::DragLeave()
 
 void CPageDropTarget::Drop(const QMimeData& data, Qt::KeyboardModifiers keys)
 {
-    SetStatusColor({});
+    // The drag is over, and so is the hint, with any link text that the drag passed.
+    DragLeave();
     // Files come first, because their sources offer their names as text too.
     if (const QStringList files = DroppedFiles(data); !files.isEmpty()) {
         SavePicture(files.first());

@@ -102,6 +102,9 @@ private:
 
     // PageHostViewDocument.cpp
     void BindDocumentCommands();
+    // For a command that asks the current document and acts on the answer: while a busy page keeps it
+    // waiting, choosing it again runs nothing more and says why.
+    void BindPageCommand(CommandId id, void (CPageHostView::*handler)());
     void OnSave();
     void OnSaveAsHtml();
     void OnSaveCopy();

@@ -1,6 +1,7 @@
 #include "common/CommandIds.h"
 #include "platform/desktop/DefaultBrowser.h"
 #include "platform/desktop/Profile.h"
+#include "platform/engine/PageFacts.h"
 #include "platform/engine/PageLinks.h"
 #include "platform/kit/Dialogs.h"
 #include "shell/pages/PageHostView.h"
@@ -27,9 +28,9 @@ QStringList CollectMailtoLinks(const QList<PageLink>& links)
 
 void CPageHostView::BindDesktopCommands()
 {
-    m_commands.Bind(Cmd::SendPage, this, &CPageHostView::OnSendPage);
+    BindPageCommand(Cmd::SendPage, &CPageHostView::OnSendPage);
     m_commands.Bind(Cmd::SendLink, this, &CPageHostView::OnSendLink);
-    m_commands.Bind(Cmd::TellFriend, this, &CPageHostView::OnTellFriend);
+    BindPageCommand(Cmd::TellFriend, &CPageHostView::OnTellFriend);
     m_commands.Bind(Cmd::DefaultBrowser, this, &CPageHostView::OnDefaultBrowser);
 }
 
@@ -37,7 +38,11 @@ void CPageHostView::OnSendPage()
 {
     if (!m_mailer)
         m_mailer = std::make_unique<CPageMailer>(this);
-    m_mailer->SendPage(CurrentPage().GetLocationURL(), CurrentPage().GetLocationName());
+    // The engine names a page without a title by its address, which would make a poor file name.
+    ReadPageFacts(CurrentPage().GetDocument(), this,
+                  [this, address = CurrentPage().GetLocationURL()](const std::optional<PageFacts>& facts) {
+                      m_mailer->SendPage(address, facts ? facts->ownTitle : QString());
+                  });
 }
 
 void CPageHostView::OnSendLink()

@@ -6,6 +6,7 @@
 #include "shell/frame/Menus.h"
 #include "shell/frame/WMain.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -97,7 +98,12 @@ void CPageTabStrip::mouseDoubleClickEvent(QMouseEvent* event)
 void CPageTabStrip::mouseMoveEvent(QMouseEvent* event)
 {
     SetGlyphTab(GlyphTabAt(event->pos()));
-    if (event->buttons() == Qt::LeftButton && event->modifiers().testFlag(Qt::AltModifier))
+    if (event->buttons() != Qt::LeftButton)
+        return;
+    // Most desktops keep Alt+drag for moving windows, so pulling a tab off the strip takes its address too.
+    const QRect pulledOff =
+        rect().adjusted(0, -QApplication::startDragDistance(), 0, QApplication::startDragDistance());
+    if (event->modifiers().testFlag(Qt::AltModifier) || !pulledOff.contains(event->pos()))
         DragAddressOut(m_nPressedTab);
 }
 
@@ -108,16 +114,16 @@ void CPageTabStrip::leaveEvent(QEvent*)
 
 void CPageTabStrip::contextMenuEvent(QContextMenuEvent* event)
 {
-    if (const int index = HitTest(event->pos()); index >= 0)
-        m_nMenuTab = index;
-    else if (m_nMenuTab < 0)
-        m_nMenuTab = SelectedTab();
+    // Each opening names its own tab: a click beside the tabs is about the current one.
+    const int index = HitTest(event->pos());
+    m_nMenuTab = index >= 0 ? index : SelectedTab();
     CCommandMenu::Popup(m_frame.Router(), Menus::Tab(), event->globalPos(), &m_frame);
 }
 
 void CPageTabStrip::OnLButtonDown(const QPoint& point)
 {
     theApp->PlaySound(Sound::TabSelect);
+    m_leftDown = true;
     m_nPressedTab = HitTest(point);
     m_nGlyphTab = GlyphTabAt(point);
     m_glyphPressed = m_nGlyphTab >= 0;
@@ -127,10 +133,13 @@ void CPageTabStrip::OnLButtonDown(const QPoint& point)
 void CPageTabStrip::OnLButtonUp(const QPoint& point, Qt::KeyboardModifiers keys)
 {
     const int pressed = std::exchange(m_nPressedTab, -1);
+    const bool pressedHere = std::exchange(m_leftDown, false);
     const int index = HitTest(point);
     m_lastClickHitGlyph = std::exchange(m_glyphPressed, false) && GlyphTabAt(point) == pressed;
     update();
-    if (index < 0 || pressed < 0)
+    // A press beside the tabs that ends on one selects it, as a press on one tab that ends on another does.
+    // The release after a double-click that closed a page is no click.
+    if (index < 0 || !pressedHere)
         return;
 
     CPageHostView& view = m_frame.View();
@@ -157,6 +166,7 @@ void CPageTabStrip::DragAddressOut(int index)
     if (index < 0 || index >= ItemCount() || PageOf(index).GetLocationURL() == BlankAddress)
         return;
     m_nPressedTab = -1;
+    m_leftDown = false;
     m_glyphPressed = false;
     update();
 
@@ -180,5 +190,7 @@ void CPageTabStrip::dropEvent(QDropEvent* event)
     if (index < 0 || address.isEmpty())
         return;
     SetItemText(index, "loading...");
+    if (!PageOf(index).IsLocked())
+        SetItemImage(index, TabImageViewed);
     PageOf(index).Navigate(address);
 }

@@ -42,8 +42,9 @@ private:
     void DragAddressOut(int index);
 
     CWMain& m_frame;
-    int m_nGlyphTab = -1;   // its picture is under the mouse
-    int m_nPressedTab = -1; // the left button went down on it
+    int m_nGlyphTab = -1;    // its picture is under the mouse
+    int m_nPressedTab = -1;  // the left button went down on it
+    bool m_leftDown = false; // and not by the second click of a double-click
     bool m_glyphPressed = false;
     bool m_lastClickHitGlyph = false;
 };

@@ -29,6 +29,36 @@ CWebBrowser2::CWebBrowser2(CWMain& frame, CPageHostView& view)
     connect(this, &CBrowserControl::ProgressChange, this, &CWebBrowser2::OnProgressChange);
     connect(this, &CBrowserControl::SetSecureLockIcon, this, &CWebBrowser2::OnSetSecureLockIcon);
     connect(this, &CBrowserControl::NewWindow2, this, &CWebBrowser2::OnNewWindow2);
+
+    // A page that answers at once is not worth a word.
+    constexpr int NoticeDelayMs = 500;
+    m_waitingNotice.setSingleShot(true);
+    m_waitingNotice.setInterval(NoticeDelayMs);
+    connect(&m_waitingNotice, &QTimer::timeout, this, &CWebBrowser2::ShowWaiting);
+    connect(this, &CBrowserControl::ScriptsAnswered, this, [this] {
+        m_waitingNotice.stop();
+        if (!std::exchange(m_waitingCommands, {}).isEmpty() && IsCurrent() &&
+            m_frame.StatusBar().Pane(CMainStatusBar::TextPane).Text() == WaitingText())
+            m_frame.SetStatusText({});
+    });
+}
+
+QString CWebBrowser2::WaitingText()
+{
+    return tr("Waiting for the busy page. The command runs once.");
+}
+
+void CWebBrowser2::WaitFor(CommandId id)
+{
+    m_waitingCommands.insert(id);
+    if (!m_waitingNotice.isActive())
+        m_waitingNotice.start();
+}
+
+void CWebBrowser2::ShowWaiting()
+{
+    if (IsCurrent() && !m_waitingCommands.isEmpty())
+        m_frame.SetStatusText(WaitingText());
 }
 
 bool CWebBrowser2::IsCurrent() const
@@ -67,7 +97,22 @@ void CWebBrowser2::FindNext(const QString& word)
 
 void CWebBrowser2::ToggleDesignMode()
 {
-    ::ToggleDesignMode(GetDocument(), this, [this](bool isOn) { m_inDesignMode = isOn; });
+    ::ToggleDesignMode(GetDocument(), this, [this](bool isOn) {
+        m_inDesignMode = isOn;
+        m_frame.InvalidateStates();
+    });
+}
+
+bool CWebBrowser2::IsInDesignMode()
+{
+    if (!std::exchange(m_askingDesignMode, true)) {
+        ReadDesignMode(GetDocument(), this, [this](bool isOn) {
+            m_askingDesignMode = false;
+            if (std::exchange(m_inDesignMode, isOn) != isOn)
+                m_frame.InvalidateStates();
+        });
+    }
+    return m_inDesignMode;
 }
 
 void CWebBrowser2::ShowInFrame()
@@ -93,7 +138,8 @@ void CWebBrowser2::OnBeforeNavigate2()
 
 void CWebBrowser2::OnNavigateComplete2()
 {
-    m_inDesignMode = false;
+    // A question to the document before this one may go unanswered.
+    m_inDesignMode = m_askingDesignMode = false;
     if (IsCurrent()) {
         const QString address = GetLocationURL();
         m_frame.SetAddressText(address);
@@ -156,7 +202,11 @@ void CWebBrowser2::OnProgressChange(int progress, int maximum)
 
 void CWebBrowser2::OnSetSecureLockIcon(int level)
 {
-    if (IsCurrent())
+    if (!IsCurrent())
+        return;
+    if (IsBlank())
+        m_frame.StatusBar().ShowNoSecurity();
+    else
         m_frame.StatusBar().ShowSecurity(level);
 }
 

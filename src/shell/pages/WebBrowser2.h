@@ -2,7 +2,11 @@
 #pragma once
 
 #include "platform/engine/BrowserControl.h"
+#include "platform/kit/Command.h"
 #include "shell/pages/PageState.h"
+
+#include <QSet>
+#include <QTimer>
 
 class CPageHostView;
 class CWMain;
@@ -32,10 +36,17 @@ public:
     void FindNext(const QString& word);
 
     void ToggleDesignMode();
-    bool IsInDesignMode() const { return m_inDesignMode; }
+    // As the page said when last asked; each call asks again, and the states are refreshed when the page's
+    // answer differs, since its own scripts may change it.
+    bool IsInDesignMode();
 
     // The page has become the current one: the frame shows its address, caption and security.
     void ShowInFrame();
+
+    // A command that has asked the document waits for its answer; chosen again meanwhile, it only says so.
+    bool IsWaitingFor(CommandId id) const { return m_waitingCommands.contains(id); }
+    void WaitFor(CommandId id);
+    void ShowWaiting();
 
 private:
     void OnBeforeNavigate2();
@@ -50,6 +61,7 @@ private:
     void OnNewWindow2(NewWindowRequest& request);
 
     void SetTabImageUnlessLocked(TabImage image);
+    static QString WaitingText();
 
     CWMain& m_frame;
     CPageHostView& m_view;
@@ -58,4 +70,7 @@ private:
     int m_nIndex = -1;
     bool m_isPopup = false;
     bool m_inDesignMode = false;
+    bool m_askingDesignMode = false;
+    QSet<CommandId> m_waitingCommands;
+    QTimer m_waitingNotice;
 };

@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,9 +23,11 @@ constexpr int LeastHeightOnScreen = 40;
 constexpr int SaveAfterTypingMs = 1000;
 constexpr int LabelMargin = 3;
 
+// Notes in another system's code page are decoded and can be written back in UTF-8. Bytes that decode to
+// nothing would be lost by that.
 bool DecodesWithoutLoss(const QByteArray& content)
 {
-    return QStringDecoder::encodingForData(content) || content.isValidUtf8();
+    return content.isValidUtf8() || !DecodeText(content).contains(QChar::ReplacementCharacter);
 }
 
 } // namespace

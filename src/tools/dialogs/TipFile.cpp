@@ -12,8 +12,11 @@ namespace {
 constexpr IntSetting FilePos{"Tip", "FilePos", 0};
 constexpr StringSetting TimeStamp{"Tip", "TimeStamp"};
 constexpr qsizetype LongestTip = 999;
+// Thousands of tips. A file is decoded whole, not line by line, since a line of UTF-16 or GBK is no
+// text by itself; beyond this much it would only hold up the start and every Next Tip.
+constexpr qsizetype TipFileHead = 1 << 20;
 
-bool IsTip(const QString& line)
+bool IsTip(QStringView line)
 {
     return !line.isEmpty() && !line.front().isSpace() && line.front() != ';';
 }
@@ -23,14 +26,19 @@ bool IsTip(const QString& line)
 CTipFile::CTipFile()
 {
     const QString path = Folders::ProgramFile("tips.txt");
-    m_text = ReadFile(path);
+    m_text = ReadTextHead(path, TipFileHead);
     if (!m_text)
         return;
 
-    // A position means nothing in a file that has been edited since.
+    // A position means nothing in a file that has been edited since. It counts characters of the text.
     const QString stamp = QFileInfo(path).metadataChangeTime().toUTC().toString(Qt::ISODateWithMs);
     if (stamp == Profile::Read(TimeStamp))
         m_position = std::clamp<qsizetype>(Profile::Read(FilePos), 0, m_text->size());
+    // Earlier runs counted bytes, which may fall inside a line.
+    if (m_position > 0 && m_text->at(m_position - 1) != '\n') {
+        const qsizetype lineEnd = m_text->indexOf('\n', m_position);
+        m_position = lineEnd < 0 ? m_text->size() : lineEnd + 1;
+    }
     Profile::Write(TimeStamp, stamp);
 }
 
@@ -48,10 +56,11 @@ QString CTipFile::ReadNextTip()
         for (m_position = start; m_position < m_text->size();) {
             const qsizetype lineEnd = m_text->indexOf('\n', m_position);
             const qsizetype next = lineEnd < 0 ? m_text->size() : lineEnd + 1;
-            const QString line = SplitLines(m_text->sliced(m_position, next - m_position)).value(0);
+            QStringView line = QStringView(*m_text).sliced(m_position, next - m_position);
             m_position = next;
+            line.chop(line.endsWith(u"\r\n") ? 2 : line.endsWith('\n') ? 1 : 0);
             if (IsTip(line))
-                return line.left(LongestTip);
+                return line.left(LongestTip).toString();
         }
     }
     return {};

@@ -16,6 +16,9 @@ private Q_SLOTS:
     {
         const auto pane = [this] { return PaneText(CMainStatusBar::SecurityPane); };
         CLoopbackServer secure(CLoopbackServer::Scheme::Https);
+        Start();
+        WaitForLoad(Page());
+        QCOMPARE(pane(), " Security"); // a blank page has nothing to judge
         OpenHtml("plain");
         Open(secure.ServePage("/mixed", "<img src=http://plain.invalid/a.png>"));
         QCOMPARE(pane(), "Multiple");
@@ -26,6 +29,9 @@ private Q_SLOTS:
         QCOMPARE(pane(), "128-bit.");
         View().SelectPage(0);
         QCOMPARE(pane(), "No Secure.");
+        View().OpenPage(BlankAddress, OpenInFront);
+        WaitForLoad(Page());
+        QCOMPARE(pane(), " Security");
     }
 };
 

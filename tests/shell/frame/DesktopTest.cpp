@@ -79,6 +79,10 @@ private Q_SLOTS:
 
     void aPageIsAttachedOnlyWhenItCouldBeArchived()
     {
+        OpenHtml("No title");
+        Execute(Cmd::SendPage);
+        QCOMPARE(QFileInfo(NextRecordedStart().value(3)).fileName(), "Untitled.mht");
+
         OpenHtml("<title>../it's</title>Attached text");
         Execute(Cmd::SendPage);
         const QStringList start = NextRecordedStart();

@@ -2,7 +2,9 @@
 #include "platform/kit/UserTools.h"
 #include "support/BrowserTest.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 
 class TogglesTest : public CBrowserTest
@@ -29,6 +31,46 @@ private Q_SLOTS:
 
         for (const CommandId id : {Cmd::StartupBlank, Cmd::StartupUrlList, Cmd::StartupLastPages})
             QVERIFY(!isMarked(id) && Execute(id) && isMarked(id));
+    }
+
+    void autoCompletionFlipsWhatIsStored_data()
+    {
+        QTest::addColumn<QStringList>("before"); // form, address; "-" for missing
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QStringList>("after"); // form, passwords, append, suggest, address
+        QTest::newRow("form on in capitals")
+            << QStringList{"YES", "yes"} << true << QStringList{"no", "no", "no", "no", "yes"};
+        QTest::newRow("form unreadable")
+            << QStringList{"maybe", "-"} << true << QStringList{"yes", "yes", "yes", "yes", "-"};
+        QTest::newRow("form off") << QStringList{"No", "-"} << false
+                                  << QStringList{"yes", "yes", "yes", "yes", "-"};
+        QTest::newRow("only the address switch")
+            << QStringList{"-", "NO"} << true << QStringList{"-", "-", "-", "-", "yes"};
+        QTest::newRow("only the address switch, on")
+            << QStringList{"-", "yes"} << true << QStringList{"-", "-", "-", "-", "no"};
+        QTest::newRow("a new profile")
+            << QStringList{"-", "-"} << true << QStringList{"no", "no", "no", "no", "-"};
+    }
+
+    void autoCompletionFlipsWhatIsStored()
+    {
+        QFETCH(QStringList, before);
+        using namespace WebSettings;
+        const QList<YesNoSetting> settings{FormSuggest, FormSuggestPasswords, AppendCompletion, AutoSuggest,
+                                           UseAutoComplete};
+        const auto store = [](const YesNoSetting& setting, const QString& text) {
+            if (text != "-")
+                Profile::Write(StringSetting{setting.section, setting.name, "", setting.store}, text);
+        };
+        store(FormSuggest, before[0]);
+        store(UseAutoComplete, before[1]);
+        Start();
+        QTEST(Frame().Router().StateOf(Cmd::AutoComplete).marked, "marked");
+        Execute(Cmd::AutoComplete);
+        QStringList after;
+        for (const YesNoSetting& setting : settings)
+            after.append(StoredText(setting).value_or("-"));
+        QTEST(after, "after");
     }
 
     void theSmallDialogsStoreTheirChoices()
@@ -96,6 +138,38 @@ private Q_SLOTS:
 
         Execute(option);
         WAIT_UNTIL(!Server().RequestsFor(path).isEmpty());
+    }
+
+    void picturesStayAwayOnceImagesAreOff()
+    {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&png, "PNG");
+        Server().Serve("/a.png", {png.data(), "image/png"});
+        OpenHtml("<img src=a.png>");
+        const auto drawn = [this] {
+            return Evaluate("document.querySelector('img').naturalWidth").toInt() > 0;
+        };
+        WAIT_UNTIL(drawn());
+        const qsizetype fetched = Server().RequestsFor("/a.png").size();
+
+        // The option and F5 each load the page anew, which may begin only after the command has returned.
+        const auto reloaded = [this] {
+            return !Page().IsNavigating() &&
+                   Evaluate("window.older === undefined && document.readyState == 'complete'").toBool();
+        };
+        Evaluate("window.older = true");
+        Execute(Cmd::LoadImages);
+        WAIT_UNTIL(reloaded());
+        QVERIFY2(!drawn(), "after the option");
+        Evaluate("window.older = true");
+        Execute(Cmd::Refresh);
+        WAIT_UNTIL(reloaded());
+        QVERIFY2(!drawn(), "after F5");
+        OpenHtml("<img src=a.png>");
+        WAIT_UNTIL(Evaluate("document.readyState") == "complete");
+        QVERIFY2(!drawn(), "in another page");
+        QCOMPARE(Server().RequestsFor("/a.png").size(), fetched);
     }
 
     void aVideoWithoutATellingNameIsStoppedToo()

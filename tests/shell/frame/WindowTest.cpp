@@ -70,6 +70,24 @@ private Q_SLOTS:
         QCOMPARE(Frame().dockWidgetArea(&Frame().SideBar()), Qt::RightDockWidgetArea);
     }
 
+    void theMemoryPaneStaysTrueWhileItIsInSight()
+    {
+        OpenHtml("");
+        const CStatusPane& pane = Frame().StatusBar().Pane(CMainStatusBar::MemoryPane);
+        const MemoryStatus now = GetMemoryStatus();
+        Frame().StatusBar().ShowMemory({now.availableBytes / 2, now.totalBytes}); // as if half had gone since
+        QVERIFY(pane.Text().startsWith(QString::number(now.availableBytes / 2 / 1024000) + "MB/"));
+        WAIT_UNTIL(!pane.Text().startsWith(QString::number(now.availableBytes / 2 / 1024000) + "MB/"));
+
+        const QTimer* beat = Frame().StatusBar().findChild<QTimer*>();
+        QVERIFY(beat && beat->isActive());
+        Execute(Cmd::ViewStatusBar);
+        QVERIFY(Frame().StatusBar().isHidden());
+        QVERIFY(!beat->isActive());
+        Execute(Cmd::ViewStatusBar);
+        QVERIFY(beat->isActive());
+    }
+
     void opensDroppedFiles()
     {
         const QString target = Server().ServePage("/target", "");

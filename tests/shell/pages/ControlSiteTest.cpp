@@ -2,6 +2,7 @@
 #include "platform/desktop/Folders.h"
 #include "support/BrowserTest.h"
 
+#include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QWebEngineView>
@@ -57,11 +58,35 @@ private Q_SLOTS:
         DropText("JavaScript:alert(1)");
         DropText(" a.test ");
         QCOMPARE(Addresses().mid(1), {"http://a.test"});
+        QCOMPARE(PaneText(CMainStatusBar::TextPane), ""); // the drag's hint goes with it
 
         DropText("hello world", Qt::ControlModifier);
         DropText("hello world again", Qt::ControlModifier);
         WAIT_FOR_EQUAL(ReadFile(Folders::Documents() + "/News - hello wo...[1].txt"), "hello world again");
         QCOMPARE(ReadFile(Folders::Documents() + "/News - hello wo....txt"), "hello world");
+    }
+
+    void theDragHintIsShownWholeAndGoesWithTheDrop()
+    {
+        OpenHtml("");
+        Frame().showNormal();
+        Frame().resize(1100, 700); // as at the first start
+        const CStatusPane& text = Frame().StatusBar().Pane(CMainStatusBar::TextPane);
+        const CStatusPane& memory = Frame().StatusBar().Pane(CMainStatusBar::MemoryPane);
+        WAIT_UNTIL(memory.width() == memory.FullWidth() && Frame().StatusBar().width() <= 1100);
+
+        QMimeData data;
+        data.setText("a.test");
+        auto& view = *Page().findChild<QWebEngineView*>();
+        QDragEnterEvent enter(view.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&view, &enter);
+        QVERIFY(text.Text().startsWith("Press 'CTRL'"));
+        WAIT_UNTIL(text.TextRoom() > text.fontMetrics().horizontalAdvance(text.Text()));
+
+        QDropEvent drop(view.rect().center(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&view, &drop);
+        QCOMPARE(text.Text(), "");
+        WAIT_UNTIL(memory.width() == memory.FullWidth());
     }
 
     void aFileFieldKeepsItsDrop()

@@ -76,6 +76,12 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(BodyText(), "box text");
         Execute(Cmd::EditUndo);
         WAIT_FOR_EQUAL(BodyText(), "page text");
+
+        // The page's own scripts may change it too.
+        Evaluate("document.designMode = 'off'");
+        WAIT_UNTIL(!Frame().Router().StateOf(Cmd::DesignMode).marked);
+        Evaluate("document.designMode = 'on'");
+        WAIT_UNTIL(Frame().Router().StateOf(Cmd::DesignMode).marked);
     }
 
     void encodingsBeatThePagesLabel_data()
@@ -248,7 +254,7 @@ private Q_SLOTS:
                 return names;
             };
             // What the list shows is read after the dialog has ended, where a failure can be told.
-            (void)QTest::qWaitFor([&] { return names().size() == 15; });
+            (void)QTest::qWaitFor([&] { return names().size() == 15; }, PatienceMs);
             listed = names();
             dialog.findChild<QLineEdit*>("fileNameEdit")->setText('"' + pages.join("\" \"") + '"');
             static_cast<QDialog&>(dialog).accept();

@@ -1,6 +1,9 @@
 #include "support/BrowserTest.h"
 
+#include <QDrag>
+#include <QMenu>
 #include <QMimeData>
+#include <QWheelEvent>
 
 class PageListTest : public CBrowserTest
 {
@@ -34,6 +37,27 @@ class PageListTest : public CBrowserTest
     CPageTabStrip& Tabs() const { return Frame().TabStrip(); }
     QPoint Tab(int index) const { return Tabs().ItemRect(index).center(); }
     QPoint Glyph(int index) const { return Tabs().GlyphBox(index).center(); }
+    QPoint BesideTheTabs() const { return {Tabs().width() - 4, Tabs().height() / 2}; }
+    int FirstShownTab() const { return Tabs().HitTest({4, Tabs().height() / 2}); }
+
+    // Through the window, which turns a right press into a request for the menu.
+    QMenu& RightClickTabs(const QPoint& point) const
+    {
+        QTest::mouseClick(Frame().windowHandle(), Qt::RightButton, {}, Tabs().mapTo(&Frame(), point));
+        [&] { WAIT_UNTIL(qobject_cast<QMenu*>(QApplication::activePopupWidget())); }();
+        return *qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+
+    void Choose(QMenu& menu, CommandId id) const
+    {
+        const QList<QAction*> actions = menu.actions();
+        const auto action =
+            std::find_if(actions.begin(), actions.end(), [id](QAction* a) { return a->data() == id; });
+        QVERIFY(action != actions.end());
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(*action).center());
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        QCoreApplication::processEvents(); // the command is queued
+    }
 
 private Q_SLOTS:
     void newPagesArePlacedAsTheOptionsSay()
@@ -88,14 +112,29 @@ private Q_SLOTS:
     {
         OpenPages("abc");
         View().SelectPage(0);
-        Tabs().m_nMenuTab = 1;
+        QMenu& menu = RightClickTabs(Tab(1));
         Open(Named('d'), OpenBehind);
         Open(Named('e'), OpenBehind);
         View().ClosePage(1);
-        Execute(Cmd::CloseTab);
+        Choose(menu, Cmd::CloseTab);
         QCOMPARE(Row(), "[a]dc");
         Execute(Cmd::CloseTab);
         QCOMPARE(Row(), "[a]dc");
+    }
+
+    void eachOpeningOfTheTabMenuActsOnTheTabClickedThen()
+    {
+        OpenPages("abcd");
+        QTest::mouseClick(&Tabs(), Qt::LeftButton, {}, Tab(1));
+        QTest::keyClick(&RightClickTabs(Tab(3)), Qt::Key_Escape);
+        Choose(RightClickTabs(BesideTheTabs()), Cmd::LockTab);
+        QVERIFY(Page(1).IsLocked());
+        QVERIFY(!Page(3).IsLocked());
+
+        Choose(RightClickTabs(Tab(2)), Cmd::LockTab);
+        QVERIFY(Page(2).IsLocked());
+        Choose(RightClickTabs(BesideTheTabs()), Cmd::CloseAllButThis);
+        QCOMPARE(Row(), "[b]c");
     }
 
     void closingReturnsToThePreviousPageAndSparesLockedOnes()
@@ -143,6 +182,49 @@ private Q_SLOTS:
         QCOMPARE(Row(), "[b]de");
         QTest::mouseDClick(Frame().windowHandle(), Qt::LeftButton, {}, Tabs().mapTo(&Frame(), Tab(2)));
         QCOMPARE(Row(), "[b]d");
+
+        // Where the button goes up decides.
+        QTest::mousePress(&Tabs(), Qt::LeftButton, {}, BesideTheTabs());
+        QTest::mouseRelease(&Tabs(), Qt::LeftButton, {}, Tab(1));
+        QCOMPARE(Row(), "b[d]");
+        QTest::mousePress(&Tabs(), Qt::LeftButton, {}, Tab(0));
+        QTest::mouseRelease(&Tabs(), Qt::LeftButton, {}, BesideTheTabs());
+        QCOMPARE(Row(), "b[d]");
+    }
+
+    void theWheelScrollsATabStripThatOverflows()
+    {
+        Start();
+        Frame().showNormal();
+        Frame().resize(Frame().minimumSizeHint().width(), Frame().height());
+        while (Tabs().ItemRect(View().PageCount() - 1).right() < 3 * Tabs().width())
+            View().OpenPage(BlankAddress, OpenBehind);
+        const int last = View().PageCount() - 1;
+        const auto turn = [this](QPoint angle) {
+            const QPoint point = Tab(FirstShownTab());
+            QWheelEvent wheel(point, Tabs().mapToGlobal(point), {}, angle, Qt::NoButton, {},
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(&Tabs(), &wheel);
+            return wheel.isAccepted();
+        };
+        QCOMPARE(FirstShownTab(), 0);
+
+        const int notch = QApplication::wheelScrollLines();
+        QVERIFY(turn({0, -120}));
+        QCOMPARE(FirstShownTab(), notch);
+        for (int step = 0; step < 4; ++step)
+            turn({0, -30}); // a touchpad turns a notch in small steps
+        QCOMPARE(FirstShownTab(), 2 * notch);
+        turn({120, 0});
+        QCOMPARE(FirstShownTab(), notch);
+        for (int notches = 0; notches < last; ++notches)
+            turn({0, -120});
+        QCOMPARE(Tabs().HitTest(Tab(last)), last);
+        QVERIFY(FirstShownTab() > 2 * notch);
+
+        while (View().PageCount() > 1)
+            View().ClosePage(0);
+        QVERIFY(!turn({0, -120})); // to the bar, when there is nothing to scroll
     }
 
     void dropsNavigateButNeverRunScripts()
@@ -158,6 +240,31 @@ private Q_SLOTS:
         Drop(Tabs(), data, Tab(0));
         Drop(Frame().AddressBox(), data);
         QCOMPARE(Row(), "c[b]c");
+    }
+
+    void aTabPulledOffTheStripTakesItsAddressAlong()
+    {
+        OpenPages("ab");
+        QStringList dragged;
+        const auto pull = [&](QPoint to, Qt::KeyboardModifiers keys) {
+            QTimer::singleShot(0, this, [&] {
+                if (const auto* drag = Tabs().findChild<QDrag*>())
+                    dragged << drag->mimeData()->text();
+                QTest::keyClick(&Frame(), Qt::Key_Escape);
+            });
+            QTest::mousePress(&Tabs(), Qt::LeftButton, {}, Tab(0));
+            QTest::mouseMove(&Tabs(), Tab(0) + QPoint(2, 2));
+            QMouseEvent move(QEvent::MouseMove, to, Tabs().mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                             keys);
+            QApplication::sendEvent(&Tabs(), &move);
+            QTest::mouseRelease(&Tabs(), Qt::LeftButton, {}, to);
+            QCoreApplication::processEvents();
+        };
+        pull(Tab(0) + QPoint(0, Tabs().height()), {});
+        pull(Tab(1), Qt::AltModifier);
+        pull(Tab(1), {}); // along the strip
+        QCOMPARE(dragged, QStringList(2, Page(0).GetLocationURL()));
+        QCOMPARE(Row(), "a[b]");
     }
 
     void tabsShrinkUntilTheyAreNarrow()

@@ -3,6 +3,8 @@
 #include "support/BrowserTest.h"
 #include "tools/dialogs/EditBoxDlg.h"
 
+#include <QPlainTextEdit>
+#include <QStringEncoder>
 #include <cstring>
 
 namespace {
@@ -87,12 +89,38 @@ private Q_SLOTS:
         QCOMPARE(QRect(Editor().pos(), Editor().size()), QRect(600, 400, 300, 200));
     }
 
+    void notesOfOtherSystemsAreReadAndWrittenBack_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        const QString chinese = "中文笔记\n第二行：提醒我\n";
+        QTest::newRow("gbk") << QByteArray(
+                                    QStringEncoder("gbk").encode(QString(chinese).replace("\n", "\r\n")))
+                             << chinese;
+        QTest::newRow("latin-1") << QByteArray("Caf\xe9 cr\xe8me\nd\xe9j\xe0 vu\n")
+                                 << "Café crème\ndéjà vu\n";
+        QStringEncoder utf16("utf-16le", QStringEncoder::Flag::WriteBom);
+        QTest::newRow("utf-16 with a mark") << QByteArray(utf16(chinese)) << chinese;
+    }
+
+    void notesOfOtherSystemsAreReadAndWrittenBack()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        PutFile(Notes(), content);
+        StartAndType("a");
+        QCOMPARE(Editor().findChild<QPlainTextEdit*>()->toPlainText(), "a" + text);
+        Quit();
+        QCOMPARE(ReadFile(Notes()), QString("a" + text).replace("\n", "\r\n").toUtf8());
+        QVERIFY(!QFile::exists(Notes("EditBox[1].txt")));
+    }
+
     void aFileThatCannotBeReadSurvives()
     {
-        PutFile(Notes(), "\xD6\xD0\xCE\xC4");
+        QDir().mkpath(Notes() + "/inside");
         StartAndType("a");
         Quit();
-        QCOMPARE(ReadFile(Notes()), "\xD6\xD0\xCE\xC4");
+        QVERIFY(QFileInfo(Notes() + "/inside").isDir());
         QVERIFY(ReadFile(Notes("EditBox[1].txt")).value().startsWith('a'));
     }
 

@@ -1,3 +1,4 @@
+#include "common/Product.h"
 #include "platform/desktop/EchoSocket.h"
 #include "support/BrowserTest.h"
 #include "tools/net/PingDlg.h"
@@ -34,13 +35,16 @@ private Q_SLOTS:
         QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
         Server().ServePage("/version.txt", "<p>Sign in to our network");
         QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
-        Server().ServePage("/version.txt", "2002091901");
+        Server().Endless("/version.txt", "text/plain");
+        QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
+        QVERIFY(!QApplication::overrideCursor());
+        Server().ServePage("/version.txt", Product::BuildStamp);
         QVERIFY(MessageOf(Cmd::CheckNewVersion).endsWith("is the latest version."));
 
-        Server().ServePage("/version.txt", "2003010501\r\n");
+        Server().ServePage("/version.txt", "2100010501\r\n");
         Dialogs().AnswerQuestion(QMessageBox::Yes);
         QVERIFY(
-            MessageOf(Cmd::CheckNewVersion).startsWith("New version had been released on 2003, 01, 05\n"));
+            MessageOf(Cmd::CheckNewVersion).startsWith("New version had been released on 2100, 01, 05\n"));
         WAIT_FOR_EQUAL(Addresses(), QStringList{Server().Url("/download/")});
         QVERIFY(!QApplication::overrideCursor());
     }

@@ -13,6 +13,7 @@
 #include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace {
 
@@ -23,6 +24,19 @@ QByteArray Fingerprint(const QUrl& address)
     return QCryptographicHash::hash(address.toEncoded(), QCryptographicHash::Sha256);
 }
 
+// With pictures off, the engine still draws those that it has in a cache. The pages that are saved as
+// archives keep theirs, and so have no such filter.
+class CPictureFilter : public QWebEngineUrlRequestInterceptor
+{
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override
+    {
+        if (request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeImage &&
+            !CEngine::Instance().GetDownloadControl().testFlag(DownloadFlag::Images))
+            request.block(true);
+    }
+};
+
 } // namespace
 
 CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().WebProfile()), m_owner(owner)
@@ -32,6 +46,8 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
     };
     followSoundFlag();
     connect(&CEngine::Instance(), &CEngine::DownloadControlChanged, this, followSoundFlag);
+    static CPictureFilter pictureFilter;
+    setUrlRequestInterceptor(&pictureFilter);
 
     connect(this, &QWebEnginePage::authenticationRequired, this,
             [this](const QUrl& site, QAuthenticator* answer) {

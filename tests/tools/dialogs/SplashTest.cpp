@@ -1,0 +1,84 @@
+#include "platform/desktop/Folders.h"
+#include "support/BrowserTest.h"
+#include "tools/dialogs/SplashDlg.h"
+
+class SplashTest : public CBrowserTest
+{
+    Q_OBJECT
+
+    static QPointer<CSplashDlg> Splash()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* splash = qobject_cast<CSplashDlg*>(window))
+                return splash;
+        }
+        return nullptr;
+    }
+
+private Q_SLOTS:
+    void anAnimatedLogoPlaysThroughOnceStartUpIsOver()
+    {
+        Start(); // with our logo, which is animated
+        QPointer<CSplashDlg> splash = Splash();
+        QVERIFY(splash && splash->isVisible() && splash->IsAnimatedGif());
+        QList<int> drawn;
+        connect(splash, &CAnimPicture::FrameDrawn, this, [&drawn](int index) { drawn.append(index); });
+        WAIT_UNTIL(!splash || !splash->isVisible());
+        QVERIFY(drawn.size() >= 2);
+        QCOMPARE(drawn.last(), 0); // round to the first frame, and no further
+        WAIT_UNTIL(!splash);
+    }
+
+    void inputEndsItAndAStillLogoGoesAtOnce()
+    {
+        Start();
+        QPointer<CSplashDlg> splash = Splash();
+        QVERIFY(splash && splash->isVisible());
+        QTest::keyClick(&Frame(), Qt::Key_Shift);
+        QVERIFY(!splash || !splash->isVisible());
+        Quit();
+
+        const QString still = QDir::home().filePath("still.png");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(still));
+        Profile::Write(LogoSetting, still);
+        Start();
+        splash = Splash();
+        QVERIFY(!splash || !splash->isVisible());
+    }
+
+    void aLargeLogoIsShrunkToTheScreen_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QSize>("fitted");
+        QTest::addColumn<QRect>("fittedFrame");
+        QTest::newRow("wide and tall") << QSize(4000, 3000) << QRect(2000, 1500, 2000, 1500)
+                                       << QSize(1200, 900) << QRect(600, 450, 600, 450);
+        QTest::newRow("tall") << QSize(100, 2000) << QRect(0, 0, 100, 2000) << QSize(45, 900)
+                              << QRect(0, 0, 45, 900);
+        QTest::newRow("a thin line stays seen")
+            << QSize(8000, 10) << QRect(0, 0, 8000, 10) << QSize(1280, 1) << QRect(0, 0, 1280, 1);
+        QTest::newRow("small enough")
+            << QSize(400, 220) << QRect(8, 40, 386, 180) << QSize(400, 220) << QRect(8, 40, 386, 180);
+    }
+
+    void aLargeLogoIsShrunkToTheScreen()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QRect, frame);
+        QFETCH(QSize, fitted);
+        QFETCH(QRect, fittedFrame);
+        Film film;
+        film.size = size;
+        film.frames.append({QImage(frame.size(), QImage::Format_ARGB32), frame});
+        const Film shrunk = FitInto(film, {1280, 900});
+        QCOMPARE(shrunk.size, fitted);
+        QCOMPARE(shrunk.frames[0].m_area, fittedFrame);
+        QCOMPARE(shrunk.frames[0].m_picture.size(), fittedFrame.size());
+    }
+};
+
+REGISTER_TEST(SplashTest);
+#include "SplashTest.moc"
