@@ -143,10 +143,6 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>缓存(&amp;E)</translation>
     </message>
     <message>
-        <source>Coo&amp;kies</source>
-        <translation>Cookie(&amp;K)</translation>
-    </message>
-    <message>
         <source>F&amp;ile search history</source>
         <translation>文件搜索记录(&amp;I)</translation>
     </message>
@@ -205,6 +201,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>Desktop</source>
         <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Coo&amp;kies and site data</source>
+        <translation>Cookie 和网站数据(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -1102,14 +1102,6 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>清除所有上网痕迹</translation>
     </message>
     <message>
-        <source>C&amp;ookies</source>
-        <translation>Cookie(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Delete all cookies</source>
-        <translation>删除所有 Cookie</translation>
-    </message>
-    <message>
         <source>&amp;Cache</source>
         <translation>缓存(&amp;C)</translation>
     </message>
@@ -1469,6 +1461,14 @@ Warning: this program is protected by law and by international treaties.</source
         <source>&amp;Recycle Bin</source>
         <translation>回收站(&amp;R)</translation>
     </message>
+    <message>
+        <source>C&amp;ookies and Site Data</source>
+        <translation>Cookie 和网站数据(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Delete all cookies, and all that sites keep of their own</source>
+        <translation>删除所有 Cookie，以及网站自行保存的全部数据</translation>
+    </message>
 </context>
 <context>
     <name>CCommandToolBar</name>
@@ -1671,6 +1671,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>The notes stay in this window until you discard them. Cancel keeps the program open, so that you can save them elsewhere with Save As.</source>
         <translation>便笺会留在此窗口中，直到您将其丢弃。选择“取消”可让程序保持打开，以便用“另存为”将便笺保存到别处。</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>保存在 %1</translation>
     </message>
 </context>
 <context>
