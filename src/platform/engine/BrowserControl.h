@@ -70,8 +70,9 @@ public:
     void SetZoom(double factor);
     void SetDropHandler(PageDropHandler* handler);
 
-    bool CanGoBack() const;
-    bool CanGoForward() const;
+    // Nothing while the history cannot be read, as in a window that its opener has just made.
+    std::optional<bool> CanGoBack() const;
+    std::optional<bool> CanGoForward() const;
     bool IsNavigating() const { return m_phase != Phase::Idle; }
 
     // The address shown or, until its document arrives, the one that Navigate() was given.
@@ -81,6 +82,8 @@ public:
 
     CDocument GetDocument() { return CDocument(*this); }
     bool HasDocument() const;
+    // A window made by a page's script shows nothing until it holds a document of its own.
+    bool AwaitsFirstDocument() const { return m_placeholder != nullptr; }
 
     // For the other classes of this folder.
     CEnginePage& EnginePage() const { return *m_page; }
@@ -129,6 +132,9 @@ private:
     void OnDocumentArrived();
     void EndLoad(bool failed);
     void ShowFailure(const QString& text);
+    void AwaitFirstDocument();
+    void OnMaybeCommitted();
+    void SettleWrittenDocument();
 
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
     void OnReport(const QString& kind, const QJsonObject& details);
@@ -139,6 +145,8 @@ private:
     std::unique_ptr<CEnginePage> m_page;
     std::unique_ptr<CEngineView> m_view;
     QLabel* m_failure = nullptr; // covers the view when the engine has no error page to show
+    QWidget* m_placeholder = nullptr;
+    bool m_settling = false;
     Phase m_phase = Phase::Idle;
     QString m_requestedAddress;
     std::function<void()> m_heldStart;

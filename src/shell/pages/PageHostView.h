@@ -215,6 +215,8 @@ private:
     CPageArray m_pages;
     int m_nCurrent = 0;
     std::optional<ClickedElement> m_pLastClicked;
+    mutable bool m_canGoBack = false;
+    mutable bool m_canGoForward = false;
     DownloadControl m_dwDownloadControl;
     CCustomControlSite m_site{m_frame};
 
