@@ -21,6 +21,7 @@ QString Temporary();
 
 QString Documents();
 QString Desktop();
+QString Pictures();
 QString Downloads();
 
 // Makes a folder, with those above it, and closes it to other users.

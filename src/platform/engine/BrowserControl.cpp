@@ -75,6 +75,7 @@ void CBrowserControl::ConnectPage()
     connect(page, &CEnginePage::linkHovered, this, &CBrowserControl::StatusTextChange);
     connect(page, &CEnginePage::ScriptError, this, &CBrowserControl::ScriptError);
     connect(page, &CEnginePage::MessageShowing, this, &CBrowserControl::MessageShowing);
+    connect(page, &CEnginePage::DialogOpening, this, &CBrowserControl::DialogOpening);
     // The dialog is modal, so a page that asks again and again would lock the user out of the browser.
     connect(page, &CEnginePage::printRequested, this, [this] {
         if (std::exchange(m_mayPrint, false))
@@ -132,6 +133,7 @@ void CBrowserControl::Navigate(const QString& address)
 // Just after a change of proxy a navigation has to wait. A later one takes its place, and Stop() drops it.
 void CBrowserControl::StartWhenRouted(std::function<void()> start)
 {
+    m_unpromptedFavoritesLeft = UnpromptedFavorites;
     m_heldStart = std::move(start);
     CEngine::Instance().RouteGate().WhenOpen(this, [this] {
         if (const auto held = std::exchange(m_heldStart, {}); held && !m_closed)
@@ -362,14 +364,13 @@ void CBrowserControl::OnReport(const QString& kind, const QJsonObject& details)
         OnDocumentArrived();
     } else if (kind == "click") {
         m_mayPrint = true;
-        Q_EMIT ElementClicked({details["isActive"].toBool(), details["textIsInActive"].toBool(),
-                               details["activeTag"].toString(), details["activeText"].toString()});
+        Q_EMIT ElementClicked({details["opensWindows"].toBool(), details["text"].toString()});
     } else if (kind == "forget-click") {
         Q_EMIT ClickForgotten();
     } else if (kind == "submit") {
         Q_EMIT ClickForgotten();
         Q_EMIT FormSubmittedByKey();
-    } else if (kind == "add-favorite") {
+    } else if (kind == "add-favorite" && (details["prompted"].toBool() || m_unpromptedFavoritesLeft-- > 0)) {
         Q_EMIT AddFavoriteCalled(details["address"].toString(), details["title"].toString());
     }
 }

@@ -24,13 +24,12 @@ enum SecurityLevel
     SecurityEncrypted = 6,
 };
 
-// The element that the user clicked or pressed Enter on, beside the active one (which has the focus).
+// What the user has just clicked, or pressed Enter or Space on. It is forgotten as soon as the page has
+// answered the input.
 struct ClickedElement
 {
-    bool isActive = false;
-    bool textIsInActive = false;
-    QString activeTag;
-    QString activeText;
+    bool opensWindows = false; // a link or a control of the page, which may ask for a window
+    QString text;              // of that link or control
 };
 
 struct NewWindowRequest
@@ -85,7 +84,8 @@ public:
     // A window made by a page's script shows nothing until it holds a document of its own.
     bool AwaitsFirstDocument() const { return m_placeholder != nullptr; }
 
-    // For the other classes of this folder.
+    // For the other classes of this folder. A load is started through StartWhenRouted() when the user asks
+    // for it.
     CEnginePage& EnginePage() const { return *m_page; }
     void StartWhenRouted(std::function<void()> start);
 
@@ -112,12 +112,17 @@ Q_SIGNALS:
 
     void ScriptError(const QString& message, const QString& source, int line);
     void MessageShowing(const QString& text, bool& suppress); // before the page's alert()
+    void DialogOpening();                                     // before any dialog that the page asks for
+    // Each brings up a modal dialog. A page that calls unasked is heard a few times, in all its frames
+    // together, until the user moves it on.
     void AddFavoriteCalled(const QString& address, const QString& title);
 
     // A right click on the page's background; the receiver adds the commands that act on a page.
     void PageMenuOpening(QMenu& menu);
 
 private:
+    static constexpr int UnpromptedFavorites = 5;
+
     enum class Phase
     {
         Idle,
@@ -147,6 +152,7 @@ private:
     QLabel* m_failure = nullptr; // covers the view when the engine has no error page to show
     QWidget* m_placeholder = nullptr;
     bool m_settling = false;
+    int m_unpromptedFavoritesLeft = UnpromptedFavorites;
     Phase m_phase = Phase::Idle;
     QString m_requestedAddress;
     std::function<void()> m_heldStart;

@@ -108,8 +108,9 @@ void CWMain::ShowAtStartup()
 
 void CWMain::OnOpenRequest(const QString& name)
 {
-    if (!QApplication::activeModalWidget() && !name.isEmpty())
-        OpenPage(ResolveShortcut(name), ReuseBlank);
+    const auto address = ResolveShortcut(name);
+    if (!QApplication::activeModalWidget() && !name.isEmpty() && address)
+        OpenPage(*address, ReuseBlank);
     BringToFront();
 }
 

@@ -27,7 +27,8 @@ public:
 
     const CCommandTarget& Commands() const { return m_commands; }
 
-    // From OnCreate() to DestroyPages() there is always a page.
+    // From OnCreate() to DestroyPages() there is always a page. The list of pages is saved soon after it
+    // changes, so that a crash loses none.
     void OnCreate();
     void SaveSession() const;
     void DestroyPages();
@@ -85,6 +86,7 @@ private:
     void RememberClosedPage(int index);
     void RemovePageWindow(int index);
     void RenumberPages();
+    void SaveSessionSoon();
     void BindPageListCommands();
     void OnNewWindow();
     void OnClosePage();
@@ -219,6 +221,7 @@ private:
     mutable bool m_canGoForward = false;
     DownloadControl m_dwDownloadControl;
     CCustomControlSite m_site{m_frame};
+    QTimer m_sessionSaver;
 
     // Made when first used, and owned by the frame
     CFindDlg* m_pFindDlg = nullptr;

@@ -4,6 +4,8 @@
 #include "platform/engine/BrowserControl.h"
 #include "shell/pages/PageState.h"
 
+#include <QTimer>
+
 class CPageHostView;
 class CWMain;
 
@@ -50,6 +52,7 @@ private:
     void OnNewWindow2(NewWindowRequest& request);
 
     void SetTabImageUnlessLocked(TabImage image);
+    void ShowTitle();
 
     CWMain& m_frame;
     CPageHostView& m_view;
@@ -58,4 +61,7 @@ private:
     int m_nIndex = -1;
     bool m_isPopup = false;
     bool m_inDesignMode = false;
+    // A page may change its title all the time, and every caption costs the desktop dear.
+    QTimer m_titleShown;
+    bool m_titleIsWaiting = false;
 };

@@ -1,4 +1,16 @@
+#include "common/Product.h"
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
+#include "platform/engine/detail/EnginePage.h"
 #include "support/BrowserTest.h"
+#include "tools/dialogs/OpenUrlDlg.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QUuid>
+
+#include <csignal>
 
 // Pages written to crash, flood or fool the browser, driven by the user's real input.
 class HostilePagesTest : public CBrowserTest
@@ -14,6 +26,20 @@ class HostilePagesTest : public CBrowserTest
             View().resize(View().size() + QSize(index % 2 ? -7 : 7, 5));
             QTest::qWait(50);
         }
+    }
+
+    // The engine keeps the order of a page's messages, so a title set now follows all that it did before.
+    void WaitForPageMessages(CWebBrowser2& page)
+    {
+        const QString mark = QUuid::createUuid().toString();
+        Evaluate(page, "document.title = '" + mark + "'");
+        WAIT_FOR_EQUAL(page.Title(), mark);
+    }
+
+    bool AnyPageHasRunTheScript() const
+    {
+        return std::ranges::any_of(View().Pages(),
+                                   [](const CWebBrowser2* page) { return page->Title() == "Ran"; });
     }
 
 private Q_SLOTS:
@@ -52,6 +78,210 @@ private Q_SLOTS:
         if (!shown.isEmpty())
             WAIT_FOR_EQUAL(popup.Title(), shown);
         VisitEveryPage();
+    }
+
+    // Each row waits until the page's timer has had three chances after the user's input.
+    void timersCannotRideOnAClick_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("button that does nothing") << "<button id=x onclick=''>Nothing</button>"
+                                                  << "#x";
+        QTest::newRow("link to the page itself") << "<a id=x href=#>Top</a>"
+                                                 << "#x";
+        QTest::newRow("text field") << "<input id=x>"
+                                    << "#x";
+    }
+
+    void timersCannotRideOnAClick()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, target);
+        Server().Stall("/popup");
+        OpenHtml(html.toUtf8() +
+                 "<script>var ticks = 0; setInterval(() => { ++ticks; window.open('/popup') }, 100)"
+                 "</script>");
+        Click(target);
+        const int ticks = Evaluate("ticks").toInt();
+        WAIT_UNTIL(Evaluate("ticks").toInt() > ticks + 3);
+        WaitForPageMessages(Page());
+        QCOMPARE(View().PageCount(), 1);
+    }
+
+    void spaceActsAsEnterOnAButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Space") << int(Qt::Key_Space);
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+    }
+
+    void spaceActsAsEnterOnAButton()
+    {
+        QFETCH(int, key);
+        Server().Stall("/popup");
+        OpenHtml("<button autofocus onclick=window.open('/popup')>Open it</button>");
+        Click("body");
+        Evaluate("document.querySelector('button').focus()");
+        Press(QKeySequence(key));
+        WAIT_FOR_EQUAL(View().PageCount(), 2);
+        QCOMPARE(Frame().TabStrip().ItemText(1), "Open it...");
+    }
+
+    void aRevivedPageKeepsOurScripts()
+    {
+        Server().Stall("/popup");
+        OpenHtml("<a id=x target=_blank href=/popup>A long link text</a>"
+                 "<form action=/sent method=post><textarea name=t></textarea></form>");
+        ::kill(static_cast<pid_t>(Page().EnginePage().renderProcessPid()), SIGKILL);
+        WAIT_FOR_EQUAL(Page().State(), PageStateFailed);
+        Execute(Cmd::Refresh);
+        WAIT_UNTIL(Page().State() == PageStateNormal && !Page().IsNavigating());
+
+        QCOMPARE(Evaluate("typeof external.addFavorite"), "function");
+        Click("#x");
+        WAIT_FOR_EQUAL(View().PageCount(), 2);
+        Click("textarea");
+        Type("hi");
+        Press(Qt::CTRL | Qt::Key_Return);
+        WAIT_UNTIL(!Server().RequestsFor("/sent").isEmpty());
+    }
+
+    void aTitleStormChangesTheCaptionAFewTimesASecond()
+    {
+        OpenHtml("<script>var left = 600; var storm = setInterval(() => {"
+                 "  for (let i = 0; i < 200; ++i) document.title = 'Storm ' + i;"
+                 "  if (--left === 0) { clearInterval(storm); document.title = 'Calm'; }"
+                 "}, 1)</script>");
+        QSignalSpy captions(&Frame(), &QWidget::windowTitleChanged);
+        QElapsedTimer clock;
+        clock.start();
+        WAIT_FOR_EQUAL(Frame().windowTitle(), QString("Calm - ") + Product::FullName);
+        QCOMPARE(Frame().TabStrip().ItemText(0), "Calm");
+        QVERIFY2(captions.size() <= 2 + clock.elapsed() / 200, qPrintable(QString::number(captions.size())));
+    }
+
+    void directionMarksInATitleTurnNoOtherText()
+    {
+        OpenHtml("<title>\u202eRTL\u2066x\u2069</title>");
+        WAIT_FOR_EQUAL(Frame().windowTitle(), QString("RTLx - ") + Product::FullName);
+    }
+
+    void unaskedFavoritesStopAtTheCapForTheWholePage()
+    {
+        OpenHtml("");
+        QSignalSpy calls(&Page(), &CBrowserControl::AddFavoriteCalled);
+        Page().Navigate(Server().ServePage(
+            "/frames", "<script>var calls = 0; for (let i = 0; i < 12; ++i) {"
+                       "  const frame = document.createElement('iframe');"
+                       "  frame.srcdoc = '<script>external.addFavorite(\"http://a.test/' + i + '\", \"A\");"
+                       "    ++parent.calls<' + '/script>';"
+                       "  document.documentElement.append(frame);"
+                       "}</script>"));
+        WaitForLoad(Page());
+        Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
+        WAIT_FOR_EQUAL(Evaluate("calls").toInt(), 12);
+        WAIT_FOR_EQUAL(calls.size(), 5);
+
+        Execute(Cmd::Refresh);
+        WaitForLoad(Page());
+        WAIT_FOR_EQUAL(Evaluate("calls").toInt(), 12);
+        WAIT_FOR_EQUAL(calls.size(), 10);
+    }
+
+    void aBackgroundPageShowsItselfBeforeItAsks()
+    {
+        Server().Stall("/popup");
+        OpenHtml("<button onclick=\"setTimeout(() => alert('Me'), 1500)\">Later</button>");
+        Click("button");
+        OpenHtml("<title>Other</title>");
+        QCOMPARE(View().CurrentIndex(), 1);
+        Dialogs().OnNext([this](QDialog& dialog) {
+            QCOMPARE(View().CurrentIndex(), 0);
+            dialog.reject();
+        });
+        WAIT_UNTIL(Dialogs().IsDone());
+        QCOMPARE(View().CurrentIndex(), 0);
+    }
+
+    void aPageDragCopiesNoFile()
+    {
+        const QString secret = PutFile(QDir::homePath() + "/secret.png", "secret");
+        OpenHtml("<div id=x draggable=true style='width:200px;height:100px;background:red' "
+                 "ondragstart=\"event.dataTransfer.setData('text/uri-list', 'file://" +
+                 secret.toUtf8() +
+                 "')\">Drag</div><div id=y style='width:400px;height:200px;background:blue'></div>");
+        const auto centre = [this](const QString& id) {
+            const QVariantList box =
+                Evaluate("var r = document.getElementById('" + id +
+                         "').getBoundingClientRect(); [r.x + r.width / 2, r.y + r.height / 2]")
+                    .toList();
+            return Page().mapToGlobal(QPoint(box[0].toInt(), box[1].toInt()));
+        };
+        const QPoint from = centre("x");
+        const QPoint to = centre("y");
+        Click("#y");
+        auto drag = std::make_unique<QProcess>();
+        drag->start("xdotool", {"mousemove",
+                                "--sync",
+                                QString::number(from.x()),
+                                QString::number(from.y()),
+                                "mousedown",
+                                "1",
+                                "sleep",
+                                "0.3",
+                                "mousemove",
+                                QString::number(from.x() + 20),
+                                QString::number(from.y() + 20),
+                                "sleep",
+                                "0.3",
+                                "mousemove",
+                                QString::number(to.x()),
+                                QString::number(to.y()),
+                                "sleep",
+                                "0.3",
+                                "mousemove",
+                                QString::number(to.x() + 5),
+                                QString::number(to.y()),
+                                "sleep",
+                                "0.3",
+                                "mouseup",
+                                "1"});
+        WAIT_UNTIL(drag->state() == QProcess::NotRunning);
+        QTest::qWait(500);
+        QCOMPARE(QDir(Folders::Pictures()).entryList(QDir::Files), QStringList());
+    }
+
+    void scriptAddressesFromOutsideRunNothing()
+    {
+        const QByteArray script = "javascript:void(document.title='Ran')";
+        const QString shortcut =
+            PutFile(QDir::homePath() + "/run.url", "[InternetShortcut]\nURL=" + script + "\n");
+        for (const QString& argument : {QString(script), shortcut}) {
+            Start({argument});
+            OpenHtml("<title>Site</title>");
+            WaitForPageMessages(Page());
+            QVERIFY(!AnyPageHasRunTheScript());
+            Quit();
+        }
+
+        OpenHtml("<title>Site</title>");
+        QVERIFY(WaitForExit(*Launch({shortcut})));
+        QVERIFY(WaitForExit(*Launch({script})));
+        Dialogs().OnNext<COpenUrlDlg>([&](COpenUrlDlg& dialog) {
+            dialog.findChild<QComboBox*>()->setEditText(shortcut);
+            dialog.accept();
+        });
+        Execute(Cmd::Open);
+        WaitForPageMessages(Page());
+        QVERIFY(!AnyPageHasRunTheScript());
+
+        // Typed, it acts as in the address box.
+        Dialogs().OnNext<COpenUrlDlg>([&](COpenUrlDlg& dialog) {
+            dialog.findChild<QComboBox*>()->setEditText(script);
+            dialog.accept();
+        });
+        Execute(Cmd::Open);
+        WAIT_FOR_EQUAL(Page().Title(), "Ran");
     }
 };
 
