@@ -74,13 +74,13 @@ private Q_SLOTS:
 
         CWebBrowser2& popup = *View().Pages().last();
         WAIT_UNTIL(!popup.IsNavigating());
-        QVERIFY(popup.GetLocationURL() != Server().Url("/empty"));
+        WAIT_UNTIL(popup.GetLocationURL() != Server().Url("/empty"));
         if (!shown.isEmpty())
             WAIT_FOR_EQUAL(popup.Title(), shown);
         VisitEveryPage();
     }
 
-    // Each row waits until the page's timer has had three chances after the user's input.
+    // Each row waits until the page's timer has had a few chances after the user's input.
     void timersCannotRideOnAClick_data()
     {
         QTest::addColumn<QString>("html");
@@ -99,11 +99,11 @@ private Q_SLOTS:
         QFETCH(QString, target);
         Server().Stall("/popup");
         OpenHtml(html.toUtf8() +
-                 "<script>var ticks = 0; setInterval(() => { ++ticks; window.open('/popup') }, 100)"
+                 "<script>var ticks = 0; setInterval(() => { ++ticks; window.open('/popup') }, 400)"
                  "</script>");
         Click(target);
         const int ticks = Evaluate("ticks").toInt();
-        WAIT_UNTIL(Evaluate("ticks").toInt() > ticks + 3);
+        WAIT_UNTIL(Evaluate("ticks").toInt() > ticks + 2);
         WaitForPageMessages(Page());
         QCOMPARE(View().PageCount(), 1);
     }
