@@ -55,8 +55,9 @@ public:
 
     void ReopenClosedPage(int slot);
 
-    // Shows the dialog that adds a favourite, unless it is open already, and returns at once.
-    void AddFavorite(const QString& address, const QString& title);
+    // Shows the dialog that adds a favourite, unless it is open already, and returns at once. A page that
+    // asks for it is made current first, so that the user sees which one asks.
+    void AddFavorite(const QString& address, const QString& title, CWebBrowser2* asker = nullptr);
 
     // What pages may load and run. Setting stores it, applying tells the engine, and open pages obey once
     // they are refreshed.

@@ -188,10 +188,18 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(calls.size(), 10);
     }
 
+    void aBackgroundPageShowsItselfBeforeItAsks_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::newRow("message") << "alert('Me')";
+        QTest::newRow("confirmation") << "confirm('Me?')";
+        QTest::newRow("favourite") << "external.addFavorite('http://a.test/', 'Me')";
+    }
+
     void aBackgroundPageShowsItselfBeforeItAsks()
     {
-        Server().Stall("/popup");
-        OpenHtml("<button onclick=\"setTimeout(() => alert('Me'), 1500)\">Later</button>");
+        QFETCH(QString, question);
+        OpenHtml("<button onclick=\"setTimeout(() => " + question.toUtf8() + ", 1500)\">Later</button>");
         Click("button");
         OpenHtml("<title>Other</title>");
         QCOMPARE(View().CurrentIndex(), 1);
