@@ -14,6 +14,7 @@ namespace {
 
 // A burst of changes, as when many pages open at once, costs one write.
 constexpr int SessionSaveDelayMs = 1000;
+constexpr int LongestClickMs = 1000;
 
 } // namespace
 
@@ -22,6 +23,9 @@ CPageHostView::CPageHostView(CWMain& frame) : QWidget(&frame), m_frame(frame)
     m_sessionSaver.setSingleShot(true);
     m_sessionSaver.setInterval(SessionSaveDelayMs);
     connect(&m_sessionSaver, &QTimer::timeout, this, &CPageHostView::SaveSession);
+    m_clickExpiry.setSingleShot(true);
+    m_clickExpiry.setInterval(LongestClickMs);
+    connect(&m_clickExpiry, &QTimer::timeout, this, &CPageHostView::ForgetLastClick);
     LoadDownloadFlags();
     BindFavoritesCommands();
     BindCloningCommands();

@@ -223,6 +223,9 @@ private:
     DownloadControl m_dwDownloadControl;
     CCustomControlSite m_site{m_frame};
     QTimer m_sessionSaver;
+    // The page takes a click back as soon as it has answered it, unless its input ends elsewhere, as in a
+    // dialog. Then this does.
+    QTimer m_clickExpiry;
 
     // Made when first used, and owned by the frame
     CFindDlg* m_pFindDlg = nullptr;
