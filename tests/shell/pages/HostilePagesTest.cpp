@@ -80,6 +80,43 @@ private Q_SLOTS:
         VisitEveryPage();
     }
 
+    // What a user does to a page whose renderer has gone, or to a window that has no document of its own yet.
+    void brokenPagesTakeEveryCommand_data()
+    {
+        QTest::addColumn<bool>("killRenderer");
+        QTest::newRow("renderer gone") << true;
+        QTest::newRow("window waiting for its first document") << false;
+    }
+
+    void brokenPagesTakeEveryCommand()
+    {
+        QFETCH(bool, killRenderer);
+        Profile::Write(Settings::NewWindowActive, true);
+        Server().Stall("/stalled");
+        OpenHtml("<button onclick=\"window.open('/stalled')\">Open</button>");
+        if (killRenderer) {
+            ::kill(static_cast<pid_t>(Page().EnginePage().renderProcessPid()), SIGKILL);
+            WAIT_FOR_EQUAL(Page().State(), PageStateFailed);
+        } else {
+            Click("button");
+            WAIT_FOR_EQUAL(View().PageCount(), 2);
+            QVERIFY(Page().AwaitsFirstDocument());
+        }
+
+        for (const CommandId id : {Cmd::GoBack, Cmd::GoForward, Cmd::Stop, Cmd::EditSelectAll, Cmd::EditCopy,
+                                   Cmd::AutoScroll, Cmd::DesignMode, Cmd::ViewSource, Cmd::ViewText}) {
+            View().SelectPage(View().PageCount() - 1);
+            Execute(id);
+            Frame().InvalidateStates();
+        }
+        for (const MenuListId list : {MenuListId::BackHistory, MenuListId::ForwardHistory,
+                                      MenuListId::Encodings, MenuListId::UpLevels})
+            MenuTexts(list);
+        VisitEveryPage();
+        for (CWebBrowser2* page : View().Pages())
+            WaitForLoad(*page);
+    }
+
     // Each row waits until the page's timer has had a few chances after the user's input.
     void timersCannotRideOnAClick_data()
     {
