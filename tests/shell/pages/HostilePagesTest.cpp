@@ -24,7 +24,7 @@ class HostilePagesTest : public CBrowserTest
             View().SelectPage(index);
             Frame().InvalidateStates();
             View().resize(View().size() + QSize(index % 2 ? -7 : 7, 5));
-            QTest::qWait(50);
+            QCoreApplication::processEvents();
         }
     }
 
@@ -48,15 +48,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("script");
         QTest::addColumn<bool>("inFront");
         QTest::addColumn<QString>("shown"); // in the new window's document once it has settled
+        QTest::addColumn<bool>("blocker");
         const QString replaced = "window.open('javascript:\"<title>Replaced</title>\"')";
         const QString written = "var w = window.open('', 'x'); w.document.write('<title>Written</title>')";
-        QTest::newRow("replaced by a script, in front") << replaced << true << "Replaced";
-        QTest::newRow("replaced by a script, behind") << replaced << false << "Replaced";
-        QTest::newRow("written, behind") << written << false << "Written";
-        QTest::newRow("written, in front") << written << true << "Written";
-        QTest::newRow("written, opener closes") << written + "; window.close()" << false << "Written";
-        QTest::newRow("data address") << "window.open('data:text/html,<title>Data</title>')" << false << "";
-        QTest::newRow("answered with no content") << "window.open('/empty')" << false << "";
+        QTest::newRow("replaced by a script, in front") << replaced << true << "Replaced" << true;
+        QTest::newRow("replaced by a script, behind") << replaced << false << "Replaced" << true;
+        QTest::newRow("written, behind") << written << false << "Written" << true;
+        QTest::newRow("written, in front") << written << true << "Written" << true;
+        QTest::newRow("written, opener closes") << written + "; window.close()" << false << "Written" << true;
+        QTest::newRow("written by a timer, blocker off")
+            << "setTimeout(() => { " + written + " })" << false << "Written" << false;
+        QTest::newRow("data address")
+            << "window.open('data:text/html,<title>Data</title>')" << false << "" << true;
+        QTest::newRow("answered with no content") << "window.open('/empty')" << false << "" << true;
     }
 
     void windowsThatNeverLoadSurvive()
@@ -64,7 +68,9 @@ private Q_SLOTS:
         QFETCH(QString, script);
         QFETCH(bool, inFront);
         QFETCH(QString, shown);
+        QFETCH(bool, blocker);
         Profile::Write(Settings::NewWindowActive, inFront);
+        Profile::Write(Settings::KillPopup, blocker);
         Server().Serve("/empty", {.status = "204 No Content"});
         OpenHtml("<button onclick=go()>Go</button><script>function go() { " + script.toUtf8() +
                  " }</script>");
@@ -292,7 +298,8 @@ private Q_SLOTS:
                                 "mouseup",
                                 "1"});
         WAIT_UNTIL(drag->state() == QProcess::NotRunning);
-        QTest::qWait(500);
+        // Inside the program a file's address is a link like any other.
+        WAIT_FOR_EQUAL(Addresses().value(1), QUrl::fromLocalFile(secret).toString());
         QCOMPARE(QDir(Folders::Pictures()).entryList(QDir::Files), QStringList());
     }
 
