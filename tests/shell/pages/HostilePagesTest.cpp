@@ -52,6 +52,8 @@ private Q_SLOTS:
         const QString replaced = "window.open('javascript:\"<title>Replaced</title>\"')";
         const QString written = "var w = window.open('', 'x'); w.document.write('<title>Written</title>')";
         QTest::newRow("replaced by a script, in front") << replaced << true << "Replaced" << true;
+        QTest::newRow("titled by a script, in front")
+            << "window.open('javascript:document.title=\\\"x\\\"')" << true << "" << true;
         QTest::newRow("replaced by a script, behind") << replaced << false << "Replaced" << true;
         QTest::newRow("written, behind") << written << false << "Written" << true;
         QTest::newRow("written, in front") << written << true << "Written" << true;
