@@ -164,8 +164,11 @@ private Q_SLOTS:
     {
         QFETCH(int, key);
         Server().Stall("/popup");
-        OpenHtml("<button autofocus onclick=window.open('/popup')>Open it</button>");
+        OpenHtml("<button onclick=window.open('/popup')>Open it</button>"
+                 "<script>addEventListener('mouseup', () => window.clicked = true)</script>");
+        // So that the keys go to the page.
         Click("body");
+        WAIT_UNTIL(Evaluate("window.clicked").toBool());
         Evaluate("document.querySelector('button').focus()");
         Press(QKeySequence(key));
         WAIT_FOR_EQUAL(View().PageCount(), 2);
