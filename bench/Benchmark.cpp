@@ -1,5 +1,6 @@
 #include "Measuring.h"
 
+#include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/UrlHistory.h"
@@ -7,16 +8,41 @@
 #include "support/BrowserTest.h"
 #include "tools/panels/AnalyzeTree.h"
 #include "tools/panels/FavoriteFiles.h"
+#include "tools/proxy/ProxyList.h"
+#include "tools/proxy/ProxySettings.h"
+#include "tools/proxy/ProxySwitcher.h"
+
+#include <QDirIterator>
+
+#include "platform/kit/CommandMenu.h"
 
 namespace {
 
 constexpr int Rounds = 25;
 constexpr int SettleMs = 3000;
 constexpr int IdleMs = 30000;
+constexpr int LongestRunMs = 300000;
+
+// Where Debian's python3.11-doc puts the documentation, and its index of all names.
+constexpr auto DocumentationFolder = "/usr/share/doc/python3.11/html";
+constexpr auto WholeIndex = "/genindex-all.html";
 
 QString Against(double ours, double other, const char* unit)
 {
     return QString::asprintf("%.1f against %.1f %s", ours, other, unit);
+}
+
+// The event loop runs while it waits, for longer than a test would.
+bool RunUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > LongestRunMs)
+            return false;
+        LetRun(10);
+    }
+    return true;
 }
 
 QByteArray Article(int items)
@@ -131,6 +157,35 @@ class Benchmark : public CBrowserTest
         Execute(id);
         QCoreApplication::sendPostedEvents();
         return Milliseconds(timer);
+    }
+
+    // The slowest of a few openings, the first among them, each building the menu as its pop-up does.
+    double MenuOpeningMs(MenuListId list)
+    {
+        QList<double> times;
+        for (int i = 0; i < 5; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            CCommandMenu menu(Frame().Router(), MenuLayout{list}, nullptr);
+            menu.Rebuild();
+            times.append(Milliseconds(timer));
+        }
+        return std::ranges::max(times);
+    }
+
+    // Opens the menu with each of two sizes of a file, written by `put` before a start.
+    void CompareMenuOpenings(const QString& work, MenuListId list, const std::function<void(int tenths)>& put)
+    {
+        QMap<int, double> times;
+        for (const int tenths : {1, 10}) {
+            put(tenths);
+            Start();
+            times[tenths] = MenuOpeningMs(list);
+            Quit();
+        }
+        Report(work + ", against 10 times smaller", Against(times[10], times[1], "ms"), times[10] / times[1],
+               2, "x");
+        Report(work + ", slowest opening", {}, times[10], 100, "ms");
     }
 
     void MeasureGrowth(const QString& work, const std::function<void(int items)>& runAndWait)
@@ -248,6 +303,64 @@ private Q_SLOTS:
         });
     }
 
+    // A long real page from a package, and its first tenth, with their styles and scripts.
+    void highlightLongPage()
+    {
+        const QString documentation = "/usr/share/doc/python3.11/html";
+        const std::optional<QByteArray> page = ReadFile(documentation + "/library/stdtypes.html");
+        if (!page)
+            QSKIP("No long page to mark: the package python3.11-doc is missing");
+        const QString copy = QDir::homePath() + "/documentation";
+        QDir().mkpath(copy + "/_static");
+        for (const QString& name : QDir(documentation + "/_static").entryList(QDir::Files))
+            QFile::copy(documentation + "/_static/" + name, copy + "/_static/" + name);
+        const qsizetype body = page->indexOf("<body");
+        const QMap<QString, QByteArray> pages{
+            {"long", *page}, {"tenth", page->left(page->indexOf("<dl", body + (page->size() - body) / 10))}};
+
+        // The engine reports each task of the page that took 50 ms or more. A timer of the page's, set
+        // again and again, finds the longest wait for a turn, which covers shorter tasks too.
+        QMap<QString, QList<double>> longestTask;
+        QMap<QString, QList<double>> longestWait;
+        QMap<QString, QList<double>> wholeTime;
+        for (int round = 0; round < 5; ++round) {
+            for (const auto& [name, html] : pages.asKeyValueRange()) {
+                Open(QUrl::fromLocalFile(PutFile(copy + "/library/" + name + ".html", html)).toString());
+                LetRun(SettleMs / 3);
+                Evaluate(
+                    "var longestTask = 0;"
+                    "new PerformanceObserver(list => list.getEntries().forEach(task =>"
+                    "    longestTask = Math.max(longestTask, task.duration))).observe({type: 'longtask'});"
+                    "var longestWait = 0; var last = performance.now();"
+                    "(function tick() { const now = performance.now();"
+                    "                   longestWait = Math.max(longestWait, now - last);"
+                    "                   last = now; setTimeout(tick, 0); })()");
+                QElapsedTimer timer;
+                timer.start();
+                for (const char* words : {"e", ""}) {
+                    Frame().SearchBox().setEditText(words);
+                    Execute(Cmd::HighlightWords);
+                    WaitForPageText();
+                }
+                wholeTime[name].append(Milliseconds(timer));
+                LetRun(SettleMs / 30);
+                longestTask[name].append(Evaluate("longestTask").toDouble());
+                longestWait[name].append(Evaluate("longestWait").toDouble());
+                Execute(Cmd::ClosePage);
+            }
+        }
+        for (const auto& [work, times] :
+             {std::pair("longest page task, marking and clearing \"e\"", longestTask),
+              std::pair("longest wait of a page's timer meanwhile", longestWait)}) {
+            Report(work, Against(Median(times["long"]), Median(times["tenth"]), "ms"), Median(times["long"]),
+                   50, "ms");
+        }
+        const double whole = Median(wholeTime["long"]);
+        const double tenth = Median(wholeTime["tenth"]);
+        Report("the same, until done, page against its tenth", Against(whole, tenth, "ms"), whole / tenth, 12,
+               "x");
+    }
+
     void analysis()
     {
         MeasureGrowth("analysis", [this](int items) {
@@ -255,6 +368,80 @@ private Q_SLOTS:
             const QTreeWidgetItem* root = Frame().findChild<CAnalyzeTree*>()->topLevelItem(0);
             WAIT_UNTIL(root->child(root->childCount() - 1)->childCount() == items);
         });
+    }
+
+    void hugeFiles()
+    {
+        CompareMenuOpenings("Search menu, 1,000,000 engines", MenuListId::SearchEngines, [](int tenths) {
+            QByteArray lines;
+            for (int i = 0; i < tenths * 100'000; ++i)
+                lines +=
+                    "Engine " + QByteArray::number(i) + "|http://engine.test/search?q={keywords}&n=1\r\n";
+            PutFile(Folders::ProgramFile("SearchEngines.ini"), lines);
+        });
+        CompareMenuOpenings("Favorites menu, a 150 MB shortcut", MenuListId::Favorites, [](int tenths) {
+            QByteArray shortcut =
+                "[InternetShortcut]\r\n" + QByteArray("; padding\r\n").repeated(tenths * 1'500'000);
+            PutFile(GetFavoritesFolder() + "/huge.url", shortcut + "URL=http://site.test/\r\n");
+        });
+    }
+
+    void proxyList()
+    {
+        constexpr qsizetype ListBytes = 50 * 1024 * 1024;
+        QByteArray list;
+        list.reserve(ListBytes + 100);
+        for (int n = 0; list.size() < ListBytes; ++n) {
+            list +=
+                "proxy" + QByteArray::number(n) + ".example:" + QByteArray::number(1 + n % 65535) + "\r\n";
+            if (n % 50 == 0)
+                list += "# not a proxy\r\n";
+        }
+        PutFile(ProxyList::Path(), list);
+        Profile::Write(ProxySettings::Enable, 1);
+        Profile::Write(ProxySettings::Current, "proxy0.example:1");
+        Profile::Write(ProxySettings::Rotate, true);
+        Profile::Write(ProxySettings::RotationPeriod, 1);
+        Start();
+        int rotations = 0;
+        connect(Frame().findChild<CProxySwitcher*>(), &CProxySwitcher::Changed, this, [&] { ++rotations; });
+        const CStallWatch watch;
+        QVERIFY(RunUntil([&] { return rotations >= 10; }));
+        Report("rotation on a 50 MB list: longest stall", QString("%1 rotations").arg(rotations),
+               watch.LongestMs(), 100, "ms");
+
+        QElapsedTimer timer;
+        timer.start();
+        const qsizetype items = MenuTexts(MenuListId::Proxies).size();
+        Report("opening the Proxies menu on it", QString("%1 items").arg(items), Milliseconds(timer), 100,
+               "ms");
+    }
+
+    void linkCheck()
+    {
+        if (!QFileInfo::exists(DocumentationFolder + QString(WholeIndex)))
+            QSKIP("python3.11-doc is not installed, so there is no index to check");
+        for (QDirIterator file(DocumentationFolder, QDir::Files, QDirIterator::Subdirectories);
+             file.hasNext();) {
+            const QString path = file.next();
+            Server().Handle(path.mid(qstrlen(DocumentationFolder)), [path](const HttpRequest& request,
+                                                                           QTcpSocket& socket) {
+                QFile content(path);
+                std::ignore = content.open(QIODevice::ReadOnly);
+                const QByteArray body = request.method == "HEAD" ? QByteArray() : content.readAll();
+                CLoopbackServer::Reply(socket, {body, "text/html"});
+            });
+        }
+        Open(Server().Url(WholeIndex));
+        const qsizetype before = Server().Requests().size();
+        QElapsedTimer timer;
+        timer.start();
+        Execute(Cmd::ScanLinks);
+        QVERIFY(RunUntil([&] { return PaneText(CMainStatusBar::TextPane).startsWith("Links checked"); }));
+        const double seconds = Milliseconds(timer) / 1000;
+        const qsizetype requests = Server().Requests().size() - before;
+        Report("link check of the Python index of all names", QString("%1 requests").arg(requests), seconds,
+               30, "s");
     }
 
     void openAndClose()

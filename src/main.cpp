@@ -1,3 +1,4 @@
+#include "platform/desktop/System.h"
 #include "shell/app/BrowserApp.h"
 
 #include <QApplication>
@@ -8,10 +9,10 @@ int main(int argc, char* argv[])
     CBrowserApp::PrepareProcess();
     std::function<void()> finish = [] {};
     const auto afterApplication = qScopeGuard([&finish] { finish(); });
-    const QApplication qt(argc, argv);
+    const QApplication qt(argc, argv); // takes out the arguments that are Qt's
 
     CBrowserApp app;
-    if (const auto exitCode = app.InitInstance(QApplication::arguments().mid(1)))
+    if (const auto exitCode = app.InitInstance(ArgumentsOf(argc, argv)))
         return *exitCode;
 
     // Unlike quit(), exit() ends the event loops of open dialogs too, and asks no window for its consent.

@@ -108,6 +108,14 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The folder %1 is in use, or cannot be written.</source>
         <translation>文件夹 %1 正在使用或无法写入。</translation>
     </message>
+    <message>
+        <source>Addresses that other programs open with Wayfarer cannot reach this window: %1</source>
+        <translation>其他程序用 Wayfarer 打开的地址无法到达此窗口：%1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 was damaged. It has been moved to %2, and the program starts with the default settings.</source>
+        <translation>设置文件 %1 已损坏。它已被移至 %2，程序将以默认设置启动。</translation>
+    </message>
 </context>
 <context>
     <name>CBrowserControl</name>
@@ -1660,6 +1668,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The notes cannot be written to %1: %2</source>
         <translation>无法将便笺写入 %1：%2</translation>
     </message>
+    <message>
+        <source>The notes stay in this window until you discard them. Cancel keeps the program open, so that you can save them elsewhere with Save As.</source>
+        <translation>便笺会留在此窗口中，直到您将其丢弃。选择“取消”可让程序保持打开，以便用“另存为”将便笺保存到别处。</translation>
+    </message>
 </context>
 <context>
     <name>CFavoriteFolderBox</name>
@@ -1884,6 +1896,21 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>This key would be taken from &quot;%1&quot;.</source>
         <translation>此快捷键将从“%1”移走。</translation>
+    </message>
+</context>
+<context>
+    <name>CLinkCheck</name>
+    <message>
+        <source>Link check stopped.</source>
+        <translation>链接检查已停止。</translation>
+    </message>
+    <message>
+        <source>Links checked: %1 addresses.</source>
+        <translation>链接检查完毕：%1 个地址。</translation>
+    </message>
+    <message>
+        <source>Checking links: %1 of %2 addresses...</source>
+        <translation>正在检查链接：%1 / %2 个地址...</translation>
     </message>
 </context>
 <context>
@@ -2357,6 +2384,10 @@ Do you want to download it now?</source>
     <message>
         <source>Each page is saved as one .MHT file, with its pictures and embedded objects.</source>
         <translation>每个页面连同其图片和嵌入对象保存为一个 .MHT 文件。</translation>
+    </message>
+    <message>
+        <source>A file name cannot be empty or begin with a dot.</source>
+        <translation>文件名不能为空，也不能以点开头。</translation>
     </message>
 </context>
 <context>
@@ -2935,6 +2966,14 @@ Do you want to download it now?</source>
 %2</source>
         <translation>无法保存 %1。
 %2</translation>
+    </message>
+    <message>
+        <source>The source of this page could not be read.</source>
+        <translation>无法读取此网页的源代码。</translation>
+    </message>
+    <message>
+        <source>No text editor could be started, so the page shows the file.</source>
+        <translation>无法启动文本编辑器，因此在网页中显示该文件。</translation>
     </message>
 </context>
 <context>

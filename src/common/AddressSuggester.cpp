@@ -67,7 +67,8 @@ void CAddressSuggester::OnTextEdited(const QString& text)
     const bool grew = !std::exchange(m_typed, text).startsWith(text);
     const QStringList suggestions = text.isEmpty() ? QStringList() : SuggestionsFor(text);
 
-    m_suggestions.setStringList(Profile::Read(WebSettings::AutoSuggest) ? suggestions : QStringList());
+    m_suggestions.setStringList(WebSettings::IsOnUnlessNo(WebSettings::AutoSuggest) ? suggestions
+                                                                                    : QStringList());
     if (m_suggestions.rowCount() == 0) {
         popup()->hide();
     } else {
@@ -77,7 +78,7 @@ void CAddressSuggester::OnTextEdited(const QString& text)
 
     QLineEdit* edit = m_box.lineEdit();
     if (grew && !suggestions.isEmpty() && edit->cursorPosition() == text.size() &&
-        Profile::Read(WebSettings::AppendCompletion)) {
+        WebSettings::IsOnUnlessNo(WebSettings::AppendCompletion)) {
         const QString rest = RestOf(suggestions.first(), text).value_or(QString());
         edit->setText(text + rest);
         edit->setSelection(static_cast<int>(text.size()), static_cast<int>(rest.size()));

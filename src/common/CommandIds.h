@@ -193,10 +193,9 @@ inline constexpr CommandRange TextSizes{TextLargest, TextSmallest};
 inline constexpr CommandRange DownloadOptions{LoadSounds, LoadAnimations};
 
 // Items of generated lists
-inline constexpr CommandRange Favorites{4096, 8191};
 inline constexpr CommandRange WebDirectoryItems{12288, 16128};
+inline constexpr CommandRange Characters{16384, 24575}; // as many as a menu can hold
 inline constexpr CommandRange SearchWords{24576, 24656};
-inline constexpr CommandRange Characters{24657, 24704};
 inline constexpr CommandRange ClosedPages{25088, 25103};
 inline constexpr CommandRange NewsClients{25104, 25119};
 inline constexpr CommandRange ContactsClients{25120, 25135};

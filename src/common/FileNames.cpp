@@ -1,5 +1,7 @@
 #include "common/FileNames.h"
 
+#include "platform/desktop/Files.h"
+
 #include "platform/kit/PlainText.h"
 
 #include <QFileInfo>
@@ -39,10 +41,39 @@ QString MakeUsableFileName(QString name)
                                                          : CutToBytes(name, LongestKeptBytes).trimmed();
 }
 
+namespace {
+
+// Number 0 is the base alone. `number` ends as the one taken.
+QString FirstFreePath(const QString& folder, const QString& base, const QString& extension, int& number)
+{
+    const auto path = [&] {
+        return folder + '/' + base + (number > 0 ? '[' + QString::number(number) + ']' : QString()) +
+               extension;
+    };
+    QString free = path();
+    while (Exists(free)) {
+        ++number;
+        free = path();
+    }
+    return free;
+}
+
+} // namespace
+
 QString FreeFilePath(const QString& folder, const QString& base, const QString& extension)
 {
-    QFileInfo file(folder + '/' + base + extension);
-    for (int number = 1; file.exists() || file.isSymLink(); ++number)
-        file.setFile(folder + '/' + base + '[' + QString::number(number) + ']' + extension);
-    return file.filePath();
+    int number = 0;
+    return FirstFreePath(folder, base, extension, number);
+}
+
+CFreeFilePaths::CFreeFilePaths(QString folder, QString extension)
+    : m_folder(std::move(folder)), m_extension(std::move(extension))
+{}
+
+QString CFreeFilePaths::Take(const QString& base)
+{
+    int& number = m_nextNumber[base];
+    QString path = FirstFreePath(m_folder, base, m_extension, number);
+    ++number;
+    return path;
 }

@@ -5,15 +5,20 @@
 #include "platform/engine/ProxySignIn.h"
 
 #include <QNetworkAccessManager>
+#include <QPointer>
+#include <QSaveFile>
+#include <QTimer>
 #include <QUrl>
 
 #include <chrono>
+#include <memory>
 
 struct HttpResult
 {
     int status = 0;  // 0 when no answer came, or the transfer broke
-    QByteArray body; // of a GET with a status below 400
+    QByteArray body; // of a GET with a status below 400; of a saved one, its first bytes
     QString summary; // of a HEAD: one line, or the headers for a status of 400 or more
+    bool saved = false;
 
     bool IsSuccess() const { return status >= 200 && status < 300; }
     bool IsSuccessOrChoice() const { return IsSuccess() || status == 300; }
@@ -21,10 +26,20 @@ struct HttpResult
 
 // One object serves one task, and one request at a time. Deleting it abandons the request. A callback comes
 // from the event loop, and may start the next request or delete the fetcher.
+//
+// A server decides nothing about what we keep: a body larger than the size limit, or an exchange that
+// outlasts the deadline, fails as a broken transfer does.
 class CHttpFetcher : public QObject
 {
 public:
     using Callback = std::function<void(const HttpResult&)>;
+    using Acceptance = std::function<bool(const QByteArray& firstBytes)>;
+
+    static constexpr qint64 DefaultSizeLimit = 16 * 1024 * 1024;
+    static constexpr std::chrono::seconds DefaultDeadline{120};
+
+    // How many bytes the first bytes of a saved body hold.
+    static constexpr qsizetype SavedHeadSize = 4096;
 
     enum class Redirects
     {
@@ -37,6 +52,13 @@ public:
     // How long a server may be silent before the request fails.
     void SetStallTimeout(std::chrono::milliseconds timeout);
 
+    // How long a whole request may take, redirections included, and how large its body may be once unpacked.
+    void SetDeadline(std::chrono::milliseconds deadline) { m_deadline.setInterval(deadline); }
+    void SetSizeLimit(qint64 bytes) { m_sizeLimit = bytes; }
+
+    // Ends the request in hand at once, and its callback never comes.
+    void Abort();
+
     // The cookie goes to the host of `address` alone, and that of an https address never goes in the clear.
     void SetCookie(const QUrl& address, const QString& name, const QString& value);
 
@@ -44,6 +66,10 @@ public:
     void Get(const QUrl& address, Redirects redirects, Callback done);
     void GetUrl(const QString& address, Callback done);
     void Head(const QUrl& address, Callback done);
+
+    // Writes the body to `path` as it arrives. Only a whole body that `accept` takes replaces the file there,
+    // and the result says so; otherwise the file is as it was.
+    void Save(const QUrl& address, const QString& path, Acceptance accept, Callback done);
 
 private:
     struct Cookie
@@ -59,6 +85,8 @@ private:
         Redirects redirects;
         Callback done;
         int redirectCount = 0;
+        QString path; // where the body goes, when it is saved
+        Acceptance accept;
     };
 
     void Start(Request request);
@@ -66,12 +94,27 @@ private:
     void Send();
     QNetworkRequest Compose() const;
     QByteArray CookiesFor(const QUrl& address) const;
+    void OnMetaData(QNetworkReply& reply);
+    void OnReadyRead(QNetworkReply& reply);
     void OnFinished(QNetworkReply& reply);
+    HttpResult ResultOf(QNetworkReply& reply);
+    bool Keep(const QByteArray& bytes, bool isFinal);
     void Redirect(const QUrl& target);
+    void DropReply();
     void Finish(const HttpResult& result = {});
 
     QNetworkAccessManager m_session;
     CProxySignIn m_signIn;
     QList<Cookie> m_cookies;
     Request m_request{};
+    qint64 m_sizeLimit = DefaultSizeLimit;
+    QTimer m_deadline;
+
+    // A callback of an aborted request, and a look-up or a question that answers late, is ignored.
+    quint64 m_requestNumber = 0;
+    quint64 m_attempt = 0;
+    QPointer<QNetworkReply> m_reply;
+    QByteArray m_body;
+    qint64 m_received = 0;
+    std::unique_ptr<QSaveFile> m_file;
 };

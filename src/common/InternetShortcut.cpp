@@ -9,6 +9,10 @@ namespace {
 
 constexpr QByteArrayView Section("[InternetShortcut]");
 
+// Shortcuts hold a few short lines. An address beyond the head of a huge file is not looked for, since the
+// menu that lists the file reads it at every opening.
+constexpr qsizetype ShortcutHead = 64 * 1024;
+
 QByteArray UrlLine(QString address)
 {
     return "URL=" + address.remove('\r').remove('\n').toUtf8();
@@ -60,7 +64,7 @@ bool IsInternetShortcut(const QString& name)
 QString ReadInternetShortcut(const QString& path)
 {
     bool inSection = false;
-    for (const QString& fullLine : ReadLines(path).value_or(QStringList())) {
+    for (const QString& fullLine : ReadLineHead(path, ShortcutHead).value_or(QStringList())) {
         const QString line = fullLine.trimmed();
         if (line.startsWith('['))
             inSection = line.compare("[InternetShortcut]", Qt::CaseInsensitive) == 0;

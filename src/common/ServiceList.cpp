@@ -5,15 +5,24 @@
 
 #include <QUrl>
 
-std::optional<ServiceList> ReadServiceList(const QString& file)
+namespace {
+
+// Room for the entries of the longest menu, each with a long template.
+constexpr qsizetype ServiceListHead = 1 << 20;
+
+} // namespace
+
+std::optional<ServiceList> ReadServiceList(const QString& file, qsizetype most)
 {
-    const auto lines = ReadLines(Folders::ProgramFile(file));
+    const auto lines = ReadLineHead(Folders::ProgramFile(file), ServiceListHead);
     if (!lines)
         return std::nullopt;
 
     ServiceList entries;
     bool separated = false;
     for (const QString& line : *lines) {
+        if (entries.size() >= most)
+            break;
         if (const qsizetype bar = line.indexOf('|'); bar > 0)
             entries.append({line.first(bar), line.sliced(bar + 1), std::exchange(separated, false)});
         else
@@ -24,7 +33,7 @@ std::optional<ServiceList> ReadServiceList(const QString& file)
 
 std::optional<ServiceEntry> ReadServiceEntry(const QString& file, qsizetype number)
 {
-    const ServiceList entries = ReadServiceList(file).value_or(ServiceList());
+    const ServiceList entries = ReadServiceList(file, number + 1).value_or(ServiceList());
     return number >= 0 && number < entries.size() ? std::optional(entries[number]) : std::nullopt;
 }
 

@@ -16,8 +16,9 @@ struct ServiceEntry
 
 using ServiceList = QList<ServiceEntry>;
 
-// `file` is below the program folder. Nothing when it cannot be read.
-std::optional<ServiceList> ReadServiceList(const QString& file);
+// `file` is below the program folder. Nothing when it cannot be read. Only the first `most` entries are
+// read, since a menu shows no more, and only the head of a long file.
+std::optional<ServiceList> ReadServiceList(const QString& file, qsizetype most);
 std::optional<ServiceEntry> ReadServiceEntry(const QString& file, qsizetype number);
 
 // Filling in a template.

@@ -1,5 +1,6 @@
 #include "common/HttpFetcher.h"
 
+#include "platform/desktop/Files.h"
 #include "platform/engine/ProcessProxy.h"
 #include "platform/engine/WebSettings.h"
 #include "support/BrowserTest.h"
@@ -107,6 +108,85 @@ private Q_SLOTS:
         Profile::Write(WebSettings::Offline, true);
         QCOMPARE(Get(Server().ServePage("/offline", "page")).status, 0);
         QVERIFY(Server().RequestsFor("/offline").isEmpty());
+    }
+
+    void hostileBodiesEndWithinTheirBounds()
+    {
+        const qint64 residentBefore = ResidentBytes();
+        CHttpFetcher small;
+        small.SetSizeLimit(1024 * 1024);
+        QCOMPARE(Get(Server().Endless("/endless"), std::move(small)).status, 0);
+
+        const QString announced =
+            ServeRaw("/announced", "HTTP/1.1 200 OK\r\nContent-Length: 99999999\r\n\r\nx");
+        CHttpFetcher honest;
+        honest.SetSizeLimit(1000);
+        QCOMPARE(Get(announced, std::move(honest)).status, 0);
+
+        QElapsedTimer clock;
+        clock.start();
+        CHttpFetcher hurried;
+        hurried.SetDeadline(500ms);
+        QCOMPARE(Get(Server().Trickle("/trickle", 20ms), std::move(hurried)).status, 0);
+        QCOMPARE_LT(clock.elapsed(), 5000);
+
+        // The default limit holds too, however fast the server talks.
+        QCOMPARE(Get(Server().Endless("/endless-again")).status, 0);
+        QCOMPARE_LT(PeakResidentBytes() - residentBefore, 200 * 1024 * 1024);
+        WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
+    }
+
+    void unpacksWhatTheServerPacked()
+    {
+        const QByteArray text = QByteArray("a picture of text ").repeated(1000);
+        QProcess gzip;
+        gzip.start("gzip", {"-c"});
+        gzip.write(text);
+        gzip.closeWriteChannel();
+        QVERIFY(gzip.waitForFinished());
+        for (const auto& [encoding, packed] : {std::pair{"gzip", gzip.readAllStandardOutput()},
+                                               std::pair{"deflate", qCompress(text).mid(4)}}) {
+            const QString address = Server().Serve(
+                QString("/") + encoding,
+                {packed, "image/jpeg", "200 OK", {QByteArray("Content-Encoding: ") + encoding}});
+            QVERIFY2(Get(address).body == text, encoding);
+        }
+    }
+
+    void abortEndsTheRequestAtOnce()
+    {
+        CHttpFetcher fetcher;
+        bool called = false;
+        fetcher.GetUrl(Server().Endless("/endless"), [&](const HttpResult&) { called = true; });
+        WAIT_FOR_EQUAL(Server().OpenConnections(), 1);
+        fetcher.Abort();
+        WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
+        QVERIFY(!called);
+    }
+
+    void savesOnlyAWholeAcceptedBody()
+    {
+        const QString path = PutFile(QDir::homePath() + "/saved/file", "old");
+        const auto save = [&](const QString& address, bool accept = true) {
+            CHttpFetcher fetcher;
+            fetcher.SetSizeLimit(1024 * 1024);
+            return Await([&](auto done) {
+                fetcher.Save(
+                    QUrl(address), path, [accept](const QByteArray&) { return accept; }, done);
+            });
+        };
+        QVERIFY(!save(Server().Endless("/endless")).saved);
+        QVERIFY(!save(Server().ServePage("/refused", "new"), false).saved);
+        QVERIFY(!save(Server().Url("/missing")).saved);
+        QCOMPARE(ReadFile(path), "old");
+
+        const QByteArray big(CHttpFetcher::SavedHeadSize * 3, 'b');
+        const HttpResult result = save(Server().ServePage("/big", big));
+        QVERIFY(result.saved);
+        QCOMPARE(result.body, big.first(CHttpFetcher::SavedHeadSize));
+        QCOMPARE(ReadFile(path), big);
+        QCOMPARE(QDir(QDir::homePath() + "/saved").entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"file"});
     }
 
     void headSummary_data()

@@ -2,6 +2,7 @@
 
 #include "platform/engine/ProcessProxy.h"
 #include "platform/engine/detail/EnginePage.h"
+#include "platform/engine/detail/Scripts.h"
 
 #include <QMimeData>
 #include <QWebEngineScript>
@@ -119,6 +120,11 @@ QVariant CBrowserTest::Evaluate(CBrowserControl& page, const QString& script)
 QVariant CBrowserTest::Inspect(const QString& script) const
 {
     return EvaluateIn(QWebEngineScript::UserWorld, Page(), script);
+}
+
+void CBrowserTest::WaitForPageText() const
+{
+    WAIT_FOR_EQUAL(EvaluateIn(Scripts::World, Page(), "globalThis.pageTextPending ?? 0").toInt(), 0);
 }
 
 void CBrowserTest::Click(const QString& selector, Qt::MouseButton button) const

@@ -60,6 +60,9 @@ protected:
     // In a world of our own, which works with the page's scripts off.
     QVariant Inspect(const QString& script) const;
 
+    // Finding and marking words go on in the page, slice by slice, after their command has returned.
+    void WaitForPageText() const;
+
     // Input as the window system delivers it. Keys go to whatever has the focus.
     void Click(const QString& selector, Qt::MouseButton button = Qt::LeftButton) const;
     void Press(const QKeySequence& key) const;

@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QSslKey>
 #include <QSslServer>
+#include <QTimer>
 
 namespace {
 
@@ -46,6 +47,13 @@ std::optional<HttpRequest> ReadRequest(QTcpSocket& socket)
     return request;
 }
 
+constexpr qint64 StreamChunk = 64 * 1024;
+
+void StartEndlessHead(QTcpSocket& socket, const QByteArray& type)
+{
+    socket.write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nConnection: close\r\n\r\n");
+}
+
 } // namespace
 
 CLoopbackServer::CLoopbackServer(Scheme scheme)
@@ -56,8 +64,10 @@ CLoopbackServer::CLoopbackServer(Scheme scheme)
     m_port = m_server->serverPort();
     QObject::connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, [this] {
         QTcpSocket* socket = m_server->nextPendingConnection();
+        ++m_openConnections;
         QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { OnReadable(*socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        QObject::connect(socket, &QObject::destroyed, m_server.get(), [this] { --m_openConnections; });
     });
 }
 
@@ -75,6 +85,31 @@ QString CLoopbackServer::Handle(const QString& path, Handler handler)
 QString CLoopbackServer::Stall(const QString& path)
 {
     return Handle(path, [](const HttpRequest&, QTcpSocket&) {});
+}
+
+QString CLoopbackServer::Endless(const QString& path, const QByteArray& type)
+{
+    return Handle(path, [type](const HttpRequest&, QTcpSocket& socket) {
+        StartEndlessHead(socket, type);
+        const QByteArray chunk(StreamChunk, 'x');
+        const auto refill = [&socket, chunk] {
+            while (socket.state() == QAbstractSocket::ConnectedState &&
+                   socket.bytesToWrite() < 4 * StreamChunk)
+                socket.write(chunk);
+        };
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, refill);
+        refill();
+    });
+}
+
+QString CLoopbackServer::Trickle(const QString& path, std::chrono::milliseconds interval)
+{
+    return Handle(path, [interval](const HttpRequest&, QTcpSocket& socket) {
+        StartEndlessHead(socket, "text/html");
+        auto* timer = new QTimer(&socket);
+        QObject::connect(timer, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
+        timer->start(interval);
+    });
 }
 
 void CLoopbackServer::Reply(QTcpSocket& socket, const HttpResponse& response)

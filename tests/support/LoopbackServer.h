@@ -5,6 +5,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -44,6 +45,10 @@ public:
     QString Handle(const QString& path, Handler handler);
     QString Stall(const QString& path);
 
+    // Hostile answers: a body that never ends, and one that comes a byte at a time and never ends either.
+    QString Endless(const QString& path, const QByteArray& type = "image/gif");
+    QString Trickle(const QString& path, std::chrono::milliseconds interval);
+
     static void Reply(QTcpSocket& socket, const HttpResponse& response);
 
     // The engine takes any "*.test" host for this machine.
@@ -52,6 +57,9 @@ public:
 
     const QList<HttpRequest>& Requests() const { return m_requests; }
     QList<HttpRequest> RequestsFor(const QString& path) const;
+
+    // Of the connections that this server accepted.
+    int OpenConnections() const { return m_openConnections; }
 
     // The port refuses connections from here on.
     void Stop();
@@ -64,4 +72,5 @@ private:
     QList<HttpRequest> m_requests;
     std::unique_ptr<QTcpServer> m_server;
     quint16 m_port;
+    int m_openConnections = 0;
 };

@@ -22,7 +22,33 @@ bool IsInSandbox()
     return !sandbox.isEmpty() && QDir::homePath() == sandbox + "/home";
 }
 
+qint64 StatusFigure(const QByteArray& name)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("Cannot read the memory use");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith(name + ':'))
+            return line.mid(name.size() + 1).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
 } // namespace
+
+qint64 ResidentBytes()
+{
+    // The peak starts afresh here, so that what a step adds is not hidden by what came before it.
+    QFile peak("/proc/self/clear_refs");
+    if (peak.open(QIODevice::WriteOnly))
+        peak.write("5");
+    return StatusFigure("VmRSS");
+}
+
+qint64 PeakResidentBytes()
+{
+    return StatusFigure("VmHWM");
+}
 
 // QTest::qWaitFor() sleeps between any two events, which slows the engine down tenfold.
 bool WaitUntil(const std::function<bool()>& condition)
@@ -49,6 +75,18 @@ void ResetHome()
 {
     QDir::home().removeRecursively();
     QDir().mkpath(QDir::homePath());
+}
+
+double PeakMemoryMb()
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        qFatal("Cannot read the process's status");
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.sliced(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    qFatal("The process's status has no peak");
 }
 
 QString PutFile(const QString& path, const QByteArray& content)

@@ -30,5 +30,12 @@ bool RegisterTest(const char* name, std::function<std::unique_ptr<QObject>()> cr
 // Empties the sandbox's home folder.
 void ResetHome();
 
+// The most memory that this process has held so far, so that a test can bound what one step adds.
+double PeakMemoryMb();
+// Of this process: the memory that it holds now, and the most that it has held since ResidentBytes() was
+// last asked.
+qint64 ResidentBytes();
+qint64 PeakResidentBytes();
+
 // Writes a file, with the folders above it, and returns its path.
 QString PutFile(const QString& path, const QByteArray& content);

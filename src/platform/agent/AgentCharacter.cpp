@@ -7,13 +7,17 @@
 namespace {
 
 constexpr int BalloonLingerMs = 1500;
+constexpr int CachedPicturesKb = 48 << 10;
+
+// A window can't be given an empty shape: that would take its shape away. A pixel beside it shows nothing.
+const QRegion NothingShown(-1, -1, 1, 1);
 
 } // namespace
 
 CAgentCharacter::CAgentCharacter(CCharacter character)
     : QWidget(nullptr,
               Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-      m_character(std::move(character))
+      m_character(std::move(character)), m_pictures(CachedPicturesKb)
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -95,12 +99,28 @@ void CAgentCharacter::Begin(Activity activity, const QString& animation)
 void CAgentCharacter::ShowFrame(qsizetype index)
 {
     m_frame = index;
-    m_picture = m_character.Render(m_animation[index], devicePixelRatio());
-
-    // Without a compositor, what is transparent would be black. Clicks beside the figure pass through too.
-    setMask(QBitmap::fromImage(m_picture.scaled(size()).createAlphaMask()));
+    m_picture = PictureOf(m_animation[index]);
+    setMask(m_picture.shape);
     update();
     m_frameTimer.start(m_animation[index].durationMs);
+}
+
+// Drawing a frame is dear, and an animation shows the same few again and again.
+CAgentCharacter::Picture CAgentCharacter::PictureOf(const CharacterFrame& frame)
+{
+    const qreal scale = devicePixelRatio();
+    const QString key = QString::number(scale) + ' ' + frame.layers.join(' ');
+    if (const Picture* picture = m_pictures.object(key))
+        return *picture;
+
+    Picture picture{m_character.Render(frame, scale), {}};
+    // Without a compositor, what is transparent would be black. Clicks beside the figure pass through too.
+    picture.shape = QRegion(QBitmap::fromImage(picture.image.scaled(size()).createAlphaMask()));
+    if (picture.shape.isEmpty())
+        picture.shape = NothingShown;
+    m_pictures.insert(key, new Picture(picture),
+                      static_cast<qsizetype>(picture.image.sizeInBytes() >> 10) + 1);
+    return picture;
 }
 
 void CAgentCharacter::OnFrameOver()
@@ -138,7 +158,7 @@ void CAgentCharacter::SayNextSentence()
 
 void CAgentCharacter::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawImage(rect(), m_picture);
+    QPainter(this).drawImage(rect(), m_picture.image);
 }
 
 void CAgentCharacter::moveEvent(QMoveEvent*)

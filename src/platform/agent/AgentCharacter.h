@@ -5,6 +5,7 @@
 #include "platform/agent/Character.h"
 #include "platform/agent/Voice.h"
 
+#include <QCache>
 #include <QList>
 
 class CAgentCharacter : public QWidget
@@ -55,9 +56,17 @@ private:
     QList<std::function<void()>> m_requests;
     Activity m_activity = Activity::Idle;
 
+    struct Picture
+    {
+        QImage image;
+        QRegion shape;
+    };
+    Picture PictureOf(const CharacterFrame& frame);
+
     Animation m_animation;
     qsizetype m_frame = 0;
-    QImage m_picture;
+    QCache<QString, Picture> m_pictures; // of the frames shown lately, by their layers and scale
+    Picture m_picture;
     QTimer m_frameTimer;
 
     QString m_speech;

@@ -89,7 +89,11 @@ void CBalloon::FollowSpeaker()
     m_isAbove = speaker.top() - height() >= room.top();
     const int left =
         std::max(room.left(), std::min(speaker.center().x() - width() / 2, room.right() - width()));
-    move(left, m_isAbove ? speaker.top() - height() : speaker.bottom());
+    // A speaker as tall as the screen leaves room on neither side: the balloon then covers a part of it.
+    const int top = m_isAbove
+                        ? speaker.top() - height()
+                        : std::max(room.top(), std::min(speaker.bottom(), room.bottom() + 1 - height()));
+    move(left, top);
     m_tailX =
         std::max(CornerRadius, std::min(speaker.center().x() - left, width() - CornerRadius - TailHeight));
 

@@ -2,8 +2,10 @@
 
 #include "platform/desktop/Files.h"
 
+#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -13,12 +15,56 @@ constexpr int LargestSide = 512;
 constexpr int ShortestFrameMs = 20;
 constexpr int LongestFrameMs = 60000;
 
+// What a frame may cost to draw, and how much there is to draw: a frame is drawn once, on the interface
+// thread, and a picture of many elements is slow to read.
+constexpr int MostElements = 20000;
+constexpr int MostElementsInFrame = 2000;
+constexpr qsizetype MostLayersInFrame = 32;
+constexpr int MostFrames = 1000;
+
 bool IsUsableSide(qreal side)
 {
     return side >= 1 && side <= LargestSide;
 }
 
+// The number of elements in each element that has an id, itself included. Nothing when the picture is
+// damaged or holds too many.
+std::optional<QHash<QString, int>> CountElements(const QByteArray& picture)
+{
+    QHash<QString, int> elementsOfLayer;
+    QList<std::pair<QString, int>> open; // the id of each open element, and the count at its start
+    int count = 0;
+    QXmlStreamReader reader(picture);
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++count > MostElements)
+                return std::nullopt;
+            open.append({reader.attributes().value("id").toString(), count - 1});
+            break;
+        case QXmlStreamReader::EndElement:
+            if (const auto [id, start] = open.takeLast(); !id.isEmpty())
+                elementsOfLayer[id] = std::max(elementsOfLayer.value(id), count - start);
+            break;
+        default:
+            break;
+        }
+    }
+    if (reader.hasError())
+        return std::nullopt;
+    return elementsOfLayer;
+}
+
 } // namespace
+
+std::optional<CCharacter> CCharacter::Load(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
+        return std::nullopt;
+    // A device or a file that grows reports a size that it doesn't keep to.
+    return Parse(file.read(LargestFile + 1));
+}
 
 std::optional<CCharacter> CCharacter::Parse(const QByteArray& file)
 {
@@ -33,19 +79,24 @@ std::optional<CCharacter> CCharacter::Parse(const QByteArray& file)
     const QByteArray picture = file.sliced(pictureStart + 1);
     if (picture.contains("href"))
         return std::nullopt;
+    const std::optional<QHash<QString, int>> elementsOfLayer = CountElements(picture);
+    if (!elementsOfLayer)
+        return std::nullopt;
 
     CCharacter character;
     character.m_picture = std::make_shared<QSvgRenderer>(picture);
     const QSizeF size = character.m_picture->isValid() ? character.m_picture->viewBoxF().size() : QSizeF();
-    if (!IsUsableSide(size.width()) || !IsUsableSide(size.height()) || !character.ReadAnimations(lines))
+    if (!IsUsableSide(size.width()) || !IsUsableSide(size.height()) ||
+        !character.ReadAnimations(lines, *elementsOfLayer))
         return std::nullopt;
     character.m_size = size.toSize();
     return character;
 }
 
-bool CCharacter::ReadAnimations(const QStringList& lines)
+bool CCharacter::ReadAnimations(const QStringList& lines, const QHash<QString, int>& elementsOfLayer)
 {
     QString name;
+    int frames = 0;
     for (const QString& line : lines) {
         QStringList words = line.simplified().split(' ', Qt::SkipEmptyParts);
         if (words.isEmpty() || words.first().startsWith('#'))
@@ -56,9 +107,16 @@ bool CCharacter::ReadAnimations(const QStringList& lines)
         }
 
         const int duration = words.takeFirst().toInt();
-        const auto exists = [this](const QString& layer) { return m_picture->elementExists(layer); };
         if (name.isEmpty() || duration < ShortestFrameMs || duration > LongestFrameMs ||
-            !std::ranges::all_of(words, exists))
+            words.size() > MostLayersInFrame || ++frames > MostFrames)
+            return false;
+        int elements = 0;
+        for (const QString& layer : std::as_const(words)) {
+            if (!m_picture->elementExists(layer))
+                return false;
+            elements += elementsOfLayer.value(layer, 1);
+        }
+        if (elements > MostElementsInFrame)
             return false;
         m_animations[name].append({duration, words});
     }

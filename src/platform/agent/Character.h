@@ -24,7 +24,9 @@ public:
     static constexpr auto Idle = "Idle";
     static constexpr auto Speaking = "Speaking";
 
-    // Nothing when the file is of another format, or damaged.
+    // Nothing when the file is missing, too large, of another format, or damaged. Reads no more of it
+    // than a character may hold.
+    static std::optional<CCharacter> Load(const QString& path);
     static std::optional<CCharacter> Parse(const QByteArray& file);
 
     QSize Size() const { return m_size; }
@@ -34,7 +36,7 @@ public:
     QImage Render(const CharacterFrame& frame, qreal scale) const;
 
 private:
-    bool ReadAnimations(const QStringList& lines);
+    bool ReadAnimations(const QStringList& lines, const QHash<QString, int>& elementsOfLayer);
 
     QSize m_size;
     QHash<QString, Animation> m_animations;

@@ -1,12 +1,14 @@
 // Makes this program the user's web browser.
 #pragma once
 
+#include <QMap>
 #include <QString>
 
 namespace DefaultBrowser {
 
-// The desktop entry that opens HTML files now. Empty when there is none, or it is ours.
-QString OtherHandler();
+// For each type that the registration takes, the desktop entry that opens it now, where there is one and
+// it is not ours.
+QMap<QString, QString> OtherHandlers();
 
 // Works without the program being installed. On failure `error` gets the reason.
 bool Register(QString& error);

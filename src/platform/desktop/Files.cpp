@@ -7,22 +7,111 @@
 
 #include <filesystem>
 
-std::optional<QByteArray> ReadFile(const QString& path)
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <unicode/ucsdet.h>
+
+namespace {
+
+// The detector reads all that it is given, and a few pages of text tell it as much as a whole file.
+constexpr qsizetype DetectionSample = 64 * 1024;
+// Kept before the first byte that is not ASCII, so that the sample starts at a line or so of context.
+constexpr qsizetype SampleLead = 256;
+
+// Where a text that starts with ASCII begins to say something about its character set.
+QByteArrayView Sample(const QByteArray& text)
 {
-    // Opening a pipe or a device could wait for ever.
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+    const auto telling =
+        std::ranges::find_if(text, [](char c) { return static_cast<uchar>(c) >= 0x80 || c == '\x1b'; });
+    const qsizetype start = std::max<qsizetype>(0, (telling - text.begin()) - SampleLead);
+    return QByteArrayView(text).sliced(start, std::min(DetectionSample, text.size() - start));
+}
+
+// The detector needs a few hundred characters to be sure of a Chinese text, and lists in GBK often hold a
+// handful of names. Such a text pairs its bytes above 0xA0, and most of its characters are of the common
+// level, whose first byte is 0xB0 to 0xD7; accented Latin letters are followed by ASCII instead.
+bool LooksLikeShortChinese(QByteArrayView text)
+{
+    constexpr uchar PairByte = 0xa1;
+    constexpr uchar CommonFirst = 0xb0;
+    constexpr uchar CommonLast = 0xd7;
+    qsizetype pairs = 0;
+    qsizetype common = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const auto first = static_cast<uchar>(text[i]);
+        if (first < 0x80)
+            continue;
+        if (i + 1 == text.size())
+            break;
+        const auto second = static_cast<uchar>(text[++i]);
+        if (first < PairByte || first == 0xff || second < PairByte || second == 0xff)
+            return false;
+        ++pairs;
+        common += first >= CommonFirst && first <= CommonLast;
+    }
+    return pairs > 0 && common * 3 >= pairs * 2;
+}
+
+// Below this the detector is guessing.
+constexpr int SureConfidence = 50;
+
+} // namespace
+
+namespace {
+
+constexpr char16_t FirstEscape = 0xdc80;
+constexpr char16_t LastEscape = 0xdcff;
+
+bool HasEscapes(const QString& path)
+{
+    return std::ranges::any_of(
+        path, [](QChar c) { return c.unicode() >= FirstEscape && c.unicode() <= LastEscape; });
+}
+
+std::filesystem::path FileSystemPath(const QString& path)
+{
+    return NativePath(path).toStdString();
+}
+
+QString FromFileSystem(const std::filesystem::path& path)
+{
+    return PathFromNative(QByteArray::fromStdString(path.native()));
+}
+
+// Opening a pipe or a device could wait for ever: only a plain file is opened.
+bool OpenPlainFile(QFile& file, const QString& path)
+{
+    if (!HasEscapes(path))
+        return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+    const int descriptor = ::open(NativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat status
+    {
+    };
+    if (descriptor >= 0 && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+        file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+        return true;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return false;
+}
+
+std::optional<QByteArray> Read(const QString& path, qsizetype limit)
+{
+    QFile file(HasEscapes(path) ? QString() : path);
+    if (!OpenPlainFile(file, path))
         return std::nullopt;
-    QByteArray content = file.readAll();
+    QByteArray content = limit < 0 ? file.readAll() : file.read(limit);
     if (file.error() != QFile::NoError)
         return std::nullopt;
     return content;
 }
 
-QStringList SplitLines(const QByteArray& text)
+QStringList SplitText(const QString& text)
 {
-    QStringDecoder decode(QStringDecoder::encodingForData(text).value_or(QStringDecoder::Utf8));
-    QStringList lines = QString(decode(text)).split('\n');
+    QStringList lines = text.split('\n');
     if (lines.last().isEmpty())
         lines.removeLast();
     for (QString& line : lines) {
@@ -32,10 +121,208 @@ QStringList SplitLines(const QByteArray& text)
     return lines;
 }
 
+} // namespace
+
+QString PathFromNative(const QByteArray& path)
+{
+    QString text;
+    for (qsizetype i = 0; i < path.size();) {
+        const auto lead = static_cast<uchar>(path[i]);
+        const qsizetype length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        const QByteArrayView sequence = QByteArrayView(path).sliced(i, std::min(length, path.size() - i));
+        if (sequence.size() == length && sequence.isValidUtf8()) {
+            text += QString::fromUtf8(sequence);
+            i += length;
+        } else {
+            text += QChar(char16_t(0xdc00 + lead));
+            ++i;
+        }
+    }
+    return text;
+}
+
+QByteArray NativePath(const QString& path)
+{
+    if (!HasEscapes(path))
+        return QFile::encodeName(path);
+    QByteArray bytes;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const char16_t c = path[i].unicode();
+        const bool paired = i > 0 && QChar::isHighSurrogate(path[i - 1].unicode());
+        if (c >= FirstEscape && c <= LastEscape && !paired) {
+            bytes += path.sliced(start, i - start).toUtf8();
+            bytes += char(c - 0xdc00);
+            start = i + 1;
+        }
+    }
+    return bytes + path.sliced(start).toUtf8();
+}
+
+QString ReadableName(const QString& path)
+{
+    const QString name = path.sliced(path.lastIndexOf('/') + 1);
+    return HasEscapes(name) ? DecodeText(NativePath(name)) : name;
+}
+
+QString ReadablePath(const QString& path)
+{
+    QStringList names = path.split('/');
+    for (QString& name : names)
+        name = ReadableName(name);
+    return names.join('/');
+}
+
+std::optional<QDateTime> ModificationTime(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(NativePath(path).constData(), &status) != 0)
+        return std::nullopt;
+    constexpr qint64 NanosecondsInMillisecond = 1'000'000;
+    return QDateTime::fromMSecsSinceEpoch(qint64{status.st_mtim.tv_sec} * 1000 +
+                                          status.st_mtim.tv_nsec / NanosecondsInMillisecond);
+}
+
+std::optional<QList<FolderEntry>> ListFolder(const QString& folder)
+{
+    QList<FolderEntry> entries;
+    std::error_code error;
+    std::filesystem::directory_iterator each(FileSystemPath(folder), error);
+    if (error)
+        return std::nullopt;
+    for (const std::filesystem::directory_iterator end; !error && each != end; each.increment(error)) {
+        const std::filesystem::path& path = each->path();
+        std::error_code ignored;
+        entries.append({FromFileSystem(path), std::filesystem::is_directory(path, ignored),
+                        std::filesystem::is_regular_file(path, ignored), each->is_symlink(ignored)});
+    }
+    return entries;
+}
+
+bool IsFile(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(FileSystemPath(path), error);
+}
+
+bool IsFolder(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::is_directory(FileSystemPath(path), error);
+}
+
+bool Exists(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::exists(std::filesystem::symlink_status(FileSystemPath(path), error));
+}
+
+QString CanonicalPath(const QString& path)
+{
+    std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::canonical(FileSystemPath(path), error);
+    return error ? QString() : FromFileSystem(canonical);
+}
+
+bool MakeFolder(const QString& path)
+{
+    std::error_code error;
+    return std::filesystem::create_directory(FileSystemPath(path), error);
+}
+
+bool RemoveFile(const QString& path)
+{
+    return ::unlink(NativePath(path).constData()) == 0;
+}
+
+bool MoveEntry(const QString& path, const QString& newPath)
+{
+    return ::renameat2(AT_FDCWD, NativePath(path).constData(), AT_FDCWD, NativePath(newPath).constData(),
+                       RENAME_NOREPLACE) == 0;
+}
+
+std::optional<QByteArray> ReadFile(const QString& path)
+{
+    return Read(path, -1);
+}
+
+QByteArray DetectCharset(const QByteArray& text, bool markup)
+{
+    const QByteArrayView sample = markup ? QByteArrayView(text) : Sample(text);
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::LocalUCharsetDetectorPointer detector(ucsdet_open(&status));
+    ucsdet_enableInputFilter(detector.getAlias(), markup);
+    ucsdet_setText(detector.getAlias(), sample.constData(), static_cast<int>(sample.size()), &status);
+    int count = 0;
+    const UCharsetMatch* const* matches = ucsdet_detectAll(detector.getAlias(), &count, &status);
+    if (U_FAILURE(status) || count == 0)
+        return "utf-8";
+    const auto isSure = [&status](const UCharsetMatch* match) {
+        return ucsdet_getConfidence(match, &status) >= SureConfidence;
+    };
+    if (!markup && !isSure(matches[0]) && LooksLikeShortChinese(sample))
+        return "gb18030";
+    // A stray zero byte makes a guess of UTF-16 or UTF-32, which would garble the whole file.
+    const auto* match = std::ranges::find_if(matches, matches + count, [&](const UCharsetMatch* each) {
+        return markup || isSure(each) || !QByteArrayView(ucsdet_getName(each, &status)).startsWith("UTF-");
+    });
+    const char* name = match != matches + count ? ucsdet_getName(*match, &status) : nullptr;
+    return U_SUCCESS(status) && name ? QByteArray(name).toLower() : "utf-8";
+}
+
+QString DecodeText(const QByteArray& text)
+{
+    if (const auto marked = QStringDecoder::encodingForData(text))
+        return QStringDecoder(*marked)(text);
+    if (text.isValidUtf8())
+        return QString::fromUtf8(text);
+    // A guess that drops bytes loses to the code page of most old Western files, and to Latin-1, which
+    // names a character for every byte.
+    for (const QByteArray& charset : {DetectCharset(text), QByteArray("windows-1252")}) {
+        QStringDecoder decode(charset.constData());
+        if (QString decoded = decode(text); decode.isValid() && !decode.hasError())
+            return decoded;
+    }
+    return QString::fromLatin1(text);
+}
+
+QStringList SplitLines(const QByteArray& text)
+{
+    return SplitText(DecodeText(text));
+}
+
 std::optional<QStringList> ReadLines(const QString& path)
 {
     const auto content = ReadFile(path);
     return content ? std::optional(SplitLines(*content)) : std::nullopt;
+}
+
+std::optional<QString> ReadTextHead(const QString& path, qsizetype limit)
+{
+    auto head = Read(path, limit + 1);
+    if (!head || head->size() <= limit)
+        return head ? std::optional(DecodeText(*head)) : std::nullopt;
+
+    head->truncate(limit);
+    // A character cut in two must not make valid UTF-8 look like another character set.
+    for (qsizetype cut = 1; cut <= 3 && !head->isValidUtf8(); ++cut) {
+        if (head->chopped(cut).isValidUtf8())
+            head->chop(cut);
+    }
+    QString text = DecodeText(*head);
+    if (const qsizetype lastEnd = text.lastIndexOf('\n'); lastEnd >= 0)
+        text.truncate(lastEnd + 1);
+    else if (text.endsWith(QChar::ReplacementCharacter))
+        text.chop(1);
+    return text;
+}
+
+std::optional<QStringList> ReadLineHead(const QString& path, qsizetype limit)
+{
+    const auto text = ReadTextHead(path, limit);
+    return text ? std::optional(SplitText(*text)) : std::nullopt;
 }
 
 bool HaveSameContent(const QString& path, const QString& otherPath)
@@ -54,8 +341,41 @@ bool HaveSameContent(const QString& path, const QString& otherPath)
     return true;
 }
 
+namespace {
+
+// For a path that Qt's classes cannot name: a new file beside it, written whole and flushed, and then
+// moved into place by `place`.
+bool WriteBeside(const QString& path, const QByteArray& content,
+                 const std::function<bool(const char*)>& place)
+{
+    const QByteArray target = NativePath(path);
+    QByteArray temporary = target.left(target.lastIndexOf('/') + 1) + ".new-XXXXXX";
+    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    QFile file;
+    const bool written = file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) &&
+                         file.write(content) == content.size() && file.flush() && ::fsync(descriptor) == 0;
+    file.close();
+    if (written && place(temporary.constData()))
+        return true;
+    ::unlink(temporary.constData());
+    return false;
+}
+
+} // namespace
+
 bool ReplaceFile(const QString& path, const QByteArray& content, QString* error)
 {
+    if (HasEscapes(path)) {
+        const bool replaced = WriteBeside(path, content, [&path](const char* written) {
+            return ::rename(written, NativePath(path).constData()) == 0;
+        });
+        if (!replaced && error)
+            *error = QString::fromLocal8Bit(::strerror(errno));
+        return replaced;
+    }
+
     // The flush is ours because commit() overlooks a failure of its own flush, as on a full disk.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
@@ -68,6 +388,12 @@ bool ReplaceFile(const QString& path, const QByteArray& content, QString* error)
 
 bool CreateNewFile(const QString& path, const QByteArray& content)
 {
+    if (HasEscapes(path)) {
+        return WriteBeside(path, content, [&path](const char* written) {
+            return ::renameat2(AT_FDCWD, written, AT_FDCWD, NativePath(path).constData(), RENAME_NOREPLACE) ==
+                   0;
+        });
+    }
     QTemporaryFile file(QFileInfo(path).absolutePath() + "/.new-XXXXXX");
     if (!file.open() || file.write(content) != content.size() || !file.flush() || !file.rename(path))
         return false;
@@ -81,7 +407,7 @@ bool DeleteDirectoryTree(const QString& path)
         return false;
     // With a final slash, the path of a link would name the folder behind it.
     std::error_code error;
-    std::filesystem::remove_all(QFile::encodeName(QDir::cleanPath(path)).toStdString(), error);
+    std::filesystem::remove_all(FileSystemPath(QDir::cleanPath(path)), error);
     return !error;
 }
 

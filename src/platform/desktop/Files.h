@@ -2,17 +2,65 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QStringList>
 
 #include <optional>
 
+// Names that are not UTF-8, as in a folder copied from another system, are skipped or garbled by Qt's
+// file classes. In a QString path each byte of such a name that is not UTF-8 is kept as a lone surrogate
+// (U+DC80 to U+DCFF), and every helper here takes such a path to the file that the file system names.
+QString PathFromNative(const QByteArray& path);
+QByteArray NativePath(const QString& path);
+// The last name of such a path as a person reads it, decoded by detection. Any other name is itself.
+QString ReadableName(const QString& path);
+QString ReadablePath(const QString& path);
+// Nothing when the path names nothing.
+std::optional<QDateTime> ModificationTime(const QString& path);
+
+struct FolderEntry
+{
+    QString path;
+    bool isFolder = false;
+    bool isFile = false;
+    bool isSymLink = false;
+};
+
+// Every entry but "." and "..", hidden ones too, in the file system's order. A link is followed for the
+// kind. Nothing when the folder cannot be read.
+std::optional<QList<FolderEntry>> ListFolder(const QString& folder);
+bool IsFile(const QString& path);
+bool IsFolder(const QString& path);
+// A broken link exists too.
+bool Exists(const QString& path);
+// Empty when the path names nothing.
+QString CanonicalPath(const QString& path);
+bool MakeFolder(const QString& path);
+bool RemoveFile(const QString& path);
+// Fails when the new path is taken.
+bool MoveEntry(const QString& path, const QString& newPath);
+
 // Nothing when the file is missing or cannot be read.
 std::optional<QByteArray> ReadFile(const QString& path);
 
-// The lines of a text without their ends. It is UTF-8 unless a byte-order mark says otherwise, and its
-// lines end with LF or CR LF.
+// The character set that a text seems to be in, as a lower-case name that QStringDecoder knows. `markup`
+// looks past the tags of a page.
+QByteArray DetectCharset(const QByteArray& text, bool markup = false);
+
+// The text of a whole file. A byte-order mark decides, then valid UTF-8 is taken as UTF-8, and any other
+// text is decoded in the character set that it seems to be in, since old files come from systems that
+// wrote their own code page.
+QString DecodeText(const QByteArray& text);
+
+// The lines of a text, decoded as by DecodeText, without their ends, which are LF or CR LF.
 QStringList SplitLines(const QByteArray& text);
 std::optional<QStringList> ReadLines(const QString& path);
+
+// The text of the first `limit` bytes of a file, decoded as by DecodeText. When the file is longer, its
+// last line is cut off where the bytes end, unless that line is the only one. Nothing when the file is
+// missing or cannot be read.
+std::optional<QString> ReadTextHead(const QString& path, qsizetype limit);
+std::optional<QStringList> ReadLineHead(const QString& path, qsizetype limit);
 
 // False when either cannot be read.
 bool HaveSameContent(const QString& path, const QString& otherPath);

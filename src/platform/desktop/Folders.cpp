@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace {
@@ -68,6 +69,12 @@ QString Folders::Documents()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
+QString Folders::DocumentsForDialogs()
+{
+    const QString documents = Documents();
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString Folders::Desktop()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
@@ -84,16 +91,26 @@ bool Folders::MakePrivate(const QString& folder)
            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
-void Folders::InstallShippedFiles(const QString& source)
+void Folders::InstallShippedFiles(const QString& source, const QStringList& optional)
 {
     const QString listPath = Program() + DeliveredList;
     QStringList delivered = ReadLines(listPath).value_or(QStringList());
     const qsizetype known = delivered.size();
+    const auto isOptional = [&optional](const QString& name) {
+        return std::ranges::any_of(optional, [&name](const QString& pattern) {
+            return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                      QRegularExpression::CaseInsensitiveOption)
+                .match(name)
+                .hasMatch();
+        });
+    };
 
     for (QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
         const QString path = files.next();
         const QString name = QDir(source).relativeFilePath(path);
-        if (!delivered.contains(name) && CopyUnlessPresent(path, ProgramFile(name)))
+        const bool wasDelivered = delivered.contains(name);
+        if ((!wasDelivered || !isOptional(name)) && CopyUnlessPresent(path, ProgramFile(name)) &&
+            !wasDelivered)
             delivered.append(name);
     }
     if (delivered.size() != known)

@@ -20,14 +20,18 @@ QString Cache();
 QString Temporary();
 
 QString Documents();
+// Where a file dialog starts: the documents folder, or the home folder while that is missing. A dialog
+// given a folder that does not exist starts in the process's working folder.
+QString DocumentsForDialogs();
 QString Desktop();
 QString Downloads();
 
 // Makes a folder, with those above it, and closes it to other users.
 bool MakePrivate(const QString& folder);
 
-// Copies the files below `source` into the program folder. A file is delivered once only, so that
-// neither the user's changes nor the user's deletions are undone.
-void InstallShippedFiles(const QString& source);
+// Copies the files below `source` into the program folder, never over a file that is there. A missing
+// file is put back at each call, unless its name matches one of the wildcard patterns of `optional`:
+// those are delivered once only, so that the user's deletion of them stands.
+void InstallShippedFiles(const QString& source, const QStringList& optional);
 
 } // namespace Folders

@@ -6,17 +6,21 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include <sys/stat.h>
+
 namespace {
 
-using Sections = QMap<QString, CIniFile::Section>;
+// Far beyond what the program writes; a larger file is not a profile.
+constexpr qint64 LargestFile = 64 << 20;
 
 // A text that a line cannot hold as it stands is written as a JSON string.
-QByteArray FormatValue(const QString& text)
+QString FormatValue(const QString& text)
 {
     if (text == text.trimmed() && !text.startsWith('"') &&
         std::ranges::all_of(text, [](QChar c) { return c >= u' '; }))
-        return text.toUtf8();
-    return QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).sliced(1).chopped(1);
+        return text;
+    return QString::fromUtf8(
+        QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).sliced(1).chopped(1));
 }
 
 QString ParseValue(const QString& text)
@@ -24,33 +28,22 @@ QString ParseValue(const QString& text)
     return text.startsWith('"') ? QJsonDocument::fromJson('[' + text.toUtf8() + ']')[0].toString(text) : text;
 }
 
-QByteArray Format(const Sections& sections)
+bool IsComment(const QString& line)
 {
-    QByteArray content;
-    for (const auto& [section, values] : sections.asKeyValueRange()) {
-        if (values.isEmpty())
-            continue;
-        content += '[' + section.toUtf8() + "]\n";
-        for (const auto& [name, value] : values.asKeyValueRange())
-            content += name.toUtf8() + '=' + FormatValue(value) + '\n';
-        content += '\n';
-    }
-    return content;
+    return line.startsWith(';') || line.startsWith('#');
 }
 
-Sections Parse(const QByteArray& content)
+// Random bytes, a binary file or one cut off in the middle of a character: no person wrote that.
+bool IsDamaged(const QByteArray& content)
 {
-    Sections sections;
-    QString section;
-    for (const QString& fullLine : SplitLines(content)) {
-        const QString line = fullLine.trimmed();
-        if (line.startsWith('['))
-            section = line.sliced(1).section(']', 0, 0).trimmed().toLower();
-        else if (const qsizetype sign = line.indexOf('='); sign > 0 && !line.startsWith(';'))
-            sections[section].insert(line.first(sign).trimmed().toLower(),
-                                     ParseValue(line.sliced(sign + 1).trimmed()));
-    }
-    return sections;
+    if (content.size() > LargestFile)
+        return true;
+    const QStringList lines = SplitLines(content);
+    return std::ranges::any_of(lines, [](const QString& line) {
+        return std::ranges::any_of(line, [](QChar c) {
+            return (c < u' ' && c != u'\t' && c != u'\r') || c == QChar::ReplacementCharacter;
+        });
+    });
 }
 
 } // namespace
@@ -64,28 +57,171 @@ CIniFile::Section CIniFile::ReadSection(const QString& name)
 void CIniFile::WriteSection(const QString& name, const Section& values)
 {
     const bool isKnown = Refresh();
-    m_isAhead = m_isAhead || m_sections.value(name) != values;
-    m_sections.insert(name, values);
+    if (m_sections.value(name) != values) {
+        Replace(name, values);
+        m_isAhead = true;
+    }
     if (!m_isAhead || !isKnown)
         return;
-    const QByteArray content = Format(m_sections);
+    const QByteArray content = Format();
     if (QDir().mkpath(QFileInfo(m_path).path()) && ReplaceFile(m_path, content)) {
-        m_stored = content;
+        m_stamp = StampOf(m_path);
         m_isAhead = false;
     }
+}
+
+QByteArray CIniFile::Rewritten(const QByteArray& content, const QString& section, const Section& values)
+{
+    CIniFile file({});
+    file.Parse(content);
+    file.Replace(section, values);
+    return file.Format();
+}
+
+QByteArray CIniFile::Without(const QByteArray& content, const QString& section,
+                             const std::function<bool(const QString& name)>& drop)
+{
+    CIniFile file({});
+    file.Parse(content);
+    Section values = file.m_sections.value(section);
+    values.removeIf([&](const auto& value) { return drop(value.key()); });
+    file.Replace(section, values);
+    return file.Format();
 }
 
 // Takes in what others have done to the file. False when it is there but cannot be read: then it must not
 // be replaced.
 bool CIniFile::Refresh()
 {
+    const Stamp stamp = StampOf(m_path);
+    if (stamp == m_stamp)
+        return true;
     const auto content = ReadFile(m_path);
-    if (!content && QFileInfo::exists(m_path))
+    if (!content && stamp.exists)
         return false;
-    if (const QByteArray stored = content.value_or(QByteArray()); stored != m_stored) {
-        m_stored = stored;
-        m_sections = Parse(stored);
-        m_isAhead = false;
+    m_stamp = stamp;
+    m_isAhead = false;
+    if (content && IsDamaged(*content)) {
+        SetAside();
+        Parse({});
+    } else {
+        Parse(content.value_or(QByteArray()));
     }
     return true;
+}
+
+void CIniFile::SetAside()
+{
+    QString target = m_path + ".damaged";
+    for (int number = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++number)
+        target = m_path + ".damaged." + QString::number(number);
+    if (QFile::rename(m_path, target))
+        m_setAside = target;
+    m_stamp = StampOf(m_path);
+}
+
+void CIniFile::Parse(const QByteArray& content)
+{
+    m_lines.clear();
+    m_sections.clear();
+    m_crLf = content.contains("\r\n");
+    QString section;
+    for (const QString& text : SplitLines(content)) {
+        Line line{text, section};
+        const QString trimmed = text.trimmed();
+        if (trimmed.startsWith('[')) {
+            section = line.section = trimmed.sliced(1).section(']', 0, 0).trimmed().toLower();
+            line.isHeader = true;
+        } else if (const qsizetype sign = trimmed.indexOf('='); sign > 0 && !IsComment(trimmed)) {
+            line.name = trimmed.first(sign).trimmed().toLower();
+            m_sections[section].insert(line.name, ParseValue(trimmed.sliced(sign + 1).trimmed()));
+        }
+        m_lines.append(line);
+    }
+}
+
+QByteArray CIniFile::Format() const
+{
+    const QString end = m_crLf ? "\r\n" : "\n";
+    QString text;
+    for (const Line& line : m_lines)
+        text += line.text + end;
+    return text.toUtf8();
+}
+
+// A value keeps its line, and the spelling and spacing before its new text. A new value goes after the
+// section's last value, and a new section at the end.
+void CIniFile::Replace(const QString& section, const Section& values)
+{
+    const Section old = m_sections.value(section);
+    Section missing = values;
+    qsizetype insertAt = -1;
+    for (qsizetype index = m_lines.size() - 1; index >= 0; --index) {
+        Line& line = m_lines[index];
+        if (line.section != section || line.name.isEmpty()) {
+            if (line.isHeader && line.section == section && insertAt < 0)
+                insertAt = EndOfBlock(index);
+            continue;
+        }
+        if (insertAt < 0)
+            insertAt = index + 1;
+        const auto value = missing.constFind(line.name);
+        if (value == missing.cend()) {
+            // Gone from the section. An earlier line of a value that a later line gives is left alone.
+            if (!values.contains(line.name)) {
+                m_lines.removeAt(index);
+                --insertAt;
+            }
+            continue;
+        }
+        if (old.value(line.name) != *value) {
+            const qsizetype sign = line.text.indexOf('=');
+            qsizetype blanks = 0;
+            while (sign + 1 + blanks < line.text.size() && line.text[sign + 1 + blanks].isSpace())
+                ++blanks;
+            line.text = line.text.first(sign + 1 + blanks) + FormatValue(*value);
+        }
+        missing.remove(line.name);
+    }
+
+    QStringList added;
+    for (const auto& [name, value] : missing.asKeyValueRange())
+        added.append(name + '=' + FormatValue(value));
+    if (!added.isEmpty() && insertAt < 0) {
+        if (!m_lines.isEmpty() && !m_lines.last().text.trimmed().isEmpty())
+            m_lines.append(Line{});
+        m_lines.append(Line{'[' + section + ']', section, {}, true});
+        insertAt = m_lines.size();
+    }
+    for (const QString& text : added)
+        m_lines.insert(insertAt++, {text, section, text.section('=', 0, 0)});
+    m_sections.insert(section, values);
+    if (values.isEmpty())
+        m_sections.remove(section);
+}
+
+// After the last line that is not blank, before the next header.
+qsizetype CIniFile::EndOfBlock(qsizetype header) const
+{
+    qsizetype end = header + 1;
+    for (qsizetype index = end; index < m_lines.size() && !m_lines[index].isHeader; ++index) {
+        if (!m_lines[index].text.trimmed().isEmpty())
+            end = index + 1;
+    }
+    return end;
+}
+
+CIniFile::Stamp CIniFile::StampOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {true,
+            status.st_dev,
+            status.st_ino,
+            status.st_size,
+            status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec,
+            status.st_ctim.tv_sec * 1'000'000'000 + status.st_ctim.tv_nsec};
 }

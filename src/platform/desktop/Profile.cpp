@@ -113,6 +113,17 @@ void Profile::ReplaceSection(Store store, const QString& section, const Section&
     FileOf(store).WriteSection(section.toLower(), lowered);
 }
 
+QList<std::pair<QString, QString>> Profile::TakeSetAsideFiles()
+{
+    const std::scoped_lock lock(g_mutex);
+    QList<std::pair<QString, QString>> moves;
+    for (auto& [path, file] : g_files) {
+        if (const auto target = file.TakeSetAside())
+            moves.append({path, *target});
+    }
+    return moves;
+}
+
 QString Profile::Path(Store store)
 {
     return Folders::Config() + (store == Store::Profile ? "/Wayfarer.conf" : "/WayfarerWeb.conf");

@@ -61,6 +61,10 @@ void ReplaceSection(Store store, const QString& section, const Section& values);
 
 QString Path(Store store);
 
+// A file that is damaged (not text, or far too large) is moved away when it is first read, and the
+// program goes on with the defaults. Each move is returned once, as the file's path and its new path.
+QList<std::pair<QString, QString>> TakeSetAsideFiles();
+
 } // namespace Profile
 
 // A setting that is consulted often: read once by Load(), and written whenever it is set.

@@ -3,7 +3,18 @@
 
 #include "platform/desktop/FileDescriptor.h"
 
+#include <QDeadlineTimer>
 #include <QLocalServer>
+
+class QLocalSocket;
+
+// What a later start asks of the running program.
+struct OpenRequest
+{
+    QString name;               // what to open, or empty when the window is only to come forward
+    QByteArray activationToken; // what the desktop gave that start to let a window come forward
+    QByteArray startupId;       // the same on desktops that use the older startup notification
+};
 
 class CSingleInstance : public QObject
 {
@@ -19,22 +30,29 @@ public:
 
     // `folder` holds the lock and the socket, and must be closed to other users.
     explicit CSingleInstance(const QString& folder);
+    ~CSingleInstance() override;
 
-    // `name` is what to open, or empty when the window is only to come forward.
-    Outcome Claim(const QString& name);
+    // Gives up within a few seconds, however the running program answers.
+    Outcome Claim(const OpenRequest& request);
+
+    // Why the first process cannot hear later starts, which then fail; empty while it can.
+    QString ListenError() const { return m_listenError; }
 
     // From here on a new start waits for this process to end, and then runs itself.
     void StopListening();
 
 Q_SIGNALS:
-    void OpenRequested(const QString& name);
+    void OpenRequested(const OpenRequest& request);
 
 private:
     QString SocketPath() const;
-    bool HandOver(const QString& name) const;
+    bool HandOver(const QByteArray& message, const QDeadlineTimer& deadline) const;
     void OnConnection();
+    struct Incoming;
+    void OnReadyRead(QLocalSocket& socket, Incoming& received);
 
     CFileDescriptor m_folder;
     CFileDescriptor m_lock;
     QLocalServer m_server;
+    QString m_listenError;
 };

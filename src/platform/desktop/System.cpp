@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Files.h"
 
+#include <QDir>
 #include <QProcess>
 
 #include <csignal>
@@ -34,4 +35,21 @@ QString GetUserName()
 void EndWithThisProcess(QProcess& process)
 {
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+QStringList ArgumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString text = QString::fromUtf8(bytes);
+        if (text.toUtf8() == bytes || ::access(bytes.constData(), F_OK) != 0) {
+            arguments.append(text);
+            continue;
+        }
+        const QByteArray path =
+            bytes.startsWith('/') ? bytes : QFile::encodeName(QDir::currentPath()) + '/' + bytes;
+        arguments.append(QString::fromLatin1("file://" + path.toPercentEncoding("/")));
+    }
+    return arguments;
 }

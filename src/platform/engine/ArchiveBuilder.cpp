@@ -12,6 +12,7 @@ CArchiveBuilder::~CArchiveBuilder() = default;
 
 void CArchiveBuilder::Build(const QString& address, const QString& path, Callback done)
 {
+    ++m_buildNumber;
     m_url = ResolveAddress(address);
     m_path = path;
     m_done = std::move(done);
@@ -21,9 +22,16 @@ void CArchiveBuilder::Build(const QString& address, const QString& path, Callbac
         Finish(false);
 }
 
+void CArchiveBuilder::Abort()
+{
+    ++m_buildNumber;
+    m_page.reset();
+    m_done = {};
+}
+
 void CArchiveBuilder::Fetch()
 {
-    m_page = std::make_unique<CArchivePage>(m_stallTimeout);
+    m_page = std::make_unique<CArchivePage>(m_stallTimeout, m_deadline);
     CArchivePage* page = m_page.get();
 
     // Queued, because the page cannot be deleted while the engine is calling it.
@@ -44,5 +52,11 @@ void CArchiveBuilder::OnPageEnded(const QByteArray& archive)
 
 void CArchiveBuilder::Finish(bool saved)
 {
-    QMetaObject::invokeMethod(this, std::bind_front(std::exchange(m_done, {}), saved), Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this, done = std::exchange(m_done, {}), saved, number = m_buildNumber] {
+            if (done && number == m_buildNumber)
+                done(saved);
+        },
+        Qt::QueuedConnection);
 }

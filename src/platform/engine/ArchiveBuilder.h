@@ -20,8 +20,12 @@ public:
     explicit CArchiveBuilder(QObject* parent = nullptr);
     ~CArchiveBuilder() override;
 
-    // How long a page may make no progress before it counts as failed.
+    // How long a page may make no progress before it counts as failed, and how long it may take at all.
     void SetStallTimeout(std::chrono::milliseconds timeout) { m_stallTimeout = timeout; }
+    void SetDeadline(std::chrono::milliseconds deadline) { m_deadline = deadline; }
+
+    // Ends the archive in hand at once, and its callback never comes.
+    void Abort();
 
     // One archive at a time. After a failure, a file at `path` is as it was. The callback comes from the
     // event loop, and may start the next archive or delete the builder.
@@ -33,9 +37,11 @@ private:
     void Finish(bool saved);
 
     std::chrono::milliseconds m_stallTimeout = std::chrono::seconds(30);
+    std::chrono::milliseconds m_deadline = std::chrono::minutes(2);
     QUrl m_url;
     QString m_path;
     Callback m_done;
+    quint64 m_buildNumber = 0; // a callback of an aborted archive is dropped
     CProxySignIn m_signIn;
     std::unique_ptr<CArchivePage> m_page;
 };

@@ -15,6 +15,11 @@ struct ClearedFiles
     QStringList storagePatterns;
 
     void Remove() const;
+
+    // Until they are removed, they are also written down, so that a crash or a kill does not keep them: the
+    // next start removes them before the engine opens its storage.
+    void Remember() const;
+    static void RemoveRemembered();
 };
 
 // The engine clears in its own time and never says when it has finished, so the files concerned are also
@@ -24,6 +29,8 @@ class CBrowsingData : public QObject
 public:
     CBrowsingData(QWebEngineProfile& profile, CUrlHistory& history);
 
+    // The cookies, and all that sites keep of their own: local and session storage, IndexedDB, caches and
+    // service workers. Sites can read the latter until the program ends.
     void ClearCookies();
     void ClearCache();
     // Our history, and the engine's visited links and notes about hosts.

@@ -34,6 +34,8 @@ QString AcceptedLanguages()
 // folder, and its cache into ours.
 std::unique_ptr<QWebEngineProfile> NewProfile()
 {
+    ClearedFiles::RemoveRemembered();
+
     // The engine has no setting for this, only a switch that it reads when its first profile is made.
     if (!Profile::Read(WebSettings::Animations)) {
         constexpr auto Switches = "QTWEBENGINE_CHROMIUM_FLAGS";

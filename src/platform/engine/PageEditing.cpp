@@ -17,6 +17,12 @@ void ToggleDesignMode(const CDocument& document, QObject* context, std::function
                  [done = std::move(done)](const QVariant& isOn) { done(isOn.toBool()); });
 }
 
+void ReadDesignMode(const CDocument& document, QObject* context, std::function<void(bool)> done)
+{
+    document.Run("read-design-mode", {}, context,
+                 [done = std::move(done)](const QVariant& isOn) { done(isOn.toBool()); });
+}
+
 void ToggleAutoScroll(const CDocument& document)
 {
     document.Run("toggle-auto-scroll");

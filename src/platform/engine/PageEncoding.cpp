@@ -1,5 +1,6 @@
 #include "platform/engine/PageEncoding.h"
 
+#include "platform/desktop/Files.h"
 #include "platform/engine/BrowserControl.h"
 #include "platform/engine/PageFacts.h"
 #include "platform/engine/PageFiles.h"
@@ -7,22 +8,10 @@
 
 #include <QStringDecoder>
 
-#include <unicode/ucsdet.h>
-
 namespace {
 
 // The engine turns given content into an address, of which it takes 2 MB.
 constexpr qsizetype LongestEncodedContent = 2'000'000;
-
-QByteArray Detect(const QByteArray& text)
-{
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::LocalUCharsetDetectorPointer detector(ucsdet_open(&status));
-    ucsdet_enableInputFilter(detector.getAlias(), true);
-    ucsdet_setText(detector.getAlias(), text.constData(), static_cast<int>(text.size()), &status);
-    const UCharsetMatch* match = ucsdet_detect(detector.getAlias(), &status);
-    return match ? QByteArray(ucsdet_getName(match, &status)).toLower() : "utf-8";
-}
 
 bool EngineLacks(const QByteArray& charset)
 {
@@ -34,7 +23,7 @@ void Show(const CDocument& document, const QByteArray& source, const QString& ty
 {
     QByteArray content = source;
     if (charset == DetectedCharset)
-        charset = source.isValidUtf8() && !source.contains('\x1b') ? "utf-8" : Detect(source);
+        charset = source.isValidUtf8() && !source.contains('\x1b') ? "utf-8" : DetectCharset(source, true);
     if (EngineLacks(charset))
         content = QString(QStringDecoder(std::exchange(charset, "utf-8").constData())(source)).toUtf8();
 

@@ -29,8 +29,9 @@ void ReadPageFacts(const CDocument& document, QObject* context,
             return done(std::nullopt);
         const QString address = document.Control()->GetLocationURL();
         const QString type = IsArchive(QUrl(address)) ? "multipart/related" : facts["contentType"].toString();
-        done(PageFacts{address, document.Control()->GetLocationName(), type, facts["characterSet"].toString(),
-                       facts["lastModified"].toString(), facts["size"].toLongLong()});
+        done(PageFacts{address, document.Control()->GetLocationName(), facts["title"].toString(), type,
+                       facts["characterSet"].toString(), facts["lastModified"].toString(),
+                       facts["size"].toLongLong()});
     });
 }
 

@@ -8,7 +8,8 @@
 struct PageFacts
 {
     QString address;
-    QString title;
+    QString title;    // as the engine shows it, which is the address when the document has no title
+    QString ownTitle; // the document's, which may be empty
     QString contentType;
     QString characterSet;
     QString lastModified;

@@ -66,10 +66,13 @@ void PageFiles::ReadSource(const CDocument& document, QObject* context, Reader d
         done(ReadFile(page.url().toLocalFile()));
     else if (page.OriginalSource())
         done(page.OriginalSource());
-    else if (NeedsNetwork(page.url()) && IsOnline())
+    // A page still loading would be fetched anew, which waits for the server all over again.
+    else if (NeedsNetwork(page.url()) && IsOnline() && !document.Control()->IsNavigating())
         Read(document, Request::SingleHtmlSaveFormat, context, std::move(done));
     else // With nothing to fetch, what the document holds now comes nearest.
-        page.toHtml(document.Deferred(context, [done](const QVariant& html) { done(html.toByteArray()); }));
+        document.Run("read-markup", {}, context, [done](const QVariant& html) {
+            done(html.isValid() ? std::optional(html.toString().toUtf8()) : std::nullopt);
+        });
 }
 
 void PageFiles::ReadArchive(const CDocument& document, QObject* context, Reader done)

@@ -9,18 +9,27 @@
 
 namespace {
 
-// The engine connects directly when it cannot make sense of a host, so only plain ones may reach it.
+constexpr qsizetype LongestHostName = 253;
+
+// The engine connects directly when it cannot make sense of a host, so only plain ones may reach it: a dotted
+// address, or a name of labels of letters, digits and inner hyphens that ends with one that begins with a
+// letter.
 bool IsPlainHost(const QString& host)
 {
-    static const QRegularExpression name(R"(\A([\w-]+\.)*[A-Za-z][\w-]*\.?\z)");
-    return name.match(host).hasMatch() || (!host.isEmpty() && QHostAddress(host).toString() == host);
+    static const QRegularExpression name(
+        R"(\A(?:[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?\.)*[A-Za-z](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?\.?\z)");
+    if (host.size() <= LongestHostName + 1 && name.match(host).hasMatch())
+        return QString(host).remove(QRegularExpression(R"(\.\z)")).size() <= LongestHostName;
+    return !host.isEmpty() && QHostAddress(host).toString() == host;
 }
 
 std::optional<QNetworkProxy> Parse(const QString& proxy)
 {
+    static const QRegularExpression digits(R"(\A[0-9]{1,5}\z)");
     const QString host = proxy.section(':', 0, 0).trimmed();
-    const quint16 port = proxy.section(':', 1).toUShort();
-    if (port == 0 || !IsPlainHost(host))
+    const QString portText = proxy.section(':', 1).trimmed();
+    const quint16 port = portText.toUShort();
+    if (port == 0 || !digits.match(portText).hasMatch() || !IsPlainHost(host))
         return std::nullopt;
     return QNetworkProxy(QNetworkProxy::HttpProxy, host, port);
 }

@@ -3,6 +3,8 @@
 
 #include "platform/desktop/Profile.h"
 
+#include <optional>
+
 namespace WebSettings {
 
 inline constexpr YesNoSetting Images{"Main", "Display Inline Images", true};
@@ -14,6 +16,7 @@ inline constexpr StringSetting HomePage{"Main", "Start Page", "about:blank", Sto
 
 inline constexpr YesNoSetting FormSuggest{"Main", "Use FormSuggest", true};
 inline constexpr YesNoSetting FormSuggestPasswords{"Main", "FormSuggest Passwords", true};
+inline constexpr YesNoSetting UseAutoComplete{"Main", "Use AutoComplete", true};
 inline constexpr YesNoSetting AutoSuggest{"AutoComplete", "AutoSuggest", true};
 inline constexpr YesNoSetting AppendCompletion{"AutoComplete", "Append Completion", false};
 
@@ -22,6 +25,22 @@ inline constexpr BoolSetting Offline{"Internet Settings", "GlobalUserOffline", f
 inline constexpr auto TypedUrlsSection = "TypedUrls";
 inline constexpr auto PasswordsSection = "IntelliForms";
 inline constexpr auto FormDataSection = "Protected Storage System Provider";
+
+// The text of a switch in lower case, since other programs write these in any case. Nothing when it is
+// missing.
+inline std::optional<QString> StoredText(const YesNoSetting& setting)
+{
+    const Profile::Section values = Profile::ReadSection(setting.store, setting.section);
+    const auto value = values.find(QString(setting.name).toLower());
+    return value != values.end() ? std::optional(value->toLower()) : std::nullopt;
+}
+
+// The switches of completion are on whatever they say, unless it is "no".
+inline bool IsOnUnlessNo(const YesNoSetting& setting)
+{
+    const auto text = StoredText(setting);
+    return text ? *text != "no" : setting.fallback;
+}
 
 } // namespace WebSettings
 

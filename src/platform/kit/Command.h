@@ -15,6 +15,7 @@ struct CommandRange
 
     constexpr bool Contains(CommandId id) const { return first <= id && id <= last; }
     constexpr int IndexOf(CommandId id) const { return id - first; }
+    constexpr int Size() const { return last - first + 1; }
 
     // An item beyond the range gets no id, lest it run the command that owns the next one.
     constexpr CommandId At(qsizetype index) const

@@ -73,6 +73,15 @@ QAction* CCommandMenu::AddItem(CommandId id, const QString& text, const QIcon& i
     return action;
 }
 
+QAction* CCommandMenu::AddItem(const QString& text, std::function<void()> run, const QIcon& icon,
+                               const QString& tip)
+{
+    QAction* action = addAction(icon, AsMenuText(text));
+    action->setWhatsThis(tip);
+    connect(action, &QAction::triggered, &m_router, std::move(run), Qt::QueuedConnection);
+    return action;
+}
+
 CCommandMenu* CCommandMenu::AddSubMenu(const QString& text, Filler filler, const QIcon& icon)
 {
     auto* menu = new CCommandMenu(m_router, std::move(filler), this);

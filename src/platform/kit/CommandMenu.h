@@ -47,6 +47,10 @@ public:
 
     // An item of a generated list. Its text and tip are shown as they are, whoever wrote them.
     QAction* AddItem(CommandId id, const QString& text, const QIcon& icon = {}, const QString& tip = {});
+    // An item that runs a function rather than a command, for a list that may be longer than any range of
+    // ids. It runs once the menu has closed, as a command does.
+    QAction* AddItem(const QString& text, std::function<void()> run, const QIcon& icon = {},
+                     const QString& tip = {});
     CCommandMenu* AddSubMenu(const QString& text, Filler filler, const QIcon& icon = {});
 
     // The texts of the items added after this are cut to a width in pixels.

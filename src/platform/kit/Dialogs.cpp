@@ -2,10 +2,27 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QGridLayout>
 #include <QLayout>
 #include <QPushButton>
 
 namespace {
+
+// A window manager's title bar holds the caption beside an icon and buttons of its own, and cuts a caption
+// that does not fit. This many line heights is room for those.
+constexpr int TitleBarExtraLines = 7;
+
+// A short text alone would make the box narrower than its caption.
+void MakeRoomForCaption(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+    const int width = metrics.horizontalAdvance(box.windowTitle()) + TitleBarExtraLines * metrics.height();
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(), 0,
+                  1, grid->columnCount());
+}
 
 QMessageBox* NewBox(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
@@ -15,6 +32,7 @@ QMessageBox* NewBox(QWidget* parent, const QString& text, QMessageBox::Icon icon
     box->setIcon(icon);
     box->setTextFormat(Qt::PlainText);
     box->setText(QString(text).remove('\r'));
+    MakeRoomForCaption(*box);
     return box;
 }
 
@@ -23,8 +41,10 @@ QMessageBox* NewBox(QWidget* parent, const QString& text, QMessageBox::Icon icon
 void ShowMessage(QWidget* parent, const QString& text, QMessageBox::Icon icon, const QString& caption)
 {
     QMessageBox* box = NewBox(parent, text, icon);
-    if (!caption.isEmpty())
+    if (!caption.isEmpty()) {
         box->setWindowTitle(caption);
+        MakeRoomForCaption(*box);
+    }
     box->exec();
 }
 

@@ -2,9 +2,26 @@
 
 #include "platform/kit/Dialogs.h"
 
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+
+// Room for any int, sign included, beside the frame and the margins that a line edit keeps round its text.
+constexpr int MostCharacters = 11;
+constexpr int InnerMargin = 2;
+
+} // namespace
+
 CNumberEdit::CNumberEdit(int value, QWidget* parent) : QLineEdit(QString::number(value), parent)
 {
-    setFixedWidth(fontMetrics().horizontalAdvance("00000000"));
+    QStyleOptionFrame option;
+    initStyleOption(&option);
+    const QMargins margins = textMargins();
+    const QSize text(fontMetrics().horizontalAdvance(QString(MostCharacters, '0')) + 2 * InnerMargin +
+                         margins.left() + margins.right(),
+                     fontMetrics().height());
+    setFixedWidth(style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, this).width());
 }
 
 std::optional<int> CNumberEdit::Read(int least, int most)

@@ -20,6 +20,12 @@ void OpenInTextEditor(QWidget* parent, const QString& path)
         QCoreApplication::translate("Programs", "No text editor is installed to open\n%1").arg(path));
 }
 
+bool TryOpenInTextEditor(const QString& path)
+{
+    const auto editor = Programs::TextEditor();
+    return editor && Programs::Start(*editor, {QUrl::fromLocalFile(path)});
+}
+
 void OpenInSystemBrowser(QWidget* parent, const QUrl& address)
 {
     StartProgram(parent, Programs::DefaultForScheme("http"), {address},

@@ -10,6 +10,8 @@ void StartProgram(QWidget* parent, const std::optional<Program>& program, const 
                   const QString& whenMissing);
 
 void OpenInTextEditor(QWidget* parent, const QString& path);
+// False, and nothing said, when no editor is installed or it cannot be started.
+bool TryOpenInTextEditor(const QString& path);
 void OpenInSystemBrowser(QWidget* parent, const QUrl& address);
 
 void ReportStartFailure(QWidget* parent, const QString& name, const QString& reason);

@@ -3,6 +3,7 @@
 #include "common/CommandIds.h"
 #include "common/InternetShortcut.h"
 #include "common/Product.h"
+#include "platform/desktop/Activation.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationWatcher.h"
@@ -30,6 +31,7 @@ void CBrowserApp::PrepareProcess()
     QApplication::setApplicationVersion(WAYFARER_VERSION);
     QApplication::setDesktopFileName("wayfarer");
     CEngine::PrepareProcess();
+    std::ignore = Activation::StartupIdOfThisStart();
 }
 
 CBrowserApp::CBrowserApp()
@@ -57,7 +59,9 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     Folders::MakePrivate(Folders::Config());
     Folders::MakePrivate(Folders::Program());
     m_pInstance = std::make_unique<CSingleInstance>(Folders::Program());
-    switch (m_pInstance->Claim(commandLine.name)) {
+    const OpenRequest request{commandLine.name, Activation::TokenOfThisStart(),
+                              Activation::StartupIdOfThisStart()};
+    switch (m_pInstance->Claim(request)) {
     case CSingleInstance::Outcome::First:
         break;
     case CSingleInstance::Outcome::HandedOver:
@@ -67,7 +71,15 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
         return EXIT_FAILURE;
     }
 
-    Folders::InstallShippedFiles(":/shipped");
+    if (!m_pInstance->ListenError().isEmpty()) {
+        ShowMessage(nullptr,
+                    tr("Addresses that other programs open with Wayfarer cannot reach this window: %1")
+                        .arg(m_pInstance->ListenError()));
+    }
+
+    // The splash, the characters and the list of start-up addresses are the user's to do without; every
+    // other file that a message would tell the user to reinstall comes back by itself.
+    Folders::InstallShippedFiles(":/shipped", {"logo.gif", "Characters/*", "startuplist.txt"});
     LoadSettings();
     const bool proxyApplied = ApplyStoredProxy();
     ApplyVisualStyle(g_nSkin);
@@ -82,6 +94,11 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     m_pSplash->Finish();
     ShowTipAtStartup();
     CheckBuildStamp();
+    for (const auto& [path, target] : Profile::TakeSetAsideFiles()) {
+        PostMessage(m_pMainWnd.get(), tr("The settings file %1 was damaged. It has been moved to %2, and the "
+                                         "program starts with the default settings.")
+                                          .arg(path, target));
+    }
     if (!proxyApplied)
         PostMessage(m_pMainWnd.get(), CProxySwitcher::SetFailedText);
     return std::nullopt;

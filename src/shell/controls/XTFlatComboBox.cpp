@@ -40,8 +40,11 @@ CXTFlatComboBox::CXTFlatComboBox(QWidget* parent) : QComboBox(parent)
     lineEdit()->installEventFilter(this);
     view()->installEventFilter(this);
 
-    connect(new CAddressSuggester(*this), &CAddressSuggester::SuggestionClicked, this,
-            &CXTFlatComboBox::ItemChosen);
+    // A suggestion taken by the mouse goes where one taken by the keys goes: as a typed address.
+    connect(new CAddressSuggester(*this), &CAddressSuggester::SuggestionClicked, this, [this] {
+        lineEdit()->setModified(false);
+        Q_EMIT EnterPressed(Qt::NoModifier);
+    });
 
     // QComboBox also "activates" an item when it loses the focus with that item's text in it.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);

@@ -4,10 +4,12 @@
 #include "platform/desktop/System.h"
 #include "platform/engine/BrowserControl.h"
 #include "platform/kit/Icons.h"
+#include "platform/kit/PlainText.h"
 
 namespace {
 
 constexpr int ProxyWidth = 100;
+constexpr int LongestProxy = 3 * ProxyWidth;
 constexpr int MemoryWidth = 80;
 constexpr qint64 BytesPerShownMegabyte = 1024000;
 constexpr int MemoryBeatMs = 5000;
@@ -81,8 +83,12 @@ void CMainStatusBar::FitText()
 
 void CMainStatusBar::ShowProxy(const QString& proxy, bool rotating)
 {
-    Pane(ProxyPane).SetText(proxy);
-    Pane(ProxyPane).SetWidth(proxy.isEmpty() && !rotating ? 0 : ProxyWidth);
+    // A proxy written by hand may be of any length, and must leave room for the other panes.
+    CStatusPane& pane = Pane(ProxyPane);
+    const bool shown = !proxy.isEmpty() || rotating;
+    pane.SetText(pane.fontMetrics().elidedText(SingleLine(proxy.left(1000)), Qt::ElideRight, LongestProxy));
+    pane.SetWidth(shown ? ProxyWidth : 0);
+    pane.setVisible(shown);
 }
 
 void CMainStatusBar::ShowMemory()

@@ -4,16 +4,52 @@
 #include "common/CommandTable.h"
 #include "common/InternetShortcut.h"
 #include "common/Product.h"
+#include "platform/desktop/Activation.h"
 #include "platform/desktop/HotKey.h"
+#include "platform/desktop/Programs.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/controls/SideBar.h"
 #include "shell/frame/FullScreenBars.h"
 #include "shell/pages/StoredPageList.h"
+#include "tools/dialogs/EditBoxDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QWindow>
+
+namespace {
+
+// Maximises a window once it is on the screen. Qt makes the native window anew when the first page view
+// needs another kind of surface, and the window manager takes the new one in at its normal size.
+class CMaximizeWhenShown : public QObject
+{
+public:
+    explicit CMaximizeWhenShown(QWidget& window) : QObject(&window), m_window(window)
+    {
+        window.installEventFilter(this);
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_window && event->type() == QEvent::WinIdChange && m_window.windowHandle()) {
+            m_window.windowHandle()->installEventFilter(this);
+        } else if (watched == m_window.windowHandle() && event->type() == QEvent::Expose &&
+                   m_window.windowHandle()->isExposed()) {
+            m_window.showMaximized();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& m_window;
+};
+
+} // namespace
 
 CWMain::CWMain()
     : m_router(CCommandTable::Rows(), *this), m_wndStatusBar(new CMainStatusBar(this)),
@@ -97,7 +133,7 @@ void CWMain::ShowAtStartup()
     if (Profile::Read(Settings::FullScreen))
         OnFullScreen();
     else if (Profile::Read(Settings::Maximized))
-        showMaximized();
+        ShowMaximizedOnceMapped();
     else
         showNormal();
 
@@ -107,22 +143,63 @@ void CWMain::ShowAtStartup()
         setFocus();
 }
 
-void CWMain::OnOpenRequest(const QString& name)
+void CWMain::ShowMaximizedOnceMapped()
 {
-    if (!QApplication::activeModalWidget() && !name.isEmpty())
-        OpenPage(ResolveShortcut(name), ReuseBlank);
-    BringToFront();
+    showNormal();
+    new CMaximizeWhenShown(*this);
+}
+
+void CWMain::OnOpenRequest(const OpenRequest& request)
+{
+    if (!request.name.isEmpty())
+        m_openRequests.append(request.name);
+    OpenRequestedPages();
+    BringForward(request.activationToken, request.startupId);
+}
+
+// A modal dialog keeps the user's attention; what was asked for meanwhile opens once it has gone.
+void CWMain::OpenRequestedPages()
+{
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) {
+        for (const QString& name : std::exchange(m_openRequests, {}))
+            OpenPage(ResolveShortcut(name), ReuseBlank);
+    } else if (dialog != m_openWaitsFor) {
+        m_openWaitsFor = dialog;
+        dialog->installEventFilter(this);
+        connect(dialog, &QObject::destroyed, this, &CWMain::OpenRequestedPages, Qt::QueuedConnection);
+    }
+}
+
+// The window is closing for good: a start of its own opens each, once this process has let go of the profile.
+void CWMain::HandOnRequestedPages()
+{
+    for (const QString& name : std::exchange(m_openRequests, {}))
+        Programs::Run(QCoreApplication::applicationFilePath(), {name});
+}
+
+bool CWMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_openWaitsFor && event->type() == QEvent::Hide) {
+        watched->removeEventFilter(this);
+        m_openWaitsFor = nullptr;
+        QMetaObject::invokeMethod(this, &CWMain::OpenRequestedPages, Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void CWMain::BringToFront()
+{
+    BringForward({}, {});
+}
+
+void CWMain::BringForward(const QByteArray& activationToken, const QByteArray& startupId)
 {
     m_hotKey.reset();
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     QWidget* dialog = QApplication::activeModalWidget();
-    QWidget* front = dialog ? dialog : this;
-    front->raise();
-    front->activateWindow();
+    Activation::BringForward(dialog ? *dialog : *this, activationToken, startupId);
 }
 
 void CWMain::CloseQuietly()
@@ -134,6 +211,10 @@ void CWMain::CloseQuietly()
 
 void CWMain::closeEvent(QCloseEvent* event)
 {
+    if (m_pEditBoxDlg && !m_pEditBoxDlg->SaveBeforeExit()) {
+        event->ignore();
+        return;
+    }
     OnClose();
     event->accept();
 }
@@ -143,6 +224,8 @@ void CWMain::OnClose()
     const auto closedAlready = [this] { return m_wndView->Pages().isEmpty(); };
     if (closedAlready())
         return;
+    // Its part is done, and it would only stand behind the clean-up dialog.
+    CloseEditor();
     const bool historyCleaned = CleanAtClose().contains(Cmd::CleanHistory);
     if (closedAlready()) // by a signal, while the clean-up dialog was open
         return;
@@ -158,8 +241,8 @@ void CWMain::OnClose()
     SaveTypedUrls();
     SaveLayout();
     m_wndSideBar->hide();
-    CloseEditor();
     Q_EMIT Closed();
+    HandOnRequestedPages();
 }
 
 bool CWMain::event(QEvent* event)

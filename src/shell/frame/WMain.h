@@ -5,6 +5,7 @@
 #include "common/AddressCompletion.h"
 #include "common/Settings.h"
 #include "common/ShellServices.h"
+#include "platform/desktop/SingleInstance.h"
 #include "platform/kit/BusyAnimation.h"
 #include "platform/kit/CommandRouter.h"
 #include "platform/kit/CommandToolBar.h"
@@ -16,9 +17,11 @@
 #include "shell/pages/PageTabStrip.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class CAnalyzeBar;
 class CEditBoxDlg;
+class CFavoriteItem;
 class CFullScreenBars;
 class CHotKey;
 class CPingDlg;
@@ -37,12 +40,13 @@ public:
     // Builds the bars and opens the start-up pages.
     void OnCreate();
     void ShowAtStartup();
+    void ShowMaximizedOnceMapped();
 
     // As the close box, but without any dialog.
     void CloseQuietly();
 
     // A second start has handed over a name to open, which may be empty.
-    void OnOpenRequest(const QString& name);
+    void OnOpenRequest(const OpenRequest& request);
 
     CCommandRouter& Router() { return m_router; }
     CPageHostView& View() const { return *m_wndView; }
@@ -84,6 +88,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -93,13 +98,16 @@ private:
     void BindCommands();
     void LoadFrameSettings();
     void BringToFront();
+    void BringForward(const QByteArray& activationToken, const QByteArray& startupId);
+    void OpenRequestedPages();
+    void HandOnRequestedPages();
     void OnClose();
     void OnUpdateMemoryPane();
 
     // WMainFavorites.cpp
     void BindFavoritesCommands();
     void FillFavoritesMenu(CCommandMenu& menu);
-    void OnFavorite(CommandId id);
+    void OnFavorite(const CFavoriteItem& item);
 
     // WMainNetwork.cpp
     void BindNetworkCommands();
@@ -280,6 +288,8 @@ private:
     CCommandTarget m_commands;
     CCommandRouter m_router;
     std::unique_ptr<CHotKey> m_hotKey; // while the window is hidden
+    QStringList m_openRequests;        // handed over while a modal dialog was up
+    QPointer<QWidget> m_openWaitsFor;  // that dialog
     ClosedPageRing m_closedPages;
     AddressCompletion m_completion;
     CCachedSetting<BoolSetting> m_bNewOnAddress{Settings::NewOnAddress};

@@ -15,21 +15,19 @@ constexpr int FavoritesMenuWidth = 230;
 void CWMain::BindFavoritesCommands()
 {
     m_commands.BindList(MenuListId::Favorites, this, &CWMain::FillFavoritesMenu);
-    m_commands.Bind(Cmd::Favorites, this, &CWMain::OnFavorite);
 }
 
 void CWMain::FillFavoritesMenu(CCommandMenu& menu)
 {
     menu.SetMaxWidth(FavoritesMenuWidth);
-    theApp->Favorites().BuildMenu(menu);
+    theApp->Favorites().BuildMenu(menu, [this](const CFavoriteItem& item) { OnFavorite(item); });
 }
 
-void CWMain::OnFavorite(CommandId id)
+// By the item's kind: a shortcut whose address looks like an open-all entry's is still one link.
+void CWMain::OnFavorite(const CFavoriteItem& item)
 {
-    const QString address = theApp->Favorites().GetUrl(id);
-    const QStringList addresses = address.startsWith(OpenAllPrefix)
-                                      ? CollectFolderUrls(address.sliced(OpenAllPrefix.size()))
-                                      : QStringList(address);
+    const QStringList addresses =
+        item.Type() == FavoriteTypeOpenAll ? CollectFolderUrls(item.Path()) : QStringList(item.Url());
     if (addresses.size() > MostOpenedUnasked &&
         !AskYesNo(this, tr("This folder holds more than %1 links. Open them all?").arg(MostOpenedUnasked)))
         return;

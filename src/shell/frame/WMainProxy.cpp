@@ -4,9 +4,11 @@
 #include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
-#include "tools/proxy/ProxyList.h"
 #include "tools/proxy/ProxySettings.h"
 #include "tools/proxy/ProxySwitcher.h"
+
+#include <QApplication>
+#include <QRegularExpression>
 
 void CWMain::BindProxyCommands()
 {
@@ -25,9 +27,13 @@ void CWMain::BindProxyCommands()
     m_commands.BindList(MenuListId::Proxies, this, &CWMain::FillProxyMenu);
 }
 
+// A stored proxy that could not be applied at start is still shown, beside the message that says so.
 void CWMain::OnProxyApplied()
 {
-    m_wndStatusBar->ShowProxy(ProcessProxy::Current(), m_pProxySwitcher->IsRotating());
+    QString proxy = ProcessProxy::Current();
+    if (proxy.isEmpty() && Profile::Read(ProxySettings::Enable) == 1)
+        proxy = Profile::Read(ProxySettings::Current);
+    m_wndStatusBar->ShowProxy(proxy, m_pProxySwitcher->IsRotating());
 }
 
 void CWMain::OnEnableProxy()
@@ -36,11 +42,27 @@ void CWMain::OnEnableProxy()
     m_pProxySwitcher->ToggleProxy();
 }
 
+namespace {
+
+// A proxy written by hand into the profile may be of any length.
+constexpr int LongestProxyInMenu = 300;
+
+} // namespace
+
 CommandState CWMain::OnUpdateEnableProxy() const
 {
     CommandState state = CheckedIf(!ProcessProxy::Current().isEmpty());
-    const QString proxy = SingleLine(Profile::Read(ProxySettings::Current)).replace('&', "&&");
-    state.text = m_router.Find(Cmd::EnableProxy)->Text() + '(' + proxy + ')';
+    const QString proxy = QFontMetrics(QApplication::font("QMenu"))
+                              .elidedText(SingleLine(Profile::Read(ProxySettings::Current).left(1000)),
+                                          Qt::ElideRight, LongestProxyInMenu)
+                              .replace('&', "&&");
+
+    // A translation may end with its access key in brackets, which stays at the end.
+    QString text = m_router.Find(Cmd::EnableProxy)->Text();
+    static const QRegularExpression accessKey(R"(\(&\w\)\z)");
+    const QRegularExpressionMatch key = accessKey.match(text);
+    const qsizetype end = key.hasMatch() ? key.capturedStart() : text.size();
+    state.text = text.insert(end, '(' + proxy + ')');
     return state;
 }
 
@@ -51,7 +73,9 @@ void CWMain::OnAutoChangeProxy()
 
 CommandState CWMain::OnUpdateAutoChangeProxy() const
 {
-    return CheckedIf(Profile::Read(ProxySettings::Rotate));
+    CommandState state = CheckedIf(m_pProxySwitcher->IsRotating());
+    state.enabled = state.marked || m_pProxySwitcher->CanRotate();
+    return state;
 }
 
 void CWMain::OnOrganizeProxies()
@@ -78,7 +102,7 @@ void CWMain::OnProxyListItem(CommandId id)
 void CWMain::FillProxyMenu(CCommandMenu& menu) const
 {
     menu.addSeparator();
-    const QStringList proxies = ProxyList::Read();
+    const QStringList& proxies = m_pProxySwitcher->ListedProxies();
     for (qsizetype n = 0; n < proxies.size() && Cmd::Proxies.At(n) != NoCommand; ++n)
         menu.AddItem(Cmd::Proxies.At(n), proxies[n]);
 }

@@ -37,6 +37,12 @@ void ReportBrokenList(QWidget* frame, const QString& path)
     });
 }
 
+// The entries that the menu's ids can carry.
+std::optional<ServiceList> ReadServices(const QString& file, CommandRange ids)
+{
+    return ReadServiceList(file, ids.Size());
+}
+
 void AddServices(CCommandMenu& menu, const ServiceList& entries, CommandRange ids, const QIcon& icon = {})
 {
     for (qsizetype i = 0; i < entries.size(); ++i) {
@@ -88,7 +94,7 @@ void CWMain::OnSearchAll()
     m_nFindWord = 0;
     if (text->isEmpty()) {
         SearchWith(DefaultEngine, *text);
-    } else if (const auto engines = ReadServiceList(SearchFile)) {
+    } else if (const auto engines = ReadServices(SearchFile, Cmd::SearchEngines)) {
         for (const ServiceEntry& engine : *engines)
             SearchWith(engine.address, *text);
     } else {
@@ -163,7 +169,7 @@ void CWMain::OnEditWebDirectory(CommandId id)
 
 void CWMain::FillSearchEngines(CCommandMenu& menu)
 {
-    const auto engines = ReadServiceList(SearchFile);
+    const auto engines = ReadServices(SearchFile, Cmd::SearchEngines);
     if (!engines)
         return ReportBrokenList(this, InProgramFolder(SearchFile));
     menu.AddLayout({Cmd::SearchAll, Separator});
@@ -173,7 +179,7 @@ void CWMain::FillSearchEngines(CCommandMenu& menu)
 
 void CWMain::FillTranslateEngines(CCommandMenu& menu)
 {
-    const auto services = ReadServiceList(TranslateFile);
+    const auto services = ReadServices(TranslateFile, Cmd::TranslateEngines);
     if (!services)
         return ReportBrokenList(this, InProgramFolder(TranslateFile));
     menu.SetMaxWidth(TranslateMenuWidth);
@@ -183,7 +189,7 @@ void CWMain::FillTranslateEngines(CCommandMenu& menu)
 
 void CWMain::FillGotoServices(CCommandMenu& menu)
 {
-    if (const auto services = ReadServiceList(GotoFile))
+    if (const auto services = ReadServices(GotoFile, Cmd::GotoServices))
         AddServices(menu, *services, Cmd::GotoServices);
     else
         ReportBrokenList(this, GotoFile);
@@ -196,7 +202,8 @@ void CWMain::FillWebDirectory(CCommandMenu& menu)
         menu.AddSubMenu(category.Title(), [category, edit = edit++](CCommandMenu& sites) {
             sites.AddItem(edit, tr("Customize..."));
             sites.addSeparator();
-            AddServices(sites, ReadServiceList(category.File()).value_or(ServiceList()), category.Items());
+            AddServices(sites, ReadServices(category.File(), category.Items()).value_or(ServiceList()),
+                        category.Items());
         });
     }
 }

@@ -14,7 +14,7 @@ void CWMain::BindSpeechCommands()
 void CWMain::FillCharacters(CCommandMenu& menu)
 {
     const QFileInfoList files = ListCharacters();
-    for (qsizetype index = 0; index < files.size(); ++index)
+    for (qsizetype index = 0; index < files.size() && Cmd::Characters.At(index) != NoCommand; ++index)
         menu.AddItem(Cmd::Characters.At(index), files[index].completeBaseName());
 }
 

@@ -62,7 +62,7 @@ CommandState CWMain::OnUpdateToggle(CommandId id) const
     case Cmd::Silent:
         return CheckedIf(g_bSilent);
     case Cmd::AutoComplete:
-        return CheckedIf(Profile::Read(WebSettings::FormSuggest));
+        return CheckedIf(WebSettings::IsOnUnlessNo(WebSettings::FormSuggest));
     case Cmd::ClickSound:
         return CheckedIf(theApp->m_bSound);
     case Cmd::NewWindowActive:
@@ -106,10 +106,18 @@ void CWMain::OnSilent()
     Profile::Write(WebSettings::DisableScriptDebugger, g_bSilent);
 }
 
+// Form and address completion go together; without the form switch only the address switch flips. A new
+// profile has neither, and starts from the form switch's default.
 void CWMain::OnAutoComplete()
 {
     using namespace WebSettings;
-    const bool on = !Profile::Read(FormSuggest);
+    const auto formSuggest = StoredText(FormSuggest);
+    const auto useAutoComplete = StoredText(UseAutoComplete);
+    if (!formSuggest && useAutoComplete) {
+        Profile::Write(UseAutoComplete, *useAutoComplete == "no");
+        return;
+    }
+    const bool on = formSuggest ? *formSuggest != "yes" : !FormSuggest.fallback;
     for (const YesNoSetting& setting : {FormSuggest, FormSuggestPasswords, AppendCompletion, AutoSuggest})
         Profile::Write(setting, on);
 }

@@ -1,6 +1,5 @@
 #include "common/CommandIds.h"
 #include "platform/engine/Engine.h"
-#include "platform/kit/Dialogs.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/controls/SideBar.h"
 #include "shell/frame/WMain.h"
@@ -86,12 +85,12 @@ CommandState CWMain::OnUpdateEditorPane() const
     return CheckedIf(m_pEditBoxDlg && m_pEditBoxDlg->isVisible());
 }
 
-// The window goes with the frame, since one of its dialogs may still be running.
+// The window goes with the frame, since one of its dialogs may still be running. A closing that could ask
+// the user has saved the notes already (SaveBeforeExit).
 void CWMain::CloseEditor()
 {
     if (!m_pEditBoxDlg)
         return;
-    if (const auto complaint = m_pEditBoxDlg->Save(); complaint && !m_closingQuietly)
-        ShowMessage(this, *complaint);
+    std::ignore = m_pEditBoxDlg->Save();
     m_pEditBoxDlg->hide();
 }

@@ -33,12 +33,21 @@ void CPageHostView::OnSaveAllPages()
     SaveAllPages(pages, m_frame);
 }
 
+// The command again, while a run goes on, stops it.
 void CPageHostView::OnScanLinks()
 {
-    const CDocument document = CurrentPage().GetDocument();
-    ReadPageCookie(document, this, [this, document](const std::optional<PageCookie>& cookie) {
+    CWebBrowser2& page = CurrentPage();
+    if (CLinkCheck* running = CLinkCheck::RunningOn(page)) {
+        running->Stop();
+        return;
+    }
+    const CDocument document = page.GetDocument();
+    ReadPageCookie(document, &page, [this, &page, document](const std::optional<PageCookie>& cookie) {
         if (!cookie)
             PostMessage(&m_frame, CookieFailure);
-        CLinkCheck::Start(document, cookie.value_or(PageCookie()), this);
+        CLinkCheck::Start(page, document, cookie.value_or(PageCookie()), [this, &page](const QString& text) {
+            if (&page == &CurrentPage())
+                m_frame.SetStatusText(text);
+        });
     });
 }

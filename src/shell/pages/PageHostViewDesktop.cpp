@@ -1,6 +1,7 @@
 #include "common/CommandIds.h"
 #include "platform/desktop/DefaultBrowser.h"
 #include "platform/desktop/Profile.h"
+#include "platform/engine/PageFacts.h"
 #include "platform/engine/PageLinks.h"
 #include "platform/kit/Dialogs.h"
 #include "shell/pages/PageHostView.h"
@@ -10,6 +11,8 @@
 namespace {
 
 constexpr StringSetting OldShell{"Settings", "oldshell"};
+// The earlier handler of each type that the registration took, by type.
+constexpr auto OldHandlersSection = "oldhandlers";
 
 QStringList CollectMailtoLinks(const QList<PageLink>& links)
 {
@@ -35,7 +38,11 @@ void CPageHostView::OnSendPage()
 {
     if (!m_mailer)
         m_mailer = std::make_unique<CPageMailer>(this);
-    m_mailer->SendPage(CurrentPage().GetLocationURL(), CurrentPage().GetLocationName());
+    // The engine names a page without a title by its address, which would make a poor file name.
+    ReadPageFacts(CurrentPage().GetDocument(), this,
+                  [this, address = CurrentPage().GetLocationURL()](const std::optional<PageFacts>& facts) {
+                      m_mailer->SendPage(address, facts ? facts->ownTitle : QString());
+                  });
 }
 
 void CPageHostView::OnSendLink()
@@ -58,8 +65,12 @@ void CPageHostView::OnDefaultBrowser()
                      "Make Wayfarer Browser the default browser?")))
         return;
 
-    if (const QString previous = DefaultBrowser::OtherHandler(); !previous.isEmpty())
-        Profile::Write(OldShell, previous);
+    const QMap<QString, QString> previous = DefaultBrowser::OtherHandlers();
+    if (previous.contains("text/html"))
+        Profile::Write(OldShell, previous.value("text/html"));
+    Profile::Section kept = Profile::ReadSection(Store::Profile, OldHandlersSection);
+    kept.insert(previous);
+    Profile::ReplaceSection(Store::Profile, OldHandlersSection, kept);
     if (QString error; !DefaultBrowser::Register(error))
         ShowMessage(this, tr("The default browser could not be changed.\n%1").arg(error));
 }

@@ -104,12 +104,12 @@ void CPageHostView::ShowProperties(CWebBrowser2& page)
 
 void CPageHostView::OnViewSource()
 {
-    PageExport::ViewSource(CurrentPage().GetDocument(), CurrentPage().GetLocationName(), &m_frame);
+    PageExport::ViewSource(CurrentPage().GetDocument(), CurrentPage().GetLocationName(), m_frame);
 }
 
 void CPageHostView::OnViewText()
 {
-    PageExport::ViewText(CurrentPage().GetDocument(), CurrentPage().GetLocationName(), &m_frame);
+    PageExport::ViewText(CurrentPage().GetDocument(), CurrentPage().GetLocationName(), m_frame);
 }
 
 void CPageHostView::OnAutoScroll()

@@ -67,7 +67,22 @@ void CWebBrowser2::FindNext(const QString& word)
 
 void CWebBrowser2::ToggleDesignMode()
 {
-    ::ToggleDesignMode(GetDocument(), this, [this](bool isOn) { m_inDesignMode = isOn; });
+    ::ToggleDesignMode(GetDocument(), this, [this](bool isOn) {
+        m_inDesignMode = isOn;
+        m_frame.InvalidateStates();
+    });
+}
+
+bool CWebBrowser2::IsInDesignMode()
+{
+    if (!std::exchange(m_askingDesignMode, true)) {
+        ReadDesignMode(GetDocument(), this, [this](bool isOn) {
+            m_askingDesignMode = false;
+            if (std::exchange(m_inDesignMode, isOn) != isOn)
+                m_frame.InvalidateStates();
+        });
+    }
+    return m_inDesignMode;
 }
 
 void CWebBrowser2::ShowInFrame()
@@ -93,7 +108,8 @@ void CWebBrowser2::OnBeforeNavigate2()
 
 void CWebBrowser2::OnNavigateComplete2()
 {
-    m_inDesignMode = false;
+    // A question to the document before this one may go unanswered.
+    m_inDesignMode = m_askingDesignMode = false;
     if (IsCurrent()) {
         const QString address = GetLocationURL();
         m_frame.SetAddressText(address);

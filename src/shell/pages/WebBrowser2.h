@@ -32,7 +32,9 @@ public:
     void FindNext(const QString& word);
 
     void ToggleDesignMode();
-    bool IsInDesignMode() const { return m_inDesignMode; }
+    // As the page said when last asked; each call asks again, and the states are refreshed when the page's
+    // answer differs, since its own scripts may change it.
+    bool IsInDesignMode();
 
     // The page has become the current one: the frame shows its address, caption and security.
     void ShowInFrame();
@@ -58,4 +60,5 @@ private:
     int m_nIndex = -1;
     bool m_isPopup = false;
     bool m_inDesignMode = false;
+    bool m_askingDesignMode = false;
 };

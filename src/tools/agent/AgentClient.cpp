@@ -1,7 +1,6 @@
 #include "tools/agent/AgentClient.h"
 
 #include "platform/agent/AgentCharacter.h"
-#include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/System.h"
 #include "platform/kit/Dialogs.h"
@@ -70,16 +69,20 @@ QString CAgentClient::FindCharacterFile() const
 
 bool CAgentClient::OpenCharacter(const QString& path)
 {
-    auto character = CCharacter::Parse(ReadFile(path).value_or(QByteArray()));
+    auto character = CCharacter::Load(path);
     if (!character) {
         ReportMissingParts();
         return false;
     }
 
     m_character = std::make_unique<CAgentCharacter>(std::move(*character));
-    const QRect desktop = m_owner->screen()->geometry();
-    m_character->move(desktop.right() + 1 - 2 * m_character->width(),
-                      desktop.top() + 2 * m_character->height());
+    // Away from the corner, and all of it on the screen however large it is.
+    const QRect desktop = m_owner->screen()->availableGeometry();
+    const QSize size = m_character->size();
+    m_character->move(std::clamp(desktop.right() + 1 - 2 * size.width(), desktop.left(),
+                                 std::max(desktop.left(), desktop.right() + 1 - size.width())),
+                      std::clamp(desktop.top() + 2 * size.height(), desktop.top(),
+                                 std::max(desktop.top(), desktop.bottom() + 1 - size.height())));
     connect(m_character.get(), &CAgentCharacter::RightClicked, this, &CAgentClient::MenuRequested);
     connect(&m_character->Voice(), &CVoice::FailedToStart, this, &CAgentClient::SpeakFailed,
             Qt::QueuedConnection);

@@ -7,9 +7,9 @@
 #include "platform/kit/Dialogs.h"
 #include "tools/dialogs/EditBoxCtrl.h"
 
-#include <QGuiApplication>
+#include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 namespace {
@@ -19,10 +19,13 @@ constexpr IntSetting Left{"mainframe", "EditBoxleft", 600};
 constexpr IntSetting Width{"mainframe", "EditBoxwidth", 180};
 constexpr IntSetting Height{"mainframe", "EditBoxheight", 140};
 constexpr int LeastHeightOnScreen = 40;
+constexpr int SaveAfterTypingMs = 1000;
 
+// Notes in another system's code page are decoded and can be written back in UTF-8. Bytes that decode to
+// nothing would be lost by that.
 bool DecodesWithoutLoss(const QByteArray& content)
 {
-    return QStringDecoder::encodingForData(content) || content.isValidUtf8();
+    return content.isValidUtf8() || !DecodeText(content).contains(QChar::ReplacementCharacter);
 }
 
 } // namespace
@@ -36,6 +39,12 @@ CEditBoxDlg::CEditBoxDlg(QWidget* parent)
     layout->addWidget(m_editor);
     LoadNotes();
     RestorePlace();
+
+    m_saveTimer.setSingleShot(true);
+    m_saveTimer.setInterval(SaveAfterTypingMs);
+    // A failure here is told when the user closes the window or the program.
+    connect(&m_saveTimer, &QTimer::timeout, this, [this] { std::ignore = SaveNotes(); });
+    connect(m_editor, &CEditBoxCtrl::textChanged, &m_saveTimer, qOverload<>(&QTimer::start));
 }
 
 // A file that cannot be read, or only in part, must survive: the notes of this run go beside it.
@@ -68,12 +77,44 @@ std::optional<QString> CEditBoxDlg::Save()
     Profile::Write(Left, x());
     Profile::Write(Width, width());
     Profile::Write(Height, height());
+    return SaveNotes();
+}
 
+std::optional<QString> CEditBoxDlg::SaveNotes()
+{
+    m_saveTimer.stop();
     QString error;
     if (m_editor->document()->isModified() && !ReplaceFile(m_path, m_editor->Content(), &error))
         return tr("The notes cannot be written to %1: %2").arg(m_path, error);
     m_editor->document()->setModified(false);
     return std::nullopt;
+}
+
+bool CEditBoxDlg::SaveBeforeExit()
+{
+    while (const auto complaint = Save()) {
+        show();
+        raise();
+        activateWindow();
+        QMessageBox box(
+            QMessageBox::Warning, QApplication::applicationName(),
+            *complaint + "\n\n" +
+                tr("The notes stay in this window until you discard them. Cancel keeps the program "
+                   "open, so that you can save them elsewhere with Save As."),
+            QMessageBox::Retry | QMessageBox::Discard | QMessageBox::Cancel, this);
+        box.setTextFormat(Qt::PlainText);
+        box.setDefaultButton(QMessageBox::Retry);
+        switch (box.exec()) {
+        case QMessageBox::Retry:
+            continue;
+        case QMessageBox::Discard:
+            m_editor->document()->setModified(false);
+            return true;
+        default:
+            return false;
+        }
+    }
+    return true;
 }
 
 void CEditBoxDlg::reject()

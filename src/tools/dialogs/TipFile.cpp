@@ -12,6 +12,9 @@ namespace {
 constexpr IntSetting FilePos{"Tip", "FilePos", 0};
 constexpr StringSetting TimeStamp{"Tip", "TimeStamp"};
 constexpr qsizetype LongestTip = 999;
+// Thousands of tips. A file is decoded whole, not line by line, since a line of UTF-16 or GBK is no
+// text by itself; beyond this much it would only hold up the start and every Next Tip.
+constexpr qsizetype TipFileHead = 1 << 20;
 
 bool IsTip(const QString& line)
 {
@@ -23,11 +26,11 @@ bool IsTip(const QString& line)
 CTipFile::CTipFile()
 {
     const QString path = Folders::ProgramFile("tips.txt");
-    m_text = ReadFile(path);
+    m_text = ReadTextHead(path, TipFileHead);
     if (!m_text)
         return;
 
-    // A position means nothing in a file that has been edited since.
+    // A position means nothing in a file that has been edited since. It counts characters of the text.
     const QString stamp = QFileInfo(path).metadataChangeTime().toUTC().toString(Qt::ISODateWithMs);
     if (stamp == Profile::Read(TimeStamp))
         m_position = std::clamp<qsizetype>(Profile::Read(FilePos), 0, m_text->size());
@@ -48,8 +51,9 @@ QString CTipFile::ReadNextTip()
         for (m_position = start; m_position < m_text->size();) {
             const qsizetype lineEnd = m_text->indexOf('\n', m_position);
             const qsizetype next = lineEnd < 0 ? m_text->size() : lineEnd + 1;
-            const QString line = SplitLines(m_text->sliced(m_position, next - m_position)).value(0);
+            QString line = m_text->sliced(m_position, next - m_position);
             m_position = next;
+            line.chop(line.endsWith("\r\n") ? 2 : line.endsWith('\n') ? 1 : 0);
             if (IsTip(line))
                 return line.left(LongestTip);
         }

@@ -1,7 +1,6 @@
 // The tips of tips.txt, one after the other, going on where the last run stopped.
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 #include <optional>
@@ -19,6 +18,6 @@ public:
     QString ReadNextTip();
 
 private:
-    std::optional<QByteArray> m_text;
+    std::optional<QString> m_text;
     qsizetype m_position = 0;
 };

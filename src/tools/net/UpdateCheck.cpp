@@ -8,6 +8,10 @@
 
 namespace {
 
+// The answer is a date stamp; anything longer is not one. The user waits under the wait cursor.
+constexpr qint64 LongestAnswer = 1024;
+constexpr std::chrono::seconds Patience(30);
+
 void ReportVersion(ShellServices& shell, const HttpResult& result)
 {
     // An answer without a stamp comes from somebody else, such as a hotel's sign-in page.
@@ -32,6 +36,8 @@ void ReportVersion(ShellServices& shell, const HttpResult& result)
 void CheckForNewVersion(ShellServices& shell)
 {
     auto* fetcher = new CHttpFetcher(shell.OwnerWindow());
+    fetcher->SetSizeLimit(LongestAnswer);
+    fetcher->SetDeadline(Patience);
     fetcher->GetUrl(
         Product::MakerAddress("/version.txt"),
         [&shell, fetcher,

@@ -100,7 +100,7 @@ COptionAddress::COptionAddress(const RunningOptions& options)
     layout()->addWidget(CreateCompletionGroup());
     m_newOnAddress = AddCheckBox(tr("A typed address opens a &new page"), options.newOnAddress);
     m_appendCompletion = AddCheckBox(tr("&Complete known addresses while I type"),
-                                     Profile::Read(WebSettings::AppendCompletion));
+                                     WebSettings::IsOnUnlessNo(WebSettings::AppendCompletion));
 }
 
 QWidget* COptionAddress::CreateCompletionGroup()

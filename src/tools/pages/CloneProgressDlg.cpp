@@ -1,6 +1,5 @@
 #include "tools/pages/CloneProgressDlg.h"
 
-#include "platform/desktop/Files.h"
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/PlainText.h"
 
@@ -14,6 +13,9 @@ namespace {
 
 constexpr int TextWidth = 420;
 constexpr qsizetype MostNamedFailures = 20;
+
+// Pictures larger than this are not what a person clones a page for.
+constexpr qint64 LargestPicture = 64 * 1024 * 1024;
 
 } // namespace
 
@@ -41,11 +43,20 @@ CCloneProgressDlg::CCloneProgressDlg(QList<SaveRow> rows, QString folder, QWidge
     form->addRow(tr("To:"), m_target);
     form->addRow(m_wndProgress);
     form->addRow(buttons);
+    m_fetcher.SetSizeLimit(LargestPicture);
 }
 
 void CCloneProgressDlg::Start()
 {
     show();
+    SaveNextRow();
+}
+
+void CCloneProgressDlg::OnAbort()
+{
+    m_aborted = true;
+    m_fetcher.Abort();
+    m_builder.Abort();
     SaveNextRow();
 }
 
@@ -62,8 +73,8 @@ void CCloneProgressDlg::SaveNextRow()
     const QString target = m_strFolder + '/' + row.FileName();
     ShowProgress(row.address, target);
     if (row.IsPicture()) {
-        m_fetcher.GetUrl(row.address, [this, target](const HttpResult& result) {
-            OnRowEnded(result.IsSuccessOrChoice() && ReplaceFile(target, result.body));
+        m_fetcher.Save(QUrl(row.address), target, &IsPictureData, [this](const HttpResult& result) {
+            OnRowEnded(result.IsSuccessOrChoice() && result.saved);
         });
     } else {
         m_builder.Build(row.address, target, std::bind_front(&CCloneProgressDlg::OnRowEnded, this));

@@ -10,7 +10,7 @@
 class QLabel;
 class QProgressBar;
 
-// Closing it aborts the run, once the row in hand has been saved.
+// Closing it aborts the run at once; the row in hand is not saved.
 class CCloneProgressDlg : public QDialog
 {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     void Start();
 
 private:
-    void OnAbort() { m_aborted = true; }
+    void OnAbort();
     void SaveNextRow();
     void ShowProgress(const QString& address, const QString& target);
     void OnRowEnded(bool saved);

@@ -1,44 +1,122 @@
 #include "tools/pages/LinkCheck.h"
 
+#include "platform/engine/BrowserControl.h"
 #include "tools/pages/PlainHttp.h"
 
-void CLinkCheck::Start(const CDocument& document, const PageCookie& cookie, QObject* owner)
+using namespace std::chrono_literals;
+
+namespace {
+
+// A page of many links must not look like an attack to its server, nor hold the user for long at any link.
+constexpr int MostAtOnce = 6;
+constexpr int MostPerServer = 2;
+constexpr std::chrono::seconds LinkDeadline(15);
+
+QString ServerOf(const QUrl& address)
 {
-    auto* check = new CLinkCheck(document, owner);
-    check->SetCookies(cookie);
-    check->m_marker.Read(check, [check](const QList<PageLink>& links) {
-        check->m_links = links;
-        check->CheckFrom(0);
-    });
+    return address.host() + ':' + QString::number(address.port(80));
 }
 
-CLinkCheck::CLinkCheck(const CDocument& document, QObject* owner) : QObject(owner), m_marker(document) {}
+} // namespace
+
+void CLinkCheck::Start(CBrowserControl& page, const CDocument& document, const PageCookie& cookie,
+                       StatusSink status)
+{
+    auto* check = new CLinkCheck(page, document, std::move(status));
+    check->SetCookies(cookie);
+    check->m_marker.Read(check, [check](const QList<PageLink>& links) { check->Plan(links); });
+}
+
+CLinkCheck* CLinkCheck::RunningOn(const CBrowserControl& page)
+{
+    return page.findChild<CLinkCheck*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+CLinkCheck::CLinkCheck(CBrowserControl& page, const CDocument& document, StatusSink status)
+    : QObject(&page), m_marker(document), m_status(std::move(status))
+{
+    connect(&page, &CBrowserControl::BeforeNavigate2, this, &CLinkCheck::Stop);
+}
+
+void CLinkCheck::Stop()
+{
+    m_status(tr("Link check stopped."));
+    delete this;
+}
 
 void CLinkCheck::SetCookies(const PageCookie& cookie)
 {
+    m_cookieOrigin = QUrl(cookie.origin);
     for (const QString& piece : cookie.text.split(';')) {
         const QString name = piece.section('=', 0, 0).trimmed();
         if (piece.contains('=') && !name.isEmpty())
-            m_fetcher.SetCookie(QUrl(cookie.origin), name, piece.section('=', 1));
+            m_cookiePairs.append({name, piece.section('=', 1)});
     }
 }
 
-void CLinkCheck::CheckFrom(qsizetype index)
+void CLinkCheck::Plan(const QList<PageLink>& links)
 {
-    while (index < m_links.size() && !IsPlainHttp(m_links[index].address))
-        ++index;
-    if (index < m_links.size())
-        m_fetcher.Head(QUrl(m_links[index].address),
-                       std::bind_front(&CLinkCheck::OnLinkChecked, this, index));
-    else
+    QHash<QUrl, qsizetype> targetOf;
+    for (qsizetype index = 0; index < links.size(); ++index) {
+        if (!IsPlainHttp(links[index].address))
+            continue;
+        const QUrl address = QUrl(links[index].address).adjusted(QUrl::RemoveFragment);
+        auto found = targetOf.find(address);
+        if (found == targetOf.end()) {
+            found = targetOf.insert(address, m_targets.size());
+            m_targets.append({address, {}});
+            m_waiting[ServerOf(address)].enqueue(*found);
+        }
+        m_targets[*found].links.append(index);
+    }
+    CheckMore();
+}
+
+void CLinkCheck::CheckMore()
+{
+    for (auto server = m_waiting.begin(); server != m_waiting.end() && m_runningCount < MostAtOnce;) {
+        while (!server->isEmpty() && m_running[server.key()] < MostPerServer && m_runningCount < MostAtOnce)
+            Check(server->dequeue());
+        server = server->isEmpty() ? m_waiting.erase(server) : std::next(server);
+    }
+    ShowProgress();
+    if (m_runningCount == 0 && m_waiting.isEmpty())
         deleteLater();
 }
 
-void CLinkCheck::OnLinkChecked(qsizetype index, const HttpResult& result)
+void CLinkCheck::Check(qsizetype target)
 {
-    if (result.IsSuccessOrChoice())
-        m_marker.Append(index, '[' + result.summary + ']');
+    ++m_runningCount;
+    ++m_running[ServerOf(m_targets[target].address)];
+    auto* fetcher = new CHttpFetcher(this);
+    fetcher->SetDeadline(LinkDeadline);
+    fetcher->SetStallTimeout(LinkDeadline);
+    for (const auto& [name, value] : std::as_const(m_cookiePairs))
+        fetcher->SetCookie(m_cookieOrigin, name, value);
+    fetcher->Head(m_targets[target].address, [this, fetcher, target](const HttpResult& result) {
+        fetcher->deleteLater();
+        OnChecked(target, result);
+    });
+}
+
+void CLinkCheck::OnChecked(qsizetype target, const HttpResult& result)
+{
+    --m_runningCount;
+    --m_running[ServerOf(m_targets[target].address)];
+    ++m_checkedCount;
+    for (const qsizetype link : std::as_const(m_targets[target].links)) {
+        if (result.IsSuccessOrChoice())
+            m_marker.Append(link, '[' + result.summary + ']');
+        else
+            m_marker.Prepend(link, "[X]", result.summary);
+    }
+    CheckMore();
+}
+
+void CLinkCheck::ShowProgress() const
+{
+    if (m_checkedCount == m_targets.size())
+        m_status(tr("Links checked: %1 addresses.").arg(m_targets.size()));
     else
-        m_marker.Prepend(index, "[X]", result.summary);
-    CheckFrom(index + 1);
+        m_status(tr("Checking links: %1 of %2 addresses...").arg(m_checkedCount).arg(m_targets.size()));
 }

@@ -1,24 +1,55 @@
-// One run of the link checker. It tests a page's links in turn, and writes each outcome into the link.
+// One run of the link checker. It tests a page's links, each address once, and writes each outcome into every
+// link to that address.
 #pragma once
 
 #include "common/HttpFetcher.h"
 #include "platform/engine/PageCookie.h"
 #include "platform/engine/PageLinks.h"
 
-// Deletes itself when every link has been tested.
+#include <QMap>
+#include <QQueue>
+
+class CBrowserControl;
+
+// Lives on the page, and ends with it: when the page closes or moves on, or Stop() is called. It deletes
+// itself when every address has been tested.
 class CLinkCheck : public QObject
 {
+    Q_OBJECT
+
 public:
-    static void Start(const CDocument& document, const PageCookie& cookie, QObject* owner);
+    using StatusSink = std::function<void(const QString& text)>;
+
+    static void Start(CBrowserControl& page, const CDocument& document, const PageCookie& cookie,
+                      StatusSink status);
+
+    // The run on this page, if one is going on.
+    static CLinkCheck* RunningOn(const CBrowserControl& page);
+    void Stop();
 
 private:
-    CLinkCheck(const CDocument& document, QObject* owner);
+    struct Target
+    {
+        QUrl address;
+        QList<qsizetype> links;
+    };
+
+    CLinkCheck(CBrowserControl& page, const CDocument& document, StatusSink status);
 
     void SetCookies(const PageCookie& cookie);
-    void CheckFrom(qsizetype index);
-    void OnLinkChecked(qsizetype index, const HttpResult& result);
+    void Plan(const QList<PageLink>& links);
+    void CheckMore();
+    void Check(qsizetype target);
+    void OnChecked(qsizetype target, const HttpResult& result);
+    void ShowProgress() const;
 
     CLinkMarker m_marker;
-    CHttpFetcher m_fetcher;
-    QList<PageLink> m_links;
+    StatusSink m_status;
+    QList<std::pair<QString, QString>> m_cookiePairs;
+    QUrl m_cookieOrigin;
+    QList<Target> m_targets;
+    QMap<QString, QQueue<qsizetype>> m_waiting; // targets by host and port
+    QMap<QString, int> m_running;               // requests in hand by host and port
+    int m_runningCount = 0;
+    qsizetype m_checkedCount = 0;
 };

@@ -1,5 +1,7 @@
 #include "tools/pages/PageExport.h"
 
+#include "common/ShellServices.h"
+
 #include "common/FileNames.h"
 #include "common/InternetShortcut.h"
 #include "platform/desktop/Files.h"
@@ -48,7 +50,7 @@ QString PageExport::FilterOf(Format format)
 std::optional<PageExport::Target> PageExport::AskForTarget(const PageFacts& facts,
                                                            const QList<Format>& formats, QWidget* window)
 {
-    static QString folder = QFileInfo::exists(Folders::Documents()) ? Folders::Documents() : QDir::homePath();
+    static QString folder = Folders::DocumentsForDialogs();
     QStringList filters;
     for (const Format format : formats)
         filters.append(FilterOf(format));
@@ -97,28 +99,41 @@ void PageExport::Save(const CDocument& document, const Target& target, QWidget* 
     }
 }
 
-void PageExport::ViewSource(const CDocument& document, const QString& title, QWidget* window)
+void PageExport::ViewSource(const CDocument& document, const QString& title, ShellServices& shell)
 {
+    QWidget* window = shell.OwnerWindow();
     const QString path = TemporaryPath(title, ".html");
-    ReadPageFacts(document, window, [=](const std::optional<PageFacts>& facts) {
+    ReadPageFacts(document, window, [=, &shell](const std::optional<PageFacts>& facts) {
         if (!facts)
             return;
         if (!facts->IsText())
-            return ViewText(document, facts->title, window);
-        PageFiles::ReadSource(document, window, [=](const std::optional<QByteArray>& source) {
-            if (Store(path, source, window))
-                OpenInTextEditor(window, path);
+            return ViewText(document, facts->title, shell);
+        PageFiles::ReadSource(document, window, [=, &shell](const std::optional<QByteArray>& source) {
+            if (!source)
+                PostMessage(window, tr("The source of this page could not be read."));
+            else if (Store(path, source, window))
+                ShowFile(path, "view-source:" + QUrl::fromLocalFile(path).toString(), shell);
         });
     });
 }
 
-void PageExport::ViewText(const CDocument& document, const QString& title, QWidget* window)
+void PageExport::ViewText(const CDocument& document, const QString& title, ShellServices& shell)
 {
-    ReadBodyText(document, window,
-                 [=, path = TemporaryPath(title, ".txt")](const std::optional<QString>& text) {
+    ReadBodyText(document, shell.OwnerWindow(),
+                 [=, &shell, path = TemporaryPath(title, ".txt")](const std::optional<QString>& text) {
                      if (text && ReplaceFile(path, text->toUtf8()))
-                         OpenInTextEditor(window, path);
+                         ShowFile(path, QUrl::fromLocalFile(path).toString(), shell);
                  });
+}
+
+// An editor that is missing, or that cannot start here (such as one that needs a terminal), must not leave
+// the user with nothing.
+void PageExport::ShowFile(const QString& path, const QString& address, ShellServices& shell)
+{
+    if (TryOpenInTextEditor(path))
+        return;
+    shell.OpenPage(address, OpenInFront);
+    shell.SetStatusText(tr("No text editor could be started, so the page shows the file."));
 }
 
 void PageExport::OpenInHtmlEditor(const Program& editor, const CDocument& document, const QString& address,

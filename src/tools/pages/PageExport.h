@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 
+class ShellServices;
 struct PageFacts;
 struct Program;
 
@@ -25,8 +26,9 @@ public:
     // Asks for the file, offering the formats in the order given.
     static void SaveAs(const CDocument& document, const QList<Format>& formats, QWidget* window);
 
-    static void ViewSource(const CDocument& document, const QString& title, QWidget* window);
-    static void ViewText(const CDocument& document, const QString& title, QWidget* window);
+    // In the desktop's text editor, or in a page of our own when no editor starts.
+    static void ViewSource(const CDocument& document, const QString& title, ShellServices& shell);
+    static void ViewText(const CDocument& document, const QString& title, ShellServices& shell);
 
     // An editor that cannot fetch a web page gets a copy of its source.
     static void OpenInHtmlEditor(const Program& editor, const CDocument& document, const QString& address,
@@ -41,6 +43,7 @@ private:
         Format format;
     };
 
+    static void ShowFile(const QString& path, const QString& address, ShellServices& shell);
     static QString FilterOf(Format format);
     static std::optional<Target> AskForTarget(const PageFacts& facts, const QList<Format>& formats,
                                               QWidget* window);

@@ -93,8 +93,11 @@ void CSavePagesDlg::OnEndLabelEdit(QTreeWidgetItem* item)
     static const QRegularExpression forbidden(R"([:><?|"*/\\])");
 
     const int index = m_wndList->indexOfTopLevelItem(item);
-    if (item->text(0).contains(forbidden))
+    const QString name = item->text(0);
+    if (name.contains(forbidden))
         PostMessage(this, R"(Don't input  /\*?:"><  in your file name!)");
+    else if (name.trimmed().isEmpty() || name.startsWith('.')) // nothing but an extension, or a hidden file
+        PostMessage(this, tr("A file name cannot be empty or begin with a dot."));
     else
         m_rows.Rename(index, item->text(0));
     item->setText(0, m_rows.Rows()[index].name);

@@ -15,6 +15,17 @@ QString PictureExtensionOf(const QString& address)
 
 } // namespace
 
+bool IsPictureData(const QByteArray& firstBytes)
+{
+    static const QByteArrayList signatures{
+        "GIF87a", "GIF89a", "\xFF\xD8\xFF", "\x89PNG\r\n\x1A\n", "FWS", "CWS", "ZWS", "BM",
+    };
+    const bool isWebP = firstBytes.startsWith("RIFF") && firstBytes.mid(8, 4) == "WEBP";
+    return isWebP || std::ranges::any_of(signatures, [&](const QByteArray& signature) {
+               return firstBytes.startsWith(signature);
+           });
+}
+
 bool SaveRow::IsPicture() const
 {
     return !PictureExtensionOf(address).isEmpty();

@@ -15,6 +15,9 @@ struct SaveRow
     QString FileName() const;
 };
 
+// Whether the first bytes of a body are those of a picture, and not a page that stands in for one.
+bool IsPictureData(const QByteArray& firstBytes);
+
 class CSaveRows
 {
 public:

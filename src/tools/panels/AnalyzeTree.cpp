@@ -6,6 +6,7 @@
 #include "platform/kit/Icons.h"
 #include "platform/kit/PlainText.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -124,9 +125,26 @@ void CAnalyzeTree::mousePressEvent(QMouseEvent* event)
     QTreeWidget::mousePressEvent(event);
 
     // After a click on the expand button the tree has done the same already.
-    if (line && line->childCount() > 0)
-        line->setExpanded(!wasExpanded);
-    else if (const QString address = AddressOf(line); !address.isEmpty())
+    if (line)
+        Activate(*line, wasExpanded);
+}
+
+// Enter does what a click does.
+void CAnalyzeTree::keyPressEvent(QKeyEvent* event)
+{
+    QTreeWidgetItem* line = currentItem();
+    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (line && isEnter && event->modifiers() == Qt::NoModifier)
+        Activate(*line, line->isExpanded());
+    else
+        QTreeWidget::keyPressEvent(event);
+}
+
+void CAnalyzeTree::Activate(QTreeWidgetItem& line, bool wasExpanded)
+{
+    if (line.childCount() > 0)
+        line.setExpanded(!wasExpanded);
+    else if (const QString address = AddressOf(&line); !address.isEmpty())
         OnOpenInNewPage(address);
 }
 

@@ -23,6 +23,7 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
@@ -34,6 +35,8 @@ private:
     // Empty unless the line is that of a link or an image.
     QString AddressOf(const QTreeWidgetItem* line) const;
 
+    // A group opens or closes; a link or a picture opens.
+    void Activate(QTreeWidgetItem& line, bool wasExpanded);
     void OnOpenInNewPage(const QString& address);
 
     ShellServices& m_shell;

@@ -2,6 +2,7 @@
 
 #include "common/FileNames.h"
 #include "common/InternetShortcut.h"
+#include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 
 #include <QDir>
@@ -10,8 +11,7 @@ namespace {
 
 QString MoveUnlessTaken(const QString& path, const QString& newPath)
 {
-    const QFileInfo target(newPath);
-    return !target.exists() && !target.isSymLink() && QDir().rename(path, newPath) ? newPath : QString();
+    return MoveEntry(path, newPath) ? newPath : QString();
 }
 
 } // namespace
@@ -25,41 +25,46 @@ QString GetFavoritesFolder()
 
 QString CreateFavorite(const QString& folder, const QString& title, const QString& address)
 {
-    const QString path = FreeFilePath(folder, MakeUsableFileName(title), ShortcutExtension);
+    CFreeFilePaths names(folder, ShortcutExtension);
+    return CreateFavorite(names, title, address);
+}
+
+QString CreateFavorite(CFreeFilePaths& names, const QString& title, const QString& address)
+{
+    const QString path = names.Take(MakeUsableFileName(title));
     return CreateInternetShortcut(address, path) ? path : QString();
 }
 
 QString CreateFavoritesFolder(const QString& parent, const QString& title)
 {
     const QString name = MakeUsableFileName(title);
-    if (QFileInfo(parent + '/' + name).isDir())
+    if (IsFolder(parent + '/' + name))
         return parent + '/' + name;
     const QString path = FreeFilePath(parent, name, {});
-    return QDir().mkdir(path) ? path : QString();
+    return MakeFolder(path) ? path : QString();
 }
 
 QString RenameFavorite(const QString& path, const QString& name)
 {
     if (name != MakeUsableFileName(name))
         return {};
-    const QFileInfo entry(path);
-    const QString extension = entry.isDir() ? QString() : QString(ShortcutExtension);
-    return MoveUnlessTaken(path, entry.path() + '/' + name + extension);
+    const QString extension = IsFolder(path) ? QString() : QString(ShortcutExtension);
+    return MoveUnlessTaken(path, path.first(path.lastIndexOf('/') + 1) + name + extension);
 }
 
 QString MoveFavorite(const QString& path, const QString& folder)
 {
     if ((folder + '/').startsWith(path + '/'))
         return {};
-    return MoveUnlessTaken(path, folder + '/' + QFileInfo(path).fileName());
+    return MoveUnlessTaken(path, folder + path.sliced(path.lastIndexOf('/')));
 }
 
 QStringList CollectFolderUrls(const QString& folder)
 {
     QStringList addresses;
-    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
-        if (IsInternetShortcut(file.fileName()))
-            addresses.append(ReadInternetShortcut(file.filePath()));
+    for (const FolderEntry& entry : ListFolder(folder).value_or(QList<FolderEntry>())) {
+        if (entry.isFile && IsInternetShortcut(entry.path))
+            addresses.append(ReadInternetShortcut(entry.path));
     }
     return addresses;
 }

@@ -1,12 +1,12 @@
 #include "tools/panels/FavoritePropertiesDlg.h"
 
 #include "common/InternetShortcut.h"
+#include "platform/desktop/Files.h"
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/PlainText.h"
 
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +15,7 @@ CFavoritePropertiesDlg::CFavoritePropertiesDlg(const QString& path, QWidget* par
     : QDialog(parent), m_path(path), m_address(new QLineEdit)
 {
     constexpr int AddressWidthInLetters = 55;
-    const QFileInfo file(path);
+    const QString name = ReadableName(path);
     setWindowTitle(tr("Favorite Properties"));
     m_address->setMaxLength(std::numeric_limits<int>::max());
     m_address->setText(ReadInternetShortcut(path));
@@ -23,10 +23,11 @@ CFavoritePropertiesDlg::CFavoritePropertiesDlg(const QString& path, QWidget* par
     m_address->setMinimumWidth(AddressWidthInLetters * fontMetrics().horizontalAdvance('x'));
 
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Name:"), NewPlainLabel(file.completeBaseName()));
+    form->addRow(tr("Name:"), NewPlainLabel(name.first(name.lastIndexOf('.'))));
     form->addRow(tr("&Address:"), m_address);
-    form->addRow(tr("Folder:"), NewReadOnlyField(file.path()));
-    form->addRow(tr("Changed:"), NewPlainLabel(locale().toString(file.lastModified(), QLocale::ShortFormat)));
+    form->addRow(tr("Folder:"), NewReadOnlyField(ReadablePath(path.first(path.lastIndexOf('/')))));
+    form->addRow(tr("Changed:"), NewPlainLabel(locale().toString(ModificationTime(path).value_or(QDateTime()),
+                                                                 QLocale::ShortFormat)));
     form->addRow(NewOkCancelButtons(*this));
 }
 
@@ -36,5 +37,5 @@ void CFavoritePropertiesDlg::accept()
     if (address == ReadInternetShortcut(m_path) || WriteInternetShortcut(address, m_path))
         QDialog::accept();
     else
-        ShowMessage(this, tr("%1 cannot be written.").arg(m_path));
+        ShowMessage(this, tr("%1 cannot be written.").arg(ReadablePath(m_path)));
 }

@@ -2,21 +2,18 @@
 
 #include "common/CommandIds.h"
 #include "common/InternetShortcut.h"
+#include "platform/desktop/Files.h"
 #include "platform/kit/CommandMenu.h"
 #include "platform/kit/Icons.h"
 #include "tools/panels/FavoriteFiles.h"
 
-#include <QDirIterator>
-
 struct CFavoriteItem::ScanState
 {
-    CommandId TakeId() { return Cmd::Favorites.At(taken++); }
-
     // A symbolic link is followed only into a tree that lies apart from all the others, so no folder
     // is read twice however the links are knotted.
-    bool Enter(const QFileInfo& folder)
+    bool Enter(const QString& folder)
     {
-        QString tree = folder.canonicalFilePath();
+        QString tree = CanonicalPath(folder);
         if (!tree.endsWith('/'))
             tree += '/';
         const auto overlaps = [&tree](const QString& other) {
@@ -28,57 +25,50 @@ struct CFavoriteItem::ScanState
         return true;
     }
 
-    qsizetype taken = 0;
     QStringList trees;
 };
 
+// A shortcut that gives nothing is remembered as well, lest a huge or broken file be read at every
+// opening of the menu.
 const QString& CFavoriteItem::Url() const
 {
-    if (m_nType == FavoriteTypeLink && m_strUrl.isEmpty())
-        m_strUrl = ReadInternetShortcut(m_strPath);
-    return m_strUrl;
+    if (!m_strUrl)
+        m_strUrl = m_nType == FavoriteTypeLink ? ReadInternetShortcut(m_strPath) : QString();
+    return *m_strUrl;
 }
 
-const CFavoriteItem* CFavoriteItem::FindById(CommandId id) const
-{
-    if (m_nCommandId == id)
-        return this;
-    for (const CFavoriteItem& child : m_children) {
-        if (const CFavoriteItem* found = child.FindById(id))
-            return found;
-    }
-    return nullptr;
-}
-
-void CFavoriteItem::BuildMenu(CCommandMenu& menu) const
+void CFavoriteItem::BuildMenu(CCommandMenu& menu, const Opener& open) const
 {
     const QIcon folderIcon = Icon("folder");
     const QIcon linkIcon = Icon("link");
     for (const CFavoriteItem& child : m_children) {
-        if (child.m_nType == FavoriteTypeFolder)
-            menu.AddSubMenu(child.m_strName, std::bind_front(&CFavoriteItem::BuildMenu, child), folderIcon);
-        else
-            menu.AddItem(child.m_nCommandId, child.m_strName, linkIcon, child.Url());
+        if (child.m_nType == FavoriteTypeFolder) {
+            menu.AddSubMenu(
+                child.m_strName, [child, open](CCommandMenu& sub) { child.BuildMenu(sub, open); },
+                folderIcon);
+        } else {
+            menu.AddItem(
+                child.m_strName, [child, open] { open(child); }, linkIcon, child.Url());
+        }
     }
 }
 
+// Names in another system's encoding are shown decoded, while the path still names the file.
 void CFavoriteItem::Scan(ScanState& state)
 {
-    if (!QDir(m_strPath).isReadable())
+    const auto entries = ListFolder(m_strPath);
+    if (!entries)
         return;
 
-    for (QDirIterator entries(m_strPath, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-         entries.hasNext();) {
-        const QFileInfo entry = entries.nextFileInfo();
+    for (const FolderEntry& entry : *entries) {
         CFavoriteItem child;
-        child.m_strName = entry.fileName();
-        child.m_strPath = entry.filePath();
-        if (entry.isDir() && (!entry.isSymLink() || state.Enter(entry))) {
+        child.m_strName = ReadableName(entry.path);
+        child.m_strPath = entry.path;
+        if (entry.isFolder && (!entry.isSymLink || state.Enter(entry.path))) {
             child.Scan(state);
-        } else if (entry.isFile() && IsInternetShortcut(child.m_strName)) {
+        } else if (entry.isFile && IsInternetShortcut(entry.path)) {
             child.m_strName.chop(ShortcutExtension.size());
             child.m_nType = FavoriteTypeLink;
-            child.m_nCommandId = state.TakeId();
         } else {
             continue;
         }
@@ -87,9 +77,9 @@ void CFavoriteItem::Scan(ScanState& state)
 
     CFavoriteItem& openAll = m_children.emplace_back();
     openAll.m_strName = tr("Open All in This Folder");
+    openAll.m_strPath = m_strPath;
     openAll.m_strUrl = OpenAllPrefix + m_strPath + '/';
     openAll.m_nType = FavoriteTypeOpenAll;
-    openAll.m_nCommandId = state.TakeId();
 
     std::ranges::sort(m_children, [](const CFavoriteItem& a, const CFavoriteItem& b) {
         if (a.m_nType != b.m_nType)
@@ -103,17 +93,11 @@ void CFavorites::Load()
     m_root = {};
     m_root.m_strPath = GetFavoritesFolder();
     CFavoriteItem::ScanState state;
-    state.Enter(QFileInfo(m_root.m_strPath));
+    state.Enter(m_root.m_strPath);
     m_root.Scan(state);
 }
 
-QString CFavorites::GetUrl(CommandId id) const
-{
-    const CFavoriteItem* item = m_root.FindById(id);
-    return item ? item->Url() : QString();
-}
-
-void CFavorites::BuildMenu(CCommandMenu& menu) const
+void CFavorites::BuildMenu(CCommandMenu& menu, const CFavoriteItem::Opener& open) const
 {
     menu.AddLayout({
         Cmd::AddFavorite,
@@ -121,5 +105,5 @@ void CFavorites::BuildMenu(CCommandMenu& menu) const
         {tr("&Import and Export"), {Cmd::ImportFavorites, Cmd::ExportFavorites}},
         Separator,
     });
-    m_root.BuildMenu(menu);
+    m_root.BuildMenu(menu, open);
 }

@@ -1,10 +1,13 @@
 // The favourites model: a picture in memory of the Favorites folder, in the order of the menu.
 #pragma once
 
-#include "platform/kit/Command.h"
+#include <QString>
 
 #include <QCoreApplication>
 #include <QList>
+
+#include <functional>
+#include <optional>
 
 class CCommandMenu;
 
@@ -27,13 +30,15 @@ public:
     const QString& Name() const { return m_strName; }
     const QString& Path() const { return m_strPath; }
     FavoriteItemType Type() const { return m_nType; }
-    // A shortcut is read when this is first asked, which makes a scan no more than a listing.
+    // A shortcut is read when this is first asked, which makes a scan no more than a listing. The path of
+    // an open-all entry is its folder's.
     const QString& Url() const;
     // The open-all entry, the folders by name, then the links by name.
     const QList<CFavoriteItem>& Children() const { return m_children; }
 
-    const CFavoriteItem* FindById(CommandId id) const;
-    void BuildMenu(CCommandMenu& menu) const;
+    using Opener = std::function<void(const CFavoriteItem&)>;
+    // Each item opens itself through `open`, so that no range of ids limits how many there are.
+    void BuildMenu(CCommandMenu& menu, const Opener& open) const;
 
 private:
     friend class CFavorites;
@@ -43,8 +48,7 @@ private:
 
     QString m_strName;
     QString m_strPath;
-    mutable QString m_strUrl;
-    CommandId m_nCommandId = NoCommand;
+    mutable std::optional<QString> m_strUrl;
     FavoriteItemType m_nType = FavoriteTypeFolder;
     QList<CFavoriteItem> m_children;
 };
@@ -57,10 +61,8 @@ public:
     void Load();
 
     const CFavoriteItem& Root() const { return m_root; }
-    // Empty when no item has the id.
-    QString GetUrl(CommandId id) const;
     // The commands that manage the favourites, then the favourites.
-    void BuildMenu(CCommandMenu& menu) const;
+    void BuildMenu(CCommandMenu& menu, const CFavoriteItem::Opener& open) const;
 
 private:
     CFavoriteItem m_root;

@@ -1,5 +1,6 @@
 #include "tools/panels/FavoritesExchange.h"
 
+#include "common/InternetShortcut.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/kit/Dialogs.h"
@@ -21,6 +22,7 @@ void Store(const Bookmarks& bookmarks, const QString& folder, ImportCount& count
 {
     const QStringList addresses = CollectFolderUrls(folder);
     const QSet<QString> known(addresses.begin(), addresses.end());
+    CFreeFilePaths names(folder, ShortcutExtension);
     for (const auto& [name, address, children] : bookmarks) {
         if (!address) {
             const QString subFolder = CreateFavoritesFolder(folder, name);
@@ -29,7 +31,7 @@ void Store(const Bookmarks& bookmarks, const QString& folder, ImportCount& count
             else
                 Store(children, subFolder, count);
         } else if (!known.contains(*address)) {
-            const QString path = CreateFavorite(folder, name.isEmpty() ? *address : name, *address);
+            const QString path = CreateFavorite(names, name.isEmpty() ? *address : name, *address);
             ++(path.isEmpty() ? count.failed : count.added);
         }
     }
@@ -59,8 +61,8 @@ Bookmarks BookmarksOf(const CFavoriteItem& folder)
 
 void FavoritesExchange::Import(QWidget* owner)
 {
-    const QString path =
-        QFileDialog::getOpenFileName(owner, tr("Import Favorites"), Folders::Documents(), FileFilter());
+    const QString path = QFileDialog::getOpenFileName(owner, tr("Import Favorites"),
+                                                      Folders::DocumentsForDialogs(), FileFilter());
     if (path.isEmpty())
         return;
 
@@ -85,8 +87,8 @@ void FavoritesExchange::Import(QWidget* owner)
 
 void FavoritesExchange::Export(QWidget* owner)
 {
-    const QString path = QFileDialog::getSaveFileName(owner, tr("Export Favorites"),
-                                                      Folders::Documents() + "/bookmarks.html", FileFilter());
+    const QString path = QFileDialog::getSaveFileName(
+        owner, tr("Export Favorites"), Folders::DocumentsForDialogs() + "/bookmarks.html", FileFilter());
     if (path.isEmpty())
         return;
 

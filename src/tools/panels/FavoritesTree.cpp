@@ -36,8 +36,9 @@ QTreeWidgetItem* FolderAt(QTreeWidgetItem* item)
 void ShowEntry(QTreeWidgetItem& item, const QString& path)
 {
     const QString fileName = path.sliced(path.lastIndexOf('/') + 1);
+    const QString shown = ReadableName(fileName);
     item.setData(0, FileNameRole, fileName);
-    item.setText(0, IsFolder(item) ? fileName : fileName.chopped(ShortcutExtension.size()));
+    item.setText(0, IsFolder(item) ? shown : shown.chopped(ShortcutExtension.size()));
 }
 
 // The name of a dragged shortcut file, or the text of a dragged link.
@@ -130,7 +131,7 @@ void CFavoritesTree::Select(const QString& path)
 void CFavoritesTree::OnClick(QTreeWidgetItem& leaf)
 {
     const QString path = PathOf(&leaf);
-    if (QFileInfo(path).isFile())
+    if (IsFile(path))
         Q_EMIT LinkClicked(ReadInternetShortcut(path));
 }
 
@@ -141,7 +142,7 @@ void CFavoritesTree::OnDelete()
         return;
 
     const QString path = PathOf(item);
-    if (IsFolder(*item) ? DeleteDirectoryTree(path) : QFile::remove(path) || !QFile::exists(path))
+    if (IsFolder(*item) ? DeleteDirectoryTree(path) : RemoveFile(path) || !Exists(path))
         delete item;
     else if (IsFolder(*item))
         PostMessage(this, "Delete Directory Failed");
@@ -171,7 +172,7 @@ void CFavoritesTree::OnEndLabelEdit(QTreeWidgetItem* item)
 void CFavoritesTree::OnProperties()
 {
     const QString path = SelectedPath();
-    if (QFileInfo(path).isFile() && CFavoritePropertiesDlg(path, this).exec() == QDialog::Accepted)
+    if (IsFile(path) && CFavoritePropertiesDlg(path, this).exec() == QDialog::Accepted)
         Q_EMIT FilesChanged();
 }
 
@@ -179,7 +180,7 @@ void CFavoritesTree::OnNewFolder()
 {
     QTreeWidgetItem* parent = FolderAt(selectedItems().value(0));
     const QString path = FreeFilePath(PathOf(parent), tr("New Folder"), {});
-    if (!QDir().mkdir(path)) {
+    if (!MakeFolder(path)) {
         PostMessage(this, tr("The folder %1 cannot be made.").arg(path));
         return;
     }
@@ -190,7 +191,7 @@ void CFavoritesTree::OnNewFolder()
 void CFavoritesTree::mousePressEvent(QMouseEvent* event)
 {
     const QTreeWidgetItem* item = itemAt(event->pos());
-    const bool leadsNowhere = item && item->childCount() == 0 && !QFileInfo(PathOf(item)).isFile();
+    const bool leadsNowhere = item && item->childCount() == 0 && !IsFile(PathOf(item));
     if (leadsNowhere && m_purpose == Purpose::Browsing)
         return;
     CClickTree::mousePressEvent(event);
@@ -218,7 +219,7 @@ void CFavoritesTree::contextMenuEvent(QContextMenuEvent* event)
     menu->addAction(tr("&Delete"), this, &CFavoritesTree::OnDelete)->setEnabled(!path.isEmpty());
     menu->addAction(tr("&Rename"), this, &CFavoritesTree::OnRename)->setEnabled(!path.isEmpty());
     menu->addAction(tr("&Properties..."), this, &CFavoritesTree::OnProperties, Qt::QueuedConnection)
-        ->setEnabled(QFileInfo(path).isFile());
+        ->setEnabled(IsFile(path));
     menu->popup(event->globalPos());
 }
 

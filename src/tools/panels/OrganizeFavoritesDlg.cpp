@@ -1,5 +1,6 @@
 #include "tools/panels/OrganizeFavoritesDlg.h"
 
+#include "platform/desktop/Files.h"
 #include "platform/kit/Dialogs.h"
 #include "tools/panels/FavoriteFiles.h"
 #include "tools/panels/FavoriteFolderBox.h"
@@ -42,7 +43,7 @@ COrganizeFavoritesDlg::COrganizeFavoritesDlg(QWidget* parent)
         const QString path = m_tree->SelectedPath();
         for (QPushButton* button : needSelection)
             button->setEnabled(!path.isEmpty());
-        properties->setEnabled(QFileInfo(path).isFile());
+        properties->setEnabled(IsFile(path));
     };
     connect(m_tree, &QTreeWidget::itemSelectionChanged, properties, updateButtons);
     updateButtons();
@@ -72,7 +73,7 @@ void COrganizeFavoritesDlg::OnMove()
     if (newPath.isEmpty()) {
         ShowMessage(this, tr("%1 cannot be moved there. The name may be taken, and a folder cannot go into "
                              "itself.")
-                              .arg(entry.fileName()));
+                              .arg(ReadableName(entry.fileName())));
         return;
     }
     Reload();

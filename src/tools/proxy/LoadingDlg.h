@@ -5,6 +5,8 @@
 
 class QLabel;
 
+// Window managers differ in what they make of a dialog without buttons; some add buttons of their own that
+// then do nothing. So this one draws its own frame and caption, and is moved by dragging it anywhere.
 class CLoadingDlg : public QDialog
 {
     Q_OBJECT
@@ -16,6 +18,10 @@ public:
 
     void reject() override {}
 
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
 private:
+    QLabel* m_caption;
     QLabel* m_message;
 };

@@ -11,9 +11,16 @@ QString ProxyList::Path()
     return Folders::ProgramFile("proxylist.txt");
 }
 
+namespace {
+
+// A public list is some thousands of lines.
+constexpr qint64 LargestDownload = 8 * 1024 * 1024;
+
+} // namespace
+
 bool ProxyList::IsProxyLine(const QString& line)
 {
-    return line.indexOf(':') > 0;
+    return ProcessProxy::IsUsable(line);
 }
 
 QStringList ProxyList::Read(const QString& path)
@@ -31,24 +38,26 @@ bool ProxyList::Write(const QStringList& proxies, QString* error)
     return ReplaceFile(Path(), content, error);
 }
 
-std::optional<int> ProxyList::NextPosition(const QStringList& lines, int start)
+QByteArray ProxyList::ProxyLinesOf(const QByteArray& body)
 {
-    const int count = static_cast<int>(lines.size());
-    const int first = start >= 0 && start < count ? start : 0;
-    for (int step = 0; step < count; ++step) {
-        if (const int position = (first + step) % count; IsProxyLine(lines[position]))
-            return position;
+    QByteArray lines;
+    for (QByteArray line : body.split('\n')) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (IsProxyLine(QString::fromLatin1(line)))
+            lines += line + "\r\n";
     }
-    return std::nullopt;
+    return lines;
 }
 
 void ProxyList::Download(CHttpFetcher& fetcher, std::function<void(bool)> done)
 {
     const QString address =
         "http://" + Profile::Read(ProxySettings::ListHost) + "/software/anonproxylist.sia";
+    fetcher.SetSizeLimit(LargestDownload);
     fetcher.GetUrl(address, [done = std::move(done)](const HttpResult& result) {
         // A colon is not enough here: any error page has one.
-        done(result.IsSuccess() && std::ranges::any_of(SplitLines(result.body), &ProcessProxy::IsUsable) &&
-             ReplaceFile(Path(), result.body));
+        const QByteArray proxies = result.IsSuccess() ? ProxyLinesOf(result.body) : QByteArray();
+        done(!proxies.isEmpty() && ReplaceFile(Path(), proxies));
     });
 }

@@ -1,4 +1,5 @@
-// The list of proxies in proxylist.txt. Only the user-interface thread reads and writes it.
+// The list of proxies in proxylist.txt. Only the user-interface thread writes it; CProxyListReader reads it
+// for rotation and the menu.
 #pragma once
 
 #include <QStringList>
@@ -14,17 +15,17 @@ inline constexpr auto UpdateFailedText = "Update Proxy List Failed!";
 
 QString Path();
 
-// Tells a proxy, good or bad, from a line that is to be passed over.
+// A line that names a usable proxy; every other line is passed over by every reader.
 bool IsProxyLine(const QString& line);
 
-// The proxy lines of a file, and none when it cannot be read.
+// The proxy lines of a file, each as it stands, and none when it cannot be read.
 QStringList Read(const QString& path = Path());
 bool Write(const QStringList& proxies, QString* error);
 
-// The position of the first proxy line from `start` on, going round from the last line to the first.
-std::optional<int> NextPosition(const QStringList& lines, int start);
+// The proxy lines of a downloaded list, each with its own bytes and a CR LF.
+QByteArray ProxyLinesOf(const QByteArray& body);
 
-// Replaces the file by the public list, unless what arrives holds no usable proxy.
+// Replaces the file by the proxy lines of the public list, unless the download fails or holds none.
 void Download(CHttpFetcher& fetcher, std::function<void(bool replaced)> done);
 
 } // namespace ProxyList

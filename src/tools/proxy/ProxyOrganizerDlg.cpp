@@ -15,17 +15,16 @@
 
 namespace {
 
-constexpr int MillisecondsPerSecond = 1000;
-constexpr int LeastSeconds = 1;
-constexpr int MostSeconds = 60;
+using ProxySettings::MillisecondsPerSecond;
+constexpr int LeastSeconds = ProxySettings::LeastRotationSeconds;
+constexpr int MostSeconds = ProxySettings::MostRotationSeconds;
 constexpr int HighestPort = 65535;
 constexpr int ColumnWidth = 110;
 constexpr int AddressWidth = 160;
 
 int StoredSeconds()
 {
-    return std::clamp(Profile::Read(ProxySettings::RotationPeriod) / MillisecondsPerSecond, LeastSeconds,
-                      MostSeconds);
+    return ProxySettings::ReadRotationPeriod() / MillisecondsPerSecond;
 }
 
 } // namespace
@@ -174,8 +173,9 @@ void CProxyOrganizerDlg::accept()
     if (enable && !m_port->Read(1, HighestPort))
         return;
 
+    // With the proxy off nothing may go through one, so nothing rotates either.
     Profile::Write(ProxySettings::Enable, enable);
-    Profile::Write(ProxySettings::Rotate, m_rotate->isChecked());
+    Profile::Write(ProxySettings::Rotate, enable && m_rotate->isChecked());
     Profile::Write(ProxySettings::RotationPeriod, *seconds * MillisecondsPerSecond);
     Profile::Write(ProxySettings::Current, m_address->text() + ':' + QString::number(*port));
     if (QString error; !ProxyList::Write(ListedProxies(), &error))

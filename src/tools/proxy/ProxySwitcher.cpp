@@ -1,23 +1,18 @@
 #include "tools/proxy/ProxySwitcher.h"
 
+#include "common/CommandIds.h"
 #include "common/HttpFetcher.h"
-#include "platform/desktop/Files.h"
 #include "platform/engine/ProcessProxy.h"
 #include "platform/kit/Dialogs.h"
 #include "tools/proxy/LoadingDlg.h"
 #include "tools/proxy/ProxyList.h"
+#include "tools/proxy/ProxyListReader.h"
 #include "tools/proxy/ProxyOrganizerDlg.h"
 #include "tools/proxy/ProxySettings.h"
 
 namespace {
 
 constexpr auto FailedText = "failed";
-
-int RotationPeriod()
-{
-    const int period = Profile::Read(ProxySettings::RotationPeriod);
-    return period > 0 ? period : ProxySettings::RotationPeriod.fallback;
-}
 
 } // namespace
 
@@ -28,10 +23,28 @@ bool ApplyStoredProxy()
     return Profile::Read(ProxySettings::Enable) != 1 || proxy.isEmpty() || ProcessProxy::Set(proxy);
 }
 
-CProxySwitcher::CProxySwitcher(QWidget& owner) : QObject(&owner), m_owner(owner)
+CProxySwitcher::CProxySwitcher(QWidget& owner)
+    : QObject(&owner), m_owner(owner),
+      m_list(new CProxyListReader(static_cast<int>(Cmd::Proxies.last - Cmd::Proxies.first + 1), this))
 {
     connect(&m_rotationTimer, &QTimer::timeout, this, &CProxySwitcher::Rotate);
+    connect(m_list, &CProxyListReader::Found, this, &CProxySwitcher::OnRotationFound);
+    connect(m_list, &CProxyListReader::NothingFound, this, [this] { m_rotationPending = false; });
+
+    // A user who turned the proxy off believes that nothing goes through one.
+    if (Profile::Read(ProxySettings::Enable) != 1)
+        Profile::Write(ProxySettings::Rotate, false);
     RunRotation(Profile::Read(ProxySettings::Rotate));
+}
+
+bool CProxySwitcher::CanRotate() const
+{
+    return Profile::Read(ProxySettings::Enable) == 1 || !ProcessProxy::Current().isEmpty();
+}
+
+const QStringList& CProxySwitcher::ListedProxies() const
+{
+    return m_list->FirstProxies();
 }
 
 void CProxySwitcher::ToggleProxy()
@@ -54,14 +67,14 @@ void CProxySwitcher::ToggleProxy()
 
 void CProxySwitcher::ToggleRotation()
 {
-    const bool rotate = !Profile::Read(ProxySettings::Rotate);
+    const bool rotate = !IsRotating() && CanRotate();
     Profile::Write(ProxySettings::Rotate, rotate);
     RunRotation(rotate);
 }
 
 void CProxySwitcher::ChooseFromList(int number)
 {
-    const QString proxy = ProxyList::Read().value(number);
+    const QString proxy = ListedProxies().value(number);
     if (!proxy.isEmpty() && !Apply(proxy))
         PostMessage(&m_owner, FailedText);
 }
@@ -70,6 +83,7 @@ void CProxySwitcher::Organize()
 {
     m_rotationTimer.stop();
     if (CProxyOrganizerDlg(&m_owner).exec() == QDialog::Accepted) {
+        m_list->Refresh();
         if (!Profile::Read(ProxySettings::Enable)) {
             ProcessProxy::SetDirect();
             RunRotation(false);
@@ -91,6 +105,7 @@ void CProxySwitcher::UpdateList()
     ProxyList::Download(*new CHttpFetcher(loading), [this, loading](bool replaced) {
         loading->hide();
         loading->deleteLater();
+        m_list->Refresh();
         if (replaced)
             PostMessage(&m_owner, "Update Proxy List Successed!", QMessageBox::Information);
         else
@@ -110,7 +125,7 @@ bool CProxySwitcher::Apply(const QString& proxy)
 void CProxySwitcher::RunRotation(bool run)
 {
     if (run)
-        m_rotationTimer.start(RotationPeriod());
+        m_rotationTimer.start(ProxySettings::ReadRotationPeriod());
     else
         m_rotationTimer.stop();
     Q_EMIT Changed();
@@ -118,13 +133,20 @@ void CProxySwitcher::RunRotation(bool run)
 
 void CProxySwitcher::Rotate()
 {
-    const QStringList lines = ReadLines(ProxyList::Path()).value_or(QStringList());
-    const auto position = ProxyList::NextPosition(lines, Profile::Read(ProxySettings::RotationIndex));
-    if (!position)
+    // A tick that comes while the list is still being read is passed over.
+    if (std::exchange(m_rotationPending, true))
         return;
-    Profile::Write(ProxySettings::RotationIndex, *position + 1);
-    if (!Apply(lines[*position]))
-        ReportRotationFailure(lines[*position]);
+    m_list->FindFrom(Profile::Read(ProxySettings::RotationIndex));
+}
+
+void CProxySwitcher::OnRotationFound(const QString& proxy, int position)
+{
+    m_rotationPending = false;
+    if (!IsRotating())
+        return;
+    Profile::Write(ProxySettings::RotationIndex, position + 1);
+    if (!Apply(proxy))
+        ReportRotationFailure(proxy);
 }
 
 // A bad line comes round again and again. The user hears of it once, and never has two messages to close.

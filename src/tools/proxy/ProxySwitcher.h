@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QTimer>
 
+class CProxyListReader;
 class QMessageBox;
 
 // For start-up, before the first page. False when the profile asks for a proxy that is not usable.
@@ -22,6 +23,12 @@ public:
 
     bool IsRotating() const { return m_rotationTimer.isActive(); }
 
+    // Rotation needs the proxy to be on.
+    bool CanRotate() const;
+
+    // The proxies that the Proxies menu offers, numbered as ChooseFromList() takes them.
+    const QStringList& ListedProxies() const;
+
     void ToggleProxy();
     void ToggleRotation();
     void ChooseFromList(int number);
@@ -36,10 +43,13 @@ private:
     bool Apply(const QString& proxy);
     void RunRotation(bool run);
     void Rotate();
+    void OnRotationFound(const QString& proxy, int position);
     void ReportRotationFailure(const QString& proxy);
 
     QWidget& m_owner;
+    CProxyListReader* m_list;
     QTimer m_rotationTimer;
+    bool m_rotationPending = false; // a rotation waits for the list
     QSet<QString> m_reportedProxies;
     QPointer<QMessageBox> m_failureMessage;
 };

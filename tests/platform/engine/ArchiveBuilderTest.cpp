@@ -15,10 +15,12 @@ class ArchiveBuilderTest : public CBrowserTest
 
     static QString Target() { return QDir::homePath() + "/page.mht"; }
 
-    static std::optional<bool> Build(const QString& address, std::chrono::milliseconds stallTimeout = 1min)
+    static std::optional<bool> Build(const QString& address, std::chrono::milliseconds stallTimeout = 1min,
+                                     std::chrono::milliseconds deadline = 2min)
     {
         CArchiveBuilder builder;
         builder.SetStallTimeout(stallTimeout);
+        builder.SetDeadline(deadline);
         std::optional<bool> result;
         builder.Build(address, Target(), [&](bool saved) { result = saved; });
         std::ignore = WaitUntil([&] { return result.has_value(); });
@@ -73,6 +75,7 @@ private Q_SLOTS:
         for (const QString& address : addresses)
             QVERIFY2(Build(address) == false, qPrintable(address));
         QCOMPARE(Build(Server().Stall("/stalled"), 300ms), false);
+        QCOMPARE(Build(Server().Trickle("/trickle", 20ms), 1min, 1s), false);
         QCOMPARE(ReadFile(Target()), "good");
         QVERIFY(!QApplication::activeModalWidget());
     }

@@ -18,11 +18,36 @@ private Q_SLOTS:
 
     void onlyAHostWithAPortIsUsable()
     {
-        for (const char* proxy : {"10.0.0.1:1", "cache.example:65535", "cache:80", " 10.0.0.1 : 80 "})
-            QVERIFY2(ProcessProxy::IsUsable(proxy), proxy);
-        for (const char* proxy : {"", ":0", ":80", "a.b", "a.b:", "a.b:0", "a.b:65536", "a.b:-1", "a.b:80:80",
-                                  "a b:80", "300.1.1.1:80", "1.2.3.4.5:80", "<p>Error:404"})
-            QVERIFY2(!ProcessProxy::IsUsable(proxy), proxy);
+        const QString longest = QString("a").repeated(63) + '.' + QString("b").repeated(63) + '.' +
+                                QString("c").repeated(63) + '.' + QString("d").repeated(61);
+        for (const QString& proxy :
+             QStringList{"10.0.0.1:1", "cache.example:65535", "cache:80", " 10.0.0.1 : 80 ",
+                         "my-cache.example.:8080", "xn--bcher-kva.example:1", longest + ":80"})
+            QVERIFY2(ProcessProxy::IsUsable(proxy), qPrintable(proxy));
+        for (const QString& proxy : QStringList{"",
+                                                ":0",
+                                                ":80",
+                                                "a.b",
+                                                "a.b:",
+                                                "a.b:0",
+                                                "a.b:65536",
+                                                "a.b:-1",
+                                                "a.b:+80",
+                                                "a.b:80:80",
+                                                "a b:80",
+                                                "300.1.1.1:80",
+                                                "1.2.3.4.5:80",
+                                                "<p>Error:404",
+                                                "-a.example:80",
+                                                "a-.example:80",
+                                                "a..b:80",
+                                                "a_b.example:80",
+                                                "caf\u00e9.example:80",
+                                                "1.example.123:80",
+                                                QString("a").repeated(64) + ":80",
+                                                longest + "d:80",
+                                                QString("\x01\xFF") + "a.test:1"})
+            QVERIFY2(!ProcessProxy::IsUsable(proxy), qPrintable(proxy));
     }
 
     void firstRequestAfterASwitchTakesTheNewRoute()

@@ -1,8 +1,14 @@
 #include "common/Product.h"
 #include "platform/desktop/Folders.h"
+#include "platform/desktop/SingleInstance.h"
 #include "platform/engine/WebSettings.h"
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
+
+#include <QElapsedTimer>
+
+#include <fcntl.h>
+#include <xcb/xcb.h>
 
 class StartupTest : public CBrowserTest
 {
@@ -74,6 +80,96 @@ private Q_SLOTS:
         QVERIFY(WaitForExit(*Launch({"link.URL"}, QDir::homePath() + "/sub")));
         WAIT_FOR_EQUAL(Addresses(), QStringList(address));
         WAIT_UNTIL(!Frame().isMinimized());
+    }
+
+    void anAddressHandedOverDuringADialogOpensOnceItHasGone()
+    {
+        const QString address = Server().ServePage("/long", "") + '?' + QString(5000, 'q');
+        Start();
+        Execute(Cmd::ShowTip);
+        WAIT_UNTIL(QApplication::activeModalWidget());
+        QVERIFY(WaitForExit(*Launch({address})));
+        QCOMPARE(Addresses(), QStringList("about:blank"));
+
+        QApplication::activeModalWidget()->close();
+        WAIT_FOR_EQUAL(Addresses(), QStringList(address));
+    }
+
+    void aSecondStartHandsOverTheDesktopsPermissionToComeForward()
+    {
+        Start();
+        const QByteArray startupId = "launcher-42_TIME1234";
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DESKTOP_STARTUP_ID", startupId);
+        second.setProcessEnvironment(environment);
+        second.start(WAYFARER_PROGRAM);
+        QVERIFY(WaitForExit(second));
+
+        xcb_connection_t* connection =
+            qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+        const auto atom = [connection](const char* name) {
+            const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+                xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, qstrlen(name), name),
+                                      nullptr),
+                &std::free);
+            return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        };
+        const auto property = [&](const char* name, xcb_window_t window) {
+            const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+                xcb_get_property_reply(
+                    connection,
+                    xcb_get_property(connection, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                    nullptr),
+                &std::free);
+            return reply ? QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                                      xcb_get_property_value_length(reply.get()))
+                         : QByteArray();
+        };
+        const auto window = static_cast<xcb_window_t>(Frame().winId());
+        QCOMPARE(property("_NET_STARTUP_ID", window), startupId);
+        const QByteArray timeWindow = property("_NET_WM_USER_TIME_WINDOW", window);
+        QCOMPARE(property("_NET_WM_USER_TIME",
+                          timeWindow.isEmpty() ? window
+                                               : *reinterpret_cast<const xcb_window_t*>(timeWindow.data())),
+                 QByteArray::fromHex("d2040000")); // 1234
+    }
+
+    void aFileWhoseNameIsNotUtf8Opens()
+    {
+        Start();
+        const QByteArray name = QFile::encodeName(QDir::homePath()) + "/latin\xe9.html";
+        QFile file;
+        QVERIFY(file.open(::open(name.constData(), O_WRONLY | O_CREAT, 0600), QIODevice::WriteOnly,
+                          QFile::AutoCloseHandle));
+        file.write("<title>Latin</title>");
+        file.close();
+
+        QProcess second;
+        second.setWorkingDirectory(QDir::homePath());
+        second.start("/bin/sh", {"-c", R"sh(exec "$0" "$(printf 'latin\351.html')")sh", WAYFARER_PROGRAM});
+        QVERIFY(WaitForExit(second));
+        WAIT_FOR_EQUAL(Page().GetLocationName(), "Latin");
+        QCOMPARE(Page().GetLocationURL(),
+                 QUrl::fromEncoded("file://" + name.toPercentEncoding("/")).toString());
+    }
+
+    void listeningAndHandingOverAreBounded()
+    {
+        PutFile(Folders::ProgramFile(".socket/taken"), "");
+        Start();
+        QCOMPARE(Dialogs().Messages().filter("cannot reach this window").size(), 1);
+        Quit();
+
+        // A holder that never answers
+        QDir(Folders::ProgramFile(".socket")).removeRecursively();
+        CSingleInstance holder(Folders::Program());
+        QCOMPARE(holder.Claim({}), CSingleInstance::Outcome::First);
+        QElapsedTimer waited;
+        waited.start();
+        QCOMPARE(CSingleInstance(Folders::Program()).Claim({"http://a.test/"}),
+                 CSingleInstance::Outcome::Failed);
+        QCOMPARE_LT(waited.elapsed(), 16000);
     }
 
     void programSurvivesAKillAndEndsCleanlyOnASignal()

@@ -2,6 +2,7 @@
 #include "support/BrowserTest.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QLineEdit>
 
 class AddressBoxTest : public CBrowserTest
@@ -77,6 +78,24 @@ private Q_SLOTS:
         Press(Qt::Key_Tab);
         Press(Qt::Key_Return);
         QCOMPARE(Addresses(), QStringList(known));
+    }
+
+    void aClickedSuggestionGoesWhereEnterGoes()
+    {
+        const QString visited = OpenHtml("visited").GetLocationURL();
+        const QString current = OpenHtml("current").GetLocationURL();
+        WAIT_UNTIL(View().PageCount() == 2);
+        Press(Qt::ALT | Qt::Key_D);
+        Type(QUrl(visited).host());
+        const QAbstractItemView* list = Frame().AddressBox().findChild<QCompleter*>()->popup();
+        WAIT_UNTIL(list->isVisible());
+        const QModelIndex row =
+            list->model()->match(list->model()->index(0, 0), Qt::DisplayRole, visited).value(0);
+        QVERIFY(row.isValid());
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(row).center());
+
+        WAIT_FOR_EQUAL(Addresses(), QStringList({visited, current, visited}));
+        QCOMPARE(Frame().AddressBox().Items().value(0), visited);
     }
 
     void leavingTheBoxGoesNowhere()

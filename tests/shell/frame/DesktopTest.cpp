@@ -79,6 +79,10 @@ private Q_SLOTS:
 
     void aPageIsAttachedOnlyWhenItCouldBeArchived()
     {
+        OpenHtml("No title");
+        Execute(Cmd::SendPage);
+        QCOMPARE(QFileInfo(NextRecordedStart().value(3)).fileName(), "Untitled.mht");
+
         OpenHtml("<title>../it's</title>Attached text");
         Execute(Cmd::SendPage);
         const QStringList start = NextRecordedStart();
@@ -141,8 +145,35 @@ private Q_SLOTS:
             QCOMPARE(OutputOf("xdg-mime", {"query", "default", "x-scheme-handler/https"}),
                      "wayfarer.desktop");
             QCOMPARE(Profile::Read(StringSetting{"Settings", "oldshell"}), "other-browser.desktop");
+            const Profile::Section old = Profile::ReadSection(Store::Profile, "oldhandlers");
+            QCOMPARE(old.value("text/html"), "other-browser.desktop");
+            QCOMPARE(old.value("x-scheme-handler/http"), "other-browser.desktop");
         }
         QCOMPARE(Dialogs().Messages().size(), 2);
+    }
+
+    // The generic xdg-open takes the command apart at every blank, and knows no quotes.
+    void linksFromOtherProgramsReachItWhereverItIs()
+    {
+        const QString program = QDir::homePath() + "/odd dir/it's/wayfarer";
+        QDir().mkpath(QFileInfo(program).path());
+        QVERIFY(QFile::copy(WAYFARER_PROGRAM, program));
+        QProcess running;
+        running.start(program, {Server().ServePage("/", "<title>Loaded</title>")});
+        const auto send = [](const QString& window, const QString& key) {
+            WAIT_UNTIL(OutputOf("xdotool", {"getactivewindow", "getwindowname"}).startsWith(window));
+            OutputOf("xdotool", {"key", key});
+        };
+        send("Loaded", "alt+t");
+        OutputOf("xdotool", {"key", "f"});
+        send("Wayfarer", "Return");
+        WAIT_FOR_EQUAL(OutputOf("xdg-mime", {"query", "default", "x-scheme-handler/http"}),
+                       "wayfarer.desktop");
+
+        OutputOf("xdg-open", {Server().Url("/opened")});
+        WAIT_UNTIL(Server().RequestsFor("/opened").size() == 1);
+        running.terminate();
+        QVERIFY(WaitForExit(running));
     }
 };
 

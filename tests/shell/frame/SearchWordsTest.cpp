@@ -8,10 +8,12 @@ class SearchWordsTest : public CBrowserTest
     {
         Frame().SearchBox().setEditText(words);
         Execute(Cmd::HighlightWords);
+        WaitForPageText();
     }
 
     QString Marks() const
     {
+        WaitForPageText();
         return Evaluate("[...document.querySelectorAll('font#WayfarerFindInPage')]"
                         ".map(mark => mark.textContent).join('|')")
             .toString();
@@ -20,6 +22,7 @@ class SearchWordsTest : public CBrowserTest
     QString FindNext() const
     {
         Execute(Cmd::FindNextWord);
+        WaitForPageText();
         return Evaluate("getSelection().anchorNode.parentElement.closest('p').id + ':' + getSelection()")
             .toString();
     }
@@ -69,6 +72,28 @@ private Q_SLOTS:
         QCOMPARE(Marks().count("word"), 10000);
         Highlight("");
         QCOMPARE(Evaluate("document.body.childNodes.length"), nodes);
+    }
+
+    void thePageGetsItsTurnsWhileALongPageIsMarked()
+    {
+        constexpr int Words = 40000;
+        OpenHtml(QByteArray("<p>a word and another word.").repeated(Words / 2));
+        const auto marksSeenByThePage = [this] {
+            return Evaluate("[...seen].filter(count => count > 0 && count < " + QString::number(Words) +
+                            ").length")
+                .toInt();
+        };
+        Evaluate("var seen = new Set();"
+                 "(function tick() { seen.add(document.getElementsByTagName('font').length);"
+                 "                   setTimeout(tick, 1); })()");
+        Highlight("word");
+        QCOMPARE(Marks().count("word"), Words);
+        QVERIFY(marksSeenByThePage() > 1);
+
+        Evaluate("seen.clear()");
+        Highlight("");
+        QCOMPARE(Marks(), "");
+        QVERIFY(marksSeenByThePage() > 1);
     }
 
     void findsWholeWordsAndWraps()

@@ -31,6 +31,46 @@ private Q_SLOTS:
             QVERIFY(!isMarked(id) && Execute(id) && isMarked(id));
     }
 
+    void autoCompletionFlipsWhatIsStored_data()
+    {
+        QTest::addColumn<QStringList>("before"); // form, address; "-" for missing
+        QTest::addColumn<bool>("marked");
+        QTest::addColumn<QStringList>("after"); // form, passwords, append, suggest, address
+        QTest::newRow("form on in capitals")
+            << QStringList{"YES", "yes"} << true << QStringList{"no", "no", "no", "no", "yes"};
+        QTest::newRow("form unreadable")
+            << QStringList{"maybe", "-"} << true << QStringList{"yes", "yes", "yes", "yes", "-"};
+        QTest::newRow("form off") << QStringList{"No", "-"} << false
+                                  << QStringList{"yes", "yes", "yes", "yes", "-"};
+        QTest::newRow("only the address switch")
+            << QStringList{"-", "NO"} << true << QStringList{"-", "-", "-", "-", "yes"};
+        QTest::newRow("only the address switch, on")
+            << QStringList{"-", "yes"} << true << QStringList{"-", "-", "-", "-", "no"};
+        QTest::newRow("a new profile")
+            << QStringList{"-", "-"} << true << QStringList{"no", "no", "no", "no", "-"};
+    }
+
+    void autoCompletionFlipsWhatIsStored()
+    {
+        QFETCH(QStringList, before);
+        using namespace WebSettings;
+        const QList<YesNoSetting> settings{FormSuggest, FormSuggestPasswords, AppendCompletion, AutoSuggest,
+                                           UseAutoComplete};
+        const auto store = [](const YesNoSetting& setting, const QString& text) {
+            if (text != "-")
+                Profile::Write(StringSetting{setting.section, setting.name, "", setting.store}, text);
+        };
+        store(FormSuggest, before[0]);
+        store(UseAutoComplete, before[1]);
+        Start();
+        QTEST(Frame().Router().StateOf(Cmd::AutoComplete).marked, "marked");
+        Execute(Cmd::AutoComplete);
+        QStringList after;
+        for (const YesNoSetting& setting : settings)
+            after.append(StoredText(setting).value_or("-"));
+        QTEST(after, "after");
+    }
+
     void theSmallDialogsStoreTheirChoices()
     {
         Start();

@@ -3,6 +3,8 @@
 #include "support/BrowserTest.h"
 #include "support/RecordingPrograms.h"
 
+#include <QStringEncoder>
+
 class WebServicesTest : public CBrowserTest
 {
     Q_OBJECT
@@ -77,16 +79,64 @@ private Q_SLOTS:
             QVERIFY(QFileInfo::exists(Folders::Program() + '/' + category.File()));
     }
 
-    void brokenListsDoNoHarm()
+    void hugeAndForeignListsShowWhatTheMenuCan_data()
     {
-        PutList("TranslateEngines.ini",
-                QByteArray("\0\xff\xfe|\n", 5).repeated(200) + QByteArray(1 << 20, 'x') + "|y");
-        Start();
-        CCommandMenu menu(Frame().Router(), MenuLayout{MenuListId::TranslateEngines}, nullptr);
-        menu.Rebuild();
-        QVERIFY(menu.actions()[95]->isEnabled());
-        QVERIFY(!menu.actions()[96]->isEnabled());
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("list");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("shown");
+        QByteArray million;
+        for (int i = 0; i < 1'000'000; ++i)
+            million += "Engine " + QByteArray::number(i) + "|http://engine.test/search?q={keywords}&n=1\r\n";
+        QTest::newRow("a million engines")
+            << "SearchEngines.ini" << int(MenuListId::SearchEngines) << million
+            << QStringList({"Engine 0", "Engine 512"}) << Cmd::SearchEngines.Size();
+        QTest::newRow("gbk engines")
+            << "SearchEngines.ini" << int(MenuListId::SearchEngines)
+            << QByteArray(QStringEncoder("gbk").encode(
+                   "百度搜索|http://a.test/?q={keywords}\r\n谷歌中文|http://b.test/\r\n"))
+            << QStringList({"百度搜索", "谷歌中文"}) << 2;
+        QTest::newRow("junk past the ids")
+            << "TranslateEngines.ini" << int(MenuListId::TranslateEngines)
+            << QByteArray("\0\xff\xfe|\n", 5).repeated(200) + QByteArray(1 << 20, 'x') + "|y" << QStringList()
+            << Cmd::TranslateEngines.Size();
+        QTest::newRow("one endless line")
+            << "goto.ini" << int(MenuListId::GotoServices)
+            << "Who|http://who.test/" + QByteArray(100 << 20, 'x') << QStringList("Who") << 1;
+    }
 
+    void hugeAndForeignListsShowWhatTheMenuCan()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, list);
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, names);
+        QFETCH(int, shown);
+        PutList(file, content);
+        content.clear();
+        Start();
+        const double memoryBefore = PeakMemoryMb();
+
+        CCommandMenu menu(Frame().Router(), MenuLayout{MenuListId(list)}, nullptr);
+        menu.Rebuild();
+        QList<QAction*> entries = menu.actions();
+        const CommandRange ids = list == int(MenuListId::SearchEngines)      ? Cmd::SearchEngines
+                                 : list == int(MenuListId::TranslateEngines) ? Cmd::TranslateEngines
+                                                                             : Cmd::GotoServices;
+        entries.removeIf([&](const QAction* action) { return !ids.Contains(action->data().toInt()); });
+        QCOMPARE(entries.size(), shown);
+        for (const QString& name : names)
+            QVERIFY2(std::ranges::any_of(entries, [&](const QAction* each) { return each->text() == name; }),
+                     qPrintable(name));
+        QVERIFY(std::ranges::all_of(entries, &QAction::isEnabled));
+        QCOMPARE_LT(PeakMemoryMb() - memoryBefore, 60.0);
+        QCOMPARE(Dialogs().Messages(), QStringList());
+    }
+
+    void missingListsAreReportedAndComeBack()
+    {
+        Start();
         QFile::remove(Folders::ProgramFile("SearchEngines.ini"));
         QFile::remove(Folders::ProgramFile("goto.ini"));
         QVERIFY(MenuTexts(MenuListId::SearchEngines).isEmpty());
@@ -94,6 +144,13 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(Dialogs().Messages(),
                        QStringList({Folders::Program() + "/SearchEngines.ini error!\nReinstall please!",
                                     "goto.ini error!\nReinstall please!"}));
+
+        PutList("TranslateEngines.ini", "Mine|@mine?u={url}\n");
+        Quit();
+        Start();
+        QCOMPARE_GT(MenuTexts(MenuListId::SearchEngines).size(), 5);
+        QCOMPARE_GT(MenuTexts(MenuListId::GotoServices).size(), 1);
+        QCOMPARE(MenuTexts(MenuListId::TranslateEngines).first(), "Mine");
     }
 
     void textsOpenInTheDesktopsEditor()

@@ -38,6 +38,21 @@ private Q_SLOTS:
         QVERIFY(Frame().StatusBar().isHidden());
     }
 
+    // The window manager's close key, and the window made anew for the page views, lost it once.
+    void aMaximisedWindowStaysMaximisedFromRunToRun()
+    {
+        Start();
+        Frame().showMaximized();
+        for (int run = 0; run < 2; ++run) {
+            WAIT_UNTIL(Frame().isMaximized() && Frame().isActiveWindow());
+            OutputOf("xdotool", {"key", "alt+F4"});
+            WAIT_UNTIL(View().Pages().isEmpty());
+            Quit();
+            Start();
+        }
+        WAIT_UNTIL(Frame().isMaximized());
+    }
+
     void sideBarSwitchesHidesAndIsRemembered()
     {
         Start();

@@ -2,6 +2,7 @@
 #include "platform/engine/detail/EnginePage.h"
 #include "platform/engine/detail/PrintPreviewDlg.h"
 #include "support/BrowserTest.h"
+#include "support/RecordingPrograms.h"
 #include "tools/dialogs/CookieEditDlg.h"
 
 #include <QClipboard>
@@ -18,6 +19,38 @@ class PageCommandsTest : public CBrowserTest
     QString BodyText() const { return Evaluate("document.body?.innerText.slice(0, 20)").toString(); }
 
 private Q_SLOTS:
+    // The desktop's only text editor cannot be started.
+    void initTestCase()
+    {
+        InstallRecordingProgram("gone-editor", "%F", "MimeType=text/plain;");
+        QFile::remove(qEnvironmentVariable("WAYFARER_SANDBOX") + "/bin/gone-editor");
+    }
+
+    void sourceAndTextOfWhatIsLoadedShowWithoutAnEditor()
+    {
+        const QString address = Server().Handle("/slow", [](const HttpRequest&, QTcpSocket& socket) {
+            socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<title>Slow</title><p>So far");
+        });
+        Start();
+        View().OpenPage(address, OpenInFront | ReuseBlank);
+        WAIT_FOR_EQUAL(Page().Title(), "Slow");
+        QVERIFY(Page().IsNavigating());
+        Execute(Cmd::ViewSource);
+        WAIT_FOR_EQUAL(View().PageCount(), 2);
+        WaitForLoad(Page());
+        const QString shown = Page().GetLocationURL();
+        QVERIFY(shown.startsWith("view-source:file:"));
+        QVERIFY(ReadFile(QUrl(shown.sliced(12)).toLocalFile()).value_or("").contains("<p>So far"));
+        QCOMPARE(Server().RequestsFor("/slow").size(), 1);
+
+        Execute(Cmd::ViewText);
+        WAIT_FOR_EQUAL(View().PageCount(), 3);
+        WaitForLoad(Page());
+        QVERIFY(Page().GetLocationURL().endsWith(".txt"));
+        QVERIFY(Evaluate("document.body.innerText").toString().contains("So far"));
+        QVERIFY(Dialogs().Messages().isEmpty());
+    }
+
     void liveMenusFollowThePages()
     {
         for (const QByteArray name : {"A", "B", "C", "D"}) {
@@ -76,6 +109,12 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(BodyText(), "box text");
         Execute(Cmd::EditUndo);
         WAIT_FOR_EQUAL(BodyText(), "page text");
+
+        // The page's own scripts may change it too.
+        Evaluate("document.designMode = 'off'");
+        WAIT_UNTIL(!Frame().Router().StateOf(Cmd::DesignMode).marked);
+        Evaluate("document.designMode = 'on'");
+        WAIT_UNTIL(Frame().Router().StateOf(Cmd::DesignMode).marked);
     }
 
     void encodingsBeatThePagesLabel_data()

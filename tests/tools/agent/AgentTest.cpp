@@ -1,13 +1,58 @@
 #include "platform/agent/AgentCharacter.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
+#include "platform/kit/CommandMenu.h"
 #include "support/BrowserTest.h"
 #include "tools/agent/AgentClient.h"
 #include "tools/agent/Voices.h"
 
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+// A character with the frames of `idle`, whose picture holds `elements` besides its "body".
+QByteArray CharacterFile(const QByteArray& idle, const QByteArray& elements = {}, int side = 64)
+{
+    const QByteArray size = QByteArray::number(side);
+    return "WAYFARER CHARACTER 1\nanimation Idle\n" + idle + "\nanimation Speaking\n  100 body\n" +
+           "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + size + ' ' + size + "'>" +
+           "<g id='body'><circle cx='" + size + "' cy='" + size + "' r='" + size + "' fill='teal'/></g>" +
+           elements + "</svg>\n";
+}
+
+QByteArray Circles(const QByteArray& id, int count)
+{
+    QByteArray group = "<g id='" + id + "'>";
+    for (int i = 0; i < count; ++i)
+        group += "<circle cx='" + QByteArray::number(i % 500) + "' cy='20' r='9' fill='gold'/>";
+    return group + "</g>";
+}
+
+// The longest time for which the event loop did not turn.
+class CStallWatch
+{
+public:
+    CStallWatch()
+    {
+        m_sinceTick.start();
+        QObject::connect(&m_tick, &QTimer::timeout,
+                         [this] { m_longestMs = std::max(m_longestMs, m_sinceTick.restart()); });
+        m_tick.start(0);
+    }
+    qint64 LongestMs() const { return std::max(m_longestMs, m_sinceTick.elapsed()); }
+
+private:
+    QTimer m_tick;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longestMs = 0;
+};
+
+} // namespace
 
 class AgentTest : public CBrowserTest
 {
@@ -141,6 +186,105 @@ private Q_SLOTS:
         QVERIFY(
             !parses("</svg>", "<use xmlns:xlink='http://www.w3.org/1999/xlink' xlink:href='#body'/></svg>"));
         QVERIFY(!parses("</svg>", "<?xml-stylesheet type=\"text/css\" href=\"/dev/null\"?></svg>"));
+    }
+
+    void costlyCharactersAreRefusedOrShownWithoutAFreeze_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint64>("size"); // 0 as written
+        QTest::addColumn<bool>("shown");
+        const QString path = Home("Costly.acs");
+        QTest::newRow("a frame of one layer 300,000 times")
+            << path << CharacterFile("20" + QByteArray(" body").repeated(300000)) << qint64{0} << false;
+        QTest::newRow("32 layers in a frame")
+            << path << CharacterFile("20" + QByteArray(" body").repeated(32)) << qint64{0} << true;
+        QTest::newRow("50,000 circles in a frame")
+            << path << CharacterFile("20 many", Circles("many", 50000)) << qint64{0} << false;
+        QTest::newRow("2,000 circles in frames of 20 ms, 512 pixels wide")
+            << path << CharacterFile("20 many\n20 body many", Circles("many", 1997), 512) << qint64{0}
+            << true;
+        QTest::newRow("2,000 circles in each of two layers")
+            << path << CharacterFile("20 many more", Circles("many", 1997) + Circles("more", 1997))
+            << qint64{0} << false;
+        QTest::newRow("1,001 frames in all")
+            << path << CharacterFile(QByteArray("20 body\n").repeated(1000)) << qint64{0} << false;
+        QTest::newRow("1,000 frames in all")
+            << path << CharacterFile(QByteArray("20 body\n").repeated(999)) << qint64{0} << true;
+        QTest::newRow("1 GB") << path << CharacterFile("20 body") << (qint64{1} << 30) << false;
+        QTest::newRow("a device without end") << "/dev/zero" << QByteArray() << qint64{0} << false;
+    }
+
+    void costlyCharactersAreRefusedOrShownWithoutAFreeze()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, file);
+        QFETCH(qint64, size);
+        QFETCH(bool, shown);
+        Intercept();
+        Start();
+        if (!file.isEmpty())
+            QVERIFY(QFile::resize(PutFile(path, file), size ? size : file.size()));
+        Profile::Write(CharacterSetting, path);
+
+        // A freeze took 20 s; a loaded machine may hold the loop up for a while, though.
+        constexpr qint64 FreezeMs = 1500;
+        const qint64 before = ResidentBytes();
+        const CStallWatch watch;
+        Execute(Cmd::ShowCharacter);
+        QCOMPARE(Character() != nullptr, shown);
+        QCOMPARE(Dialogs().Messages().filter("No characters").size(), shown ? 0 : 1);
+        if (shown)
+            WAIT_UNTIL(Character()->isVisible());
+        QTest::qWait(1000); // the animation goes round many times
+        QVERIFY2(watch.LongestMs() < FreezeMs, qPrintable(QString::number(watch.LongestMs())));
+        QCOMPARE_LT(PeakResidentBytes() - before, 100 * 1024 * 1024);
+    }
+
+    void everyCharacterInAFullFolderCanBeChosen()
+    {
+        Intercept();
+        Start();
+        const QByteArray file = *ReadFile(":/shipped/Characters/Wren.acs");
+        for (int i = 0; i < 55; ++i)
+            PutFile(Folders::ProgramFile(QString("Characters/Extra %1.acs").arg(i, 2, 10, QChar('0'))), file);
+
+        CCommandMenu menu(Frame().Router(), MenuLayout{MenuListId::Characters}, nullptr);
+        menu.Rebuild();
+        QCOMPARE(menu.actions().size(), 57);
+        QVERIFY(std::ranges::all_of(menu.actions(), &QAction::isEnabled));
+        QCOMPARE(menu.actions().last()->text(), "Wren");
+
+        menu.actions().last()->trigger();
+        WAIT_UNTIL(Character());
+        QVERIFY(Profile::Read(CharacterSetting).endsWith("/Wren.acs"));
+    }
+
+    void emptyFramesShowNothingAndLargeCharactersStayOnTheScreen()
+    {
+        Intercept();
+        Start();
+        Profile::Write(CharacterSetting,
+                       PutFile(Home("Empty.acs"), CharacterFile("60000 nothing", "<g id='nothing'/>")));
+        Execute(Cmd::ShowCharacter);
+        WAIT_UNTIL(Character() && !Character()->IsBusy());
+        QVERIFY(Character()->isVisible() && !Character()->mask().isEmpty());
+        QVERIFY(!Character()->mask().intersects(Character()->rect()));
+        Execute(Cmd::ShowCharacter);
+
+        Profile::Write(CharacterSetting, PutFile(Home("Large.acs"), CharacterFile("100 body", {}, 512)));
+        Execute(Cmd::ShowCharacter);
+        WAIT_UNTIL(Character() && Character()->isVisible());
+        const QRect screen = Character()->screen()->availableGeometry();
+        QVERIFY2(screen.contains(Character()->geometry()), qPrintable(QString::number(Character()->y())));
+        const auto* balloon = Character()->findChild<CBalloon*>();
+        WAIT_UNTIL(balloon->isVisible());
+        QVERIFY(screen.contains(balloon->geometry()));
+        for (const QPoint corner : {screen.topLeft(), screen.bottomRight() - QPoint(511, 511)}) {
+            Character()->move(corner);
+            Character()->findChild<CBalloon*>()->FollowSpeaker();
+            QVERIFY(screen.contains(balloon->geometry()));
+        }
     }
 
     void failuresLeaveNoAssistant()

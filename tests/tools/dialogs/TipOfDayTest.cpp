@@ -3,6 +3,7 @@
 #include "tools/dialogs/TipOfDayDlg.h"
 
 #include <QCheckBox>
+#include <QStringEncoder>
 
 class TipOfDayTest : public CBrowserTest
 {
@@ -21,6 +22,44 @@ private Q_SLOTS:
         QCOMPARE(CTipFile().ReadNextTip(), "the new first tip");
         PutFile(path, ";\n;\n");
         QCOMPARE(CTipFile().ReadNextTip(), "");
+    }
+
+    void tipsOfAnyEncodingAndSizeAreRead_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QStringList>("tips");
+        const QString chinese = "; 提示\r\n按下 Ctrl+N 打开新的页面。\r\n 跳过\r\n双击标签可以关闭页面。\r\n";
+        const QStringList chineseTips{"按下 Ctrl+N 打开新的页面。", "双击标签可以关闭页面。"};
+        const auto encoded = [](const char* charset, const QString& text) {
+            QStringEncoder encode(charset, QStringEncoder::Flag::WriteBom);
+            return QByteArray(encode(text));
+        };
+        QTest::newRow("utf-16 with a mark") << encoded("utf-16le", chinese) << qint64{0} << chineseTips;
+        QTest::newRow("gbk") << QByteArray(QStringEncoder("gbk").encode(chinese)) << qint64{0} << chineseTips;
+        QTest::newRow("latin-1") << QByteArray("Un d\xe9j\xe0-vu ?\nL'\xe9t\xe9 \xe0 Gen\xe8ve.\n")
+                                 << qint64{0} << QStringList{"Un déjà-vu ?", "L'été à Genève."};
+        // The rest of the file is empty space, which reads as zero bytes.
+        QTest::newRow("one line of 200 MB") << QByteArray("A long tip ") << qint64{200} * 1024 * 1024
+                                            << QStringList{"A long tip " + QString(988, QChar(0))};
+        QTest::newRow("20 MB of skipped lines") << QByteArray(";\n").repeated(10 * 1024 * 1024) + "far away\n"
+                                                << qint64{0} << QStringList{""};
+    }
+
+    void tipsOfAnyEncodingAndSizeAreRead()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(qint64, size);
+        QFETCH(QStringList, tips);
+        const QString path = PutFile(Folders::ProgramFile("tips.txt"), content);
+        if (size > 0)
+            QVERIFY(QFile::resize(path, size));
+        const double memoryBefore = PeakMemoryMb();
+
+        CTipFile file;
+        for (const QString& tip : tips + tips)
+            QCOMPARE(file.ReadNextTip(), tip);
+        QCOMPARE_LT(PeakMemoryMb() - memoryBefore, 50.0);
     }
 
     void onlyTheCloseButtonStoresTheCheckBox()

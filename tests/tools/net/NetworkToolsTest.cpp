@@ -35,6 +35,9 @@ private Q_SLOTS:
         QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
         Server().ServePage("/version.txt", "<p>Sign in to our network");
         QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
+        Server().Endless("/version.txt", "text/plain");
+        QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
+        QVERIFY(!QApplication::overrideCursor());
         Server().ServePage("/version.txt", Product::BuildStamp);
         QVERIFY(MessageOf(Cmd::CheckNewVersion).endsWith("is the latest version."));
 

@@ -1,5 +1,6 @@
 #include "tools/options/OptionsSheet.h"
 #include "platform/desktop/Files.h"
+#include "platform/engine/WebSettings.h"
 #include "support/BrowserTest.h"
 #include "tools/options/OptionPages.h"
 
@@ -36,6 +37,40 @@ class OptionsSheetTest : public CBrowserTest
     bool IsMarked(CommandId id) const { return Frame().Router().StateOf(id).marked; }
 
 private Q_SLOTS:
+    void appendCompletionIsOnUnlessItSaysNo_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("capitals") << "YES" << true << "yes";
+        QTest::newRow("other text") << "1" << true << "yes";
+        QTest::newRow("no in capitals") << "NO" << false << "no";
+        QTest::newRow("missing") << "" << false << "no";
+    }
+
+    void appendCompletionIsOnUnlessItSaysNo()
+    {
+        QFETCH(QString, stored);
+        const YesNoSetting& switchSetting = WebSettings::AppendCompletion;
+        const StringSetting setting{switchSetting.section, switchSetting.name, "", switchSetting.store};
+        if (!stored.isEmpty())
+            Profile::Write(setting, stored);
+        Start();
+        bool checked = false;
+        Dialogs().OnNext<COptionsSheet>([&checked](COptionsSheet& sheet) {
+            auto* page = sheet.findChild<COptionAddress*>();
+            sheet.findChild<QTabWidget*>()->setCurrentWidget(page);
+            for (const auto* box : page->findChildren<QAbstractButton*>()) {
+                if (LabelOf(box->text()) == "Complete known addresses while I type")
+                    checked = box->isChecked();
+            }
+            sheet.accept();
+        });
+        Execute(Cmd::Options);
+        QTEST(checked, "checked");
+        QTEST(Profile::Read(setting), "written");
+    }
+
     void optionsAgreeWithTheMenusAndTakeEffect()
     {
         const QMap<QString, CommandId> twins{

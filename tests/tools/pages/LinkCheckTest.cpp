@@ -2,6 +2,8 @@
 #include "support/BrowserTest.h"
 #include "support/ProxyServer.h"
 
+using namespace std::chrono_literals;
+
 class LinkCheckTest : public CBrowserTest
 {
     Q_OBJECT
@@ -47,24 +49,59 @@ private Q_SLOTS:
         QCOMPARE(Evaluate("document.cookie").toString(), "t=ab==; b=2");
     }
 
-    void outlivesItsPageAndMarksNoOther()
+    void checksEachAddressOnceAFewAtATime()
     {
-        QPointer<QTcpSocket> held;
-        Server().Handle("/held", [&](const HttpRequest&, QTcpSocket& socket) { held = &socket; });
-        Server().Stall("/stalled");
-        OpenHtml("<a href=/held>1</a> <a href=/held>2</a> <a href=/stalled>3</a>");
+        int inFlight = 0;
+        int mostInFlight = 0;
+        QByteArray html;
+        for (int page = 0; page < 10; ++page) {
+            const QString path = "/p" + QString::number(page);
+            Server().Handle(path, [&](const HttpRequest&, QTcpSocket& socket) {
+                mostInFlight = std::max(mostInFlight, ++inFlight);
+                QTimer::singleShot(30ms, &socket, [&] {
+                    --inFlight;
+                    CLoopbackServer::Reply(socket, {"x"});
+                });
+            });
+            for (const char* fragment : {"", "#a", "#b", "#c"})
+                html += "<a href=" + path.toUtf8() + fragment + ">" + path.toUtf8() + "</a>";
+        }
+        OpenHtml(html);
         Execute(Cmd::ScanLinks);
-        WAIT_UNTIL(held);
+        WAIT_FOR_EQUAL(PaneText(CMainStatusBar::TextPane), "Links checked: 10 addresses.");
+        QVERIFY(OfLinks("innerText").first().startsWith("/p0[OK,"));
+        QCOMPARE(OfLinks("innerText").filter("[OK,").size(), 40);
+        for (int page = 0; page < 10; ++page)
+            QCOMPARE(Server().RequestsFor("/p" + QString::number(page)).size(), 1);
+        QCOMPARE_LE(mostInFlight, 2);
+    }
 
+    void stopsWhenAskedAgainLeftOrClosed()
+    {
+        Server().Stall("/held");
+        const QByteArray links = "<a href=/held>1</a> <a href=/held#2>2</a>";
+        const auto startRun = [&] {
+            const qsizetype asked = Server().RequestsFor("/held").size();
+            Execute(Cmd::ScanLinks);
+            WAIT_UNTIL(Server().RequestsFor("/held").size() > asked);
+            QVERIFY(PaneText(CMainStatusBar::TextPane).startsWith("Checking links: 0 of 1"));
+        };
+        OpenHtml(links);
+        startRun();
+        Execute(Cmd::ScanLinks);
+        QCOMPARE(PaneText(CMainStatusBar::TextPane), "Link check stopped.");
+        WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
+
+        startRun();
         Page().Navigate(Server().ServePage("/next", "<a href=/held>untouched</a>"));
         WaitForLoad(Page());
-        CLoopbackServer::Reply(*std::exchange(held, nullptr), {});
-        WAIT_UNTIL(held);
+        WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
         QCOMPARE(OfLinks("innerText"), QStringList{"untouched"});
 
+        startRun();
         Execute(Cmd::ClosePage);
-        CLoopbackServer::Reply(*held, {});
-        WAIT_UNTIL(!Server().RequestsFor("/stalled").isEmpty());
+        WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
+        QCOMPARE(Server().RequestsFor("/held").size(), 3);
         Quit();
     }
 };

@@ -1,11 +1,15 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
+#include "platform/engine/Engine.h"
 #include "support/BrowserTest.h"
 #include "tools/pages/CloneProgressDlg.h"
 #include "tools/pages/SavePagesDlg.h"
 
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <QWebEngineProfile>
+
+using namespace std::chrono_literals;
 
 class PageCloningTest : public CBrowserTest
 {
@@ -28,7 +32,7 @@ class PageCloningTest : public CBrowserTest
 private Q_SLOTS:
     void clonesEachLinkOnceAndNamesTheFailures()
     {
-        const QByteArray picture("GIF\0\r\n\xFF", 7);
+        const QByteArray picture("GIF89a\0\r\n\xFF", 10);
         Server().Serve("/p.gif", {picture, "image/gif"});
         Server().ServePage("/one", "first");
         Server().ServePage("/two", "second");
@@ -45,6 +49,11 @@ private Q_SLOTS:
         QVERIFY(ReadFile(folder + "a_b2.mht")->contains("second"));
         QCOMPARE(ReadFile(folder + "Lost.mht"), "good");
         QCOMPARE(Dialogs().Messages(), QStringList{"These files could not be saved:\nLost.mht\nPhoto.jpg"});
+
+        // Only what the user opened looks visited.
+        const QWebEngineProfile& profile = CEngine::Instance().WebProfile();
+        QVERIFY(profile.visitedLinksContainsUrl(QUrl(Page().GetLocationURL())));
+        QVERIFY(!profile.visitedLinksContainsUrl(QUrl(Server().Url("/two"))));
     }
 
     void savesAllHttpAndFilePages()
@@ -86,21 +95,74 @@ private Q_SLOTS:
         QCOMPARE(Dialogs().Messages()[2], "You must select a file!");
     }
 
-    void abortFinishesTheRowInHandAndQuittingDoesNot()
+    void renamingRefusesNamesThatHideOrVanish_data()
     {
-        QPointer<QTcpSocket> held;
-        Server().Handle("/held", [&](const HttpRequest&, QTcpSocket& socket) { held = &socket; });
-        OpenHtml("<title>Site</title><a href=/held>Held</a> <a href=/never>Never</a>");
-        StartRun(Cmd::ClonePage);
-        WAIT_UNTIL(held);
-        Progress()->close();
-        CLoopbackServer::Reply(*std::exchange(held, nullptr), {"late"});
-        WAIT_UNTIL(!Progress());
-        QCOMPARE(FilesIn("Site"), (QStringList{"Held.mht", "Site.mht"}));
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blank") << "  ";
+        QTest::newRow("dot") << ".";
+        QTest::newRow("dots") << "..";
+        QTest::newRow("hidden") << ".page";
+    }
 
+    void renamingRefusesNamesThatHideOrVanish()
+    {
+        QFETCH(QString, name);
+        CSaveRows rows;
+        rows.Add("kept", "http://h/");
+        CSavePagesDlg dialog(rows, Folders::Documents(), nullptr);
+        auto* row = dialog.findChild<QTreeWidget*>()->topLevelItem(0);
+        row->setText(0, name);
+        QCOMPARE(row->text(0), "kept");
+        QCOMPARE(dialog.ChosenRows().value(0).name, "kept");
+        WAIT_FOR_EQUAL(Dialogs().Messages().size(), 1);
+    }
+
+    void picturesAreSavedOnlyWhenTheyArePictures()
+    {
+        const QByteArray picture = QByteArray("GIF89a\0\r\n\xFF", 10).repeated(1000);
+        QProcess gzip;
+        gzip.start("gzip", {"-c"});
+        gzip.write(picture);
+        gzip.closeWriteChannel();
+        QVERIFY(gzip.waitForFinished());
+        Server().Serve("/packed.gif",
+                       {gzip.readAllStandardOutput(), "image/gif", "200 OK", {"Content-Encoding: gzip"}});
+        Server().Serve("/choice.jpg", {"<p>choose</p>", "text/html", "300 Multiple Choices"});
+        Server().Serve("/page.jpg", {"<html>not found</html>", "image/jpeg"});
+        Server().Endless("/endless.gif");
+        const qint64 residentBefore = ResidentBytes();
+        OpenHtml("<title>Site</title><a href=/packed.gif>Packed</a> <a href=/choice.jpg>Choice</a>"
+                 "<a href=/page.jpg>Page</a> <a href=/endless.gif>Endless</a>");
         StartRun(Cmd::ClonePage);
-        WAIT_UNTIL(held);
+        WAIT_UNTIL(!Progress());
+
+        QCOMPARE(FilesIn("Site"), (QStringList{"Packed.gif", "Site.mht"}));
+        QCOMPARE(ReadFile(Folders::Documents() + "/Site/Packed.gif"), picture);
+        QCOMPARE(Dialogs().Messages(),
+                 QStringList{"These files could not be saved:\nChoice.jpg\nPage.jpg\nEndless.gif"});
+        QCOMPARE_LT(PeakResidentBytes() - residentBefore, 300 * 1024 * 1024);
+    }
+
+    void abortAndQuittingEndTheRowInHandAtOnce()
+    {
+        for (const char* held : {"/held", "/held.gif"})
+            Server().Trickle(held, 50ms);
+        OpenHtml("<title>Site</title><a href=/held>Held</a> <a href=/held.gif>Picture</a> <a "
+                 "href=/never>Never</a>");
+        StartRun(Cmd::ClonePage);
+        WAIT_UNTIL(!Server().RequestsFor("/held").isEmpty());
+        Progress()->close();
+        WAIT_UNTIL(!Progress() && Server().OpenConnections() == 0);
+        QCOMPARE(FilesIn("Site"), QStringList{"Site.mht"});
+
+        CSaveRows rows;
+        rows.Add("Picture", Server().Url("/held.gif"));
+        rows.Add("Never", Server().Url("/never"));
+        (new CCloneProgressDlg(rows.Rows(), Folders::Documents(), &Frame()))->Start();
+        WAIT_UNTIL(Server().OpenConnections() == 1);
         Quit();
+        WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
         QVERIFY(Server().RequestsFor("/never").isEmpty());
     }
 };

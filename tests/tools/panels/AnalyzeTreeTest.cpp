@@ -73,6 +73,16 @@ private Q_SLOTS:
         QTest::mouseClick(Tree().viewport(), Qt::LeftButton, {}, PointOf(links->child(1)));
         QCOMPARE(Addresses().mid(1), QStringList{Server().Url("/a")});
 
+        // The keys reach as far: Enter opens what a click opens, and folds a group.
+        Tree().setFocus();
+        QTest::keyClick(&Tree(), Qt::Key_Down);
+        QCOMPARE(Tree().currentItem(), links->child(2));
+        QTest::keyClick(&Tree(), Qt::Key_Return);
+        QCOMPARE(Addresses().mid(1), QStringList({Server().Url("/a"), Server().Url("/a")}));
+        Tree().setCurrentItem(links);
+        QTest::keyClick(&Tree(), Qt::Key_Enter);
+        QVERIFY(!links->isExpanded());
+
         QCOMPARE(MenuOf(links->child(0)).size(), 1);
         MenuOf(links).first()->trigger();
         QCOMPARE(QApplication::clipboard()->text(), "10001 link(s) found");

@@ -1,18 +1,25 @@
 #include "tools/panels/Favorites.h"
 #include "common/InternetShortcut.h"
 #include "platform/desktop/Files.h"
+#include "platform/desktop/Folders.h"
 #include "shell/controls/SideBar.h"
 #include "support/BrowserTest.h"
 #include "support/Trees.h"
 #include "tools/panels/AddFavoriteDlg.h"
+#include "tools/panels/Bookmarks.h"
 #include "tools/panels/FavoriteFiles.h"
 #include "tools/panels/FavoritesTree.h"
 #include "tools/panels/OrganizeFavoritesDlg.h"
 
 #include <QDirIterator>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStringEncoder>
+
+#include <filesystem>
+#include <fstream>
 
 class FavoritesTest : public CBrowserTest
 {
@@ -40,6 +47,19 @@ class FavoritesTest : public CBrowserTest
         return lines;
     }
 
+    // A name in bytes, as another system wrote it.
+    static void PutNative(const QByteArray& name, const QString& address)
+    {
+        const std::filesystem::path path = (QFile::encodeName(Path("")) + name).toStdString();
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path) << "[InternetShortcut]\r\nURL=" << address.toStdString() << "\r\n";
+    }
+
+    static bool ExistsNative(const QByteArray& name)
+    {
+        return std::filesystem::exists((QFile::encodeName(Path("")) + name).toStdString());
+    }
+
     CFavoritesTree& Tree() const { return Frame().SideBar().Favorites().Tree(); }
     QStringList MenuEntries() const { return MenuTexts(MenuListId::Favorites).mid(5); }
 
@@ -58,16 +78,28 @@ class FavoritesTest : public CBrowserTest
         WAIT_UNTIL(!Tree().findChild<QLineEdit*>());
     }
 
-    void OpenAll(const QString& folder)
+    // Chooses an entry of the Favorites menu, below the folders whose texts come before it.
+    void Choose(const QStringList& texts)
     {
-        for (const CFavoriteItem& item : theApp->Favorites().Root().Children()) {
-            if (item.Name() != folder)
-                continue;
-            CCommandMenu menu(Frame().Router(), std::bind_front(&CFavoriteItem::BuildMenu, item), nullptr);
-            menu.Rebuild();
-            QVERIFY(Execute(menu.actions().first()->data().toInt()));
+        CCommandMenu top(Frame().Router(), MenuLayout{MenuListId::Favorites}, nullptr);
+        top.Rebuild();
+        QMenu* menu = &top;
+        for (const QString& text : texts) {
+            const QList<QAction*> actions = menu->actions();
+            const auto found = std::ranges::find(actions, text, &QAction::text);
+            QVERIFY2(found != actions.end(), qPrintable(text));
+            if (auto* folder = qobject_cast<CCommandMenu*>((*found)->menu())) {
+                folder->Rebuild();
+                menu = folder;
+            } else {
+                QVERIFY((*found)->isEnabled());
+                (*found)->trigger();
+                QCoreApplication::sendPostedEvents();
+            }
         }
     }
+
+    void OpenAll(const QString& folder) { Choose({folder, "Open All in This Folder"}); }
 
 private Q_SLOTS:
     void menuAndTreeShowTheFolderDespiteLinkLoops()
@@ -112,6 +144,36 @@ private Q_SLOTS:
         ClickRow(Tree(), "2");
         QCOMPARE(Addresses(), QStringList({one, two, two}));
         QCOMPARE(View().CurrentIndex(), 0);
+    }
+
+    void everyFavouriteOpensHoweverManyOrOdd()
+    {
+        const QString page = Server().ServePage("/page", "");
+        for (int i = 0; i < 5000; ++i)
+            Put(QString("many/%1.url").arg(i, 4, 10, QChar('0')), page + "?" + QString::number(i));
+        Put("last.url", page + "?last");
+        // Looks like the open-all entry of a folder, but is one link.
+        Put("trap.url", OpenAllPrefix + Path("many") + '/');
+        // Mostly empty space, which reads as zero bytes, and no address.
+        QVERIFY(QFile::resize(PutFile(Path("huge.url"), ""), qint64{150} << 20));
+        Start();
+        const double memoryBefore = PeakMemoryMb();
+
+        QCOMPARE(MenuEntries(), QStringList({"many", "huge", "last", "trap"}));
+        Choose({"last"});
+        Choose({"many", "4999"});
+        Choose({"many", "0000"});
+        QStringList opened = Addresses();
+        opened.sort();
+        QCOMPARE(opened, QStringList({page + "?0", page + "?4999", page + "?last"}));
+        Choose({"huge"});
+        Choose({"trap"});
+        QCOMPARE(View().PageCount(), 5);
+        QVERIFY(Dialogs().IsDone());
+
+        Choose({"Open All in This Folder"});
+        QCOMPARE(View().PageCount(), 8);
+        QCOMPARE_LT(PeakMemoryMb() - memoryBefore, 100.0);
     }
 
     void renamingStaysInTheFolderAndReplacesNothing()
@@ -212,8 +274,15 @@ private Q_SLOTS:
         const QStringList before = Listing();
         const QString file = QDir::homePath() + "/out.html";
         Start();
-        Dialogs().ChooseFile(file);
+        QVERIFY(!QFileInfo::exists(Folders::Documents()));
+        QString startedIn;
+        Dialogs().OnNext<QFileDialog>([&startedIn, &file](QFileDialog& dialog) {
+            startedIn = dialog.directory().path();
+            dialog.selectFile(file);
+            static_cast<QDialog&>(dialog).accept();
+        });
         Execute(Cmd::ExportFavorites);
+        QCOMPARE(startedIn, QDir::homePath());
         DeleteDirectoryTree(Path(""));
 
         Dialogs().ChooseFile(PutFile(file + ".cut.html", ReadFile(file).value().chopped(20)));
@@ -226,6 +295,60 @@ private Q_SLOTS:
             Execute(Cmd::ImportFavorites);
             QCOMPARE(Listing(), before);
         }
+    }
+
+    void importsManyOfOneNameUnderFreeNames()
+    {
+        Put("Home.url", "http://old.test/");
+        Put("Home[2].url", "http://old.test/2");
+        Bookmarks bookmarks;
+        for (int i = 0; i < 3000; ++i)
+            bookmarks.push_back({"Home", QString("http://site.test/%1").arg(i)});
+        const QString file = PutFile(QDir::homePath() + "/homes.html", FormatBookmarks(bookmarks));
+        Start();
+        Dialogs().ChooseFile(file);
+        Execute(Cmd::ImportFavorites);
+
+        const QStringList names = QDir(Path("")).entryList(QDir::Files);
+        QCOMPARE(names.size(), 3002);
+        QVERIFY(names.contains("Home[1].url") && names.contains("Home[3001].url"));
+        QCOMPARE(ReadInternetShortcut(Path("Home[2].url")), "http://old.test/2");
+        QCOMPARE(ReadInternetShortcut(Path("Home[3].url")), "http://site.test/1");
+    }
+
+    void namesOfOtherSystemsShowAndAct()
+    {
+        const QString page = Server().ServePage("/page", "");
+        const QByteArray latin = "Caf\xe9.url";
+        const QByteArray chineseFolder = "\xd6\xd0\xce\xc4";
+        PutNative(latin, page + "?latin");
+        PutNative(chineseFolder + "/\xcd\xf8\xd2\xb3.url", page + "?gbk");
+        StartWithTree();
+
+        QCOMPARE(MenuEntries(), QStringList({"中文", "Café"}));
+        QCOMPARE(TextsOf(Tree()), QStringList({"中文", "Café"}));
+        QCOMPARE(TextsOf(Tree(), RowOf(Tree(), "中文")), QStringList("网页"));
+        Choose({"Café"});
+        Choose({"中文", "网页"});
+        Choose({"中文", "Open All in This Folder"});
+        ClickRow(Tree(), "Café");
+        QStringList opened = Addresses();
+        opened.sort();
+        QCOMPARE(opened, QStringList({page + "?gbk", page + "?gbk", page + "?latin", page + "?latin"}));
+
+        const QString file = QDir::homePath() + "/out.html";
+        Dialogs().ChooseFile(file);
+        Execute(Cmd::ExportFavorites);
+        const QString exported = QString::fromUtf8(ReadFile(file).value());
+        QVERIFY(exported.contains("Café") && exported.contains("网页") && exported.contains("?gbk"));
+
+        Rename("Café", "Coffee");
+        QVERIFY(!ExistsNative(latin));
+        QCOMPARE(ReadInternetShortcut(Path("Coffee.url")), page + "?latin");
+        ClickRow(Tree(), "中文");
+        Press(Qt::Key_Delete);
+        QVERIFY(!ExistsNative(chineseFolder));
+        QCOMPARE(TextsOf(Tree()), QStringList("Coffee"));
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QStringEncoder>
 
 class CleanerTest : public CBrowserTest
 {
@@ -14,13 +15,22 @@ class CleanerTest : public CBrowserTest
 
     static QString Data(const QString& name) { return QDir::homePath() + "/.local/share/" + name; }
 
-    static QStringList FilesThatHold(const QByteArray& text)
+    // By name, or by content in UTF-8 or UTF-16.
+    static QStringList FilesThatHold(const QString& text)
     {
+        const QList<QByteArray> forms{
+            text.toUtf8(), QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2),
+            QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text))};
         QStringList paths;
-        for (QDirIterator files(QDir::homePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        for (QDirIterator files(QDir::homePath(),
+                                QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
              files.hasNext();) {
-            if (ReadFile(files.next()).value_or(QByteArray()).contains(text))
-                paths.append(files.filePath());
+            const QString path = files.next();
+            const QByteArray content = ReadFile(path).value_or(QByteArray());
+            if (files.fileName().contains(text) ||
+                std::ranges::any_of(forms, [&](const QByteArray& form) { return content.contains(form); }))
+                paths.append(path);
         }
         return paths;
     }
@@ -32,11 +42,33 @@ class CleanerTest : public CBrowserTest
                                     "image/svg+xml",
                                     "200 OK",
                                     {"Cache-Control: max-age=9999"}});
-        return Server().Serve(path, {"<img src=/picture onload=\"sessionStorage.a = 1; fetch('/done')\">",
-                                     "text/html",
-                                     "200 OK",
-                                     {"Set-Cookie: id=old; Max-Age=9999"}});
+        return Server().Serve(
+            path, {QByteArray("<script>") + SiteScript + "</script><img src=/picture onload=Store()>",
+                   "text/html",
+                   "200 OK",
+                   {"Set-Cookie: id=old; Max-Age=9999"}});
     }
+
+    // Reports what the site's own storage held before it stored its mark: in local and session storage and
+    // in IndexedDB.
+    static constexpr auto SiteScript = R"(
+        function Store() {
+            const found = [localStorage.id, sessionStorage.id];
+            localStorage.id = sessionStorage.id = 'mark';
+            const open = indexedDB.open('db');
+            open.onupgradeneeded = () => open.result.createObjectStore('marks');
+            open.onsuccess = () => {
+                const transaction = open.result.transaction('marks', 'readwrite');
+                const marks = transaction.objectStore('marks');
+                marks.get('id').onsuccess = event => {
+                    found.push(event.target.result);
+                    marks.put('mark', 'id');
+                };
+                transaction.oncomplete = () => fetch('/done?' + found.map(value => value || '').join('&'));
+            };
+        })";
+
+    QByteArray WhatTheSiteFound() { return Server().RequestsFor("/done").last().target.split('?').value(1); }
 
     // Runs the real program until it has loaded the page, and closes it with that key in the clean-up dialog.
     void RunProgram(const QString& address, const QString& keyInDialog)
@@ -95,6 +127,26 @@ private Q_SLOTS:
         RunProgram(address, "Escape");
         QCOMPARE(Server().RequestsFor("/secret-path").last().headers.contains("cookie"), cookieStays);
         QCOMPARE(Server().RequestsFor("/picture").size(), cacheStays ? 1 : 2);
+        // A new page has a new session storage in any case.
+        QCOMPARE(WhatTheSiteFound(), cookieStays ? "mark&&mark" : "&&");
+    }
+
+    void aCleaningFromTheMenuIsFinishedAfterAKill()
+    {
+        Profile::Write(Settings::StartupMode, StartupBlankPage);
+        ServeSite("/");
+        const QString address = Server().Url("/", "killed-host.test");
+        const auto program = Launch({address});
+        WAIT_UNTIL(Server().RequestsFor("/done").size() == 1);
+        WAIT_UNTIL(OutputOf("xdotool", {"getactivewindow", "getwindowname"}).contains("Wayfarer Browser"));
+        OutputOf("xdotool", {"key", "alt+t", "c", "o"});
+        WAIT_UNTIL(!Profile::ReadSection(Store::Web, "pendingremoval").isEmpty());
+        program->kill();
+        QVERIFY(program->waitForFinished());
+
+        Open(address);
+        QVERIFY(!Server().RequestsFor("/").last().headers.contains("cookie"));
+        QCOMPARE(WhatTheSiteFound(), "&&");
     }
 
     void commandsCleanWhileTheBrowserRuns()
@@ -145,8 +197,7 @@ private Q_SLOTS:
                                  PutFile(QDir::homePath() + "/kept/file", "")};
         const QStringList doomed{
             PutFile(Folders::Temporary() + "/sub/.file", ""), PutFile(Data("Trash/files/folder/file"), ""),
-            PutFile(Data("Trash/info/folder.trashinfo"), ""), PutFile(Data("recently-used.xbel"), ""),
-            PutFile(Data("krunnerstaterc"), "")};
+            PutFile(Data("Trash/info/folder.trashinfo"), ""), PutFile(Data("RecentDocuments/a.desktop"), "")};
         QFile::link(QDir::homePath() + "/kept", Folders::Temporary() + "/link");
         QFile::link(QDir::homePath() + "/kept", Data("Trash/files/link"));
         Profile::ReplaceSection(Store::Web, WebSettings::FormDataSection, {{"a", "b"}});
@@ -157,6 +208,32 @@ private Q_SLOTS:
             QVERIFY2(QFile::exists(path) == spared.contains(path), qPrintable(path));
         QVERIFY(QFile::exists(Folders::Temporary() + "/sub"));
         QCOMPARE(Profile::ReadSection(Store::Web, WebSettings::FormDataSection).size(), 1);
+    }
+
+    void desktopListsLoseOnlyTheirEntries()
+    {
+        const QString config = QDir::homePath() + "/.config/";
+        const QString cache = QDir::homePath() + "/.cache/";
+        const QByteArray bookmarks = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<xbel version=\"1.0\"/>\n";
+        const QMap<QString, std::pair<QByteArray, QByteArray>> lists{
+            {config + "kfindrc",
+             {"[General]\nShowHidden=true\n\n[History]\n# mine\nPatterns=secret*\nDirectories[$e]=$HOME/x\n",
+              "[General]\nShowHidden=true\n\n[History]\n# mine\n"}},
+            {Data("krunnerstaterc"),
+             {"[General]\nhistory=secret-command\nWidth=400\n[PlasmaRunnerManager]\nLaunchCounts=3 secret\n",
+              "[General]\nWidth=400\n[PlasmaRunnerManager]\n"}},
+            {Data("recently-used.xbel"),
+             {"<?xml version=\"1.0\"?>\n<xbel version=\"1.0\"><bookmark href=\"file:///secret\"/></xbel>\n",
+              bookmarks}},
+            {config + "gtk-3.0/servers", {"<xbel><bookmark href=\"sftp://secret\"/></xbel>", bookmarks}},
+            {cache + "xfce4/xfrun4/history", {"secret-command\n", ""}},
+        };
+        for (const auto& [path, contents] : lists.asKeyValueRange())
+            PutFile(path, contents.first);
+        Start();
+        Execute(Cmd::CleanAll);
+        for (const auto& [path, contents] : lists.asKeyValueRange())
+            QCOMPARE(ReadFile(path), contents.second);
     }
 
     void theDialogRunsExactlyTheTickedBoxes()

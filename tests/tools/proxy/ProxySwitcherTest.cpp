@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTranslator>
 #include <QTreeWidget>
 
 class ProxySwitcherTest : public CBrowserTest
@@ -45,9 +46,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("enable");
         QTest::addColumn<QString>("proxy");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("not exactly 1") << 2 << "a.test:80" << QStringList();
-        QTest::newRow("none stored") << 1 << "" << QStringList();
-        QTest::newRow("bad port") << 1 << "a.test:70000" << QStringList("Set Proxy Failed.");
+        QTest::addColumn<QString>("pane");
+        QTest::newRow("not exactly 1") << 2 << "a.test:80" << QStringList() << "";
+        QTest::newRow("none stored") << 1 << "" << QStringList() << "";
+        QTest::newRow("bad port") << 1 << "a.test:70000" << QStringList("Set Proxy Failed.")
+                                  << "a.test:70000";
     }
 
     void startsDirectUnlessEnabledAndUsable()
@@ -57,18 +60,24 @@ private Q_SLOTS:
         Profile::Write(ProxySettings::Enable, enable);
         Profile::Write(ProxySettings::Current, proxy);
         Start();
-        QCOMPARE(ProcessProxy::Current() + Pane(), "");
+        QCOMPARE(ProcessProxy::Current(), "");
+        QTEST(Pane(), "pane");
         QTEST(Dialogs().Messages(), "messages");
+
+        // Its icon too goes with the proxy.
+        const CStatusPane& pane = Frame().StatusBar().Pane(CMainStatusBar::ProxyPane);
+        QCOMPARE(pane.isVisibleTo(&Frame().StatusBar()), !Pane().isEmpty());
     }
 
     void menuChoosesAndTheCommandToggles()
     {
         PutFile(ProxyList::Path(), "a.test:1\r\n\r\n:80\r\nremark\nb.test:2\nbad:0\n");
         Start();
-        QCOMPARE(MenuTexts(MenuListId::Proxies), (QStringList{"-", "a.test:1", "b.test:2", "bad:0"}));
+        QVERIFY(!Frame().Router().StateOf(Cmd::AutoChangeProxy).enabled);
+        WAIT_FOR_EQUAL(MenuTexts(MenuListId::Proxies), (QStringList{"-", "a.test:1", "b.test:2"}));
+        Execute(Cmd::Proxies.At(0));
         Execute(Cmd::Proxies.At(1));
         Execute(Cmd::Proxies.At(2));
-        QCOMPARE(Dialogs().Messages(), QStringList{"failed"});
         QCOMPARE(Pane(), "b.test:2");
         QCOMPARE(Profile::Read(ProxySettings::Enable), 0);
 
@@ -81,41 +90,109 @@ private Q_SLOTS:
         QCOMPARE(Profile::Read(ProxySettings::Enable), 1);
     }
 
-    void rotationGoesRoundAndComplainsOnce()
+    void rotationGoesRoundAtMostOnceASecond()
     {
-        PutFile(ProxyList::Path(), "a.test:1\n\nb.test:2\nbad:0\nc.test:3\n\nthe end\n");
-        Profile::Write(ProxySettings::RotationPeriod, 50);
-        Start();
-        Execute(Cmd::AutoChangeProxy);
+        // Junk lines count as positions, and are passed over.
+        const QString proxy = ProxyNameOf(Server());
+        PutFile(
+            ProxyList::Path(),
+            (proxy + "\n\nb.test:2\nbad:0\n\x01\xFF\xFEjunk.test:80\n" + proxy + "\n\nthe end\n").toLatin1());
+        Server().ServePage("/first", "<title>First</title>");
+        Profile::Write(ProxySettings::Enable, 1);
+        Profile::Write(ProxySettings::Current, proxy);
+        Profile::Write(ProxySettings::Rotate, true);
+        Profile::Write(ProxySettings::RotationPeriod, 1);
         QStringList seen;
+        QElapsedTimer clock;
+        Start();
+        clock.start();
         QObject listener;
         connect(Frame().findChild<CProxySwitcher*>(), &CProxySwitcher::Changed, &listener,
-                [&] { seen.append(Pane()); });
-        WAIT_UNTIL(seen.size() >= 7);
-        QCOMPARE(seen.first(4), (QStringList{"a.test:1", "b.test:2", "c.test:3", "a.test:1"}));
-        QCOMPARE(Profile::Read(ProxySettings::Current), seen.last());
-        QCOMPARE(Dialogs().Messages(), QStringList{"Set Proxy Failed."});
+                [&] { seen.append(Profile::Read(ProxySettings::Current)); });
+        QCOMPARE(Open("http://site.test/first").GetLocationName(), "First");
+        WAIT_UNTIL(seen.size() >= 4);
+        QCOMPARE(seen.first(4), (QStringList{proxy, "b.test:2", proxy, proxy}));
+        QCOMPARE_GE(clock.elapsed(), 3 * 1000);
+        QCOMPARE(Dialogs().Messages(), QStringList());
+    }
+
+    void theProxyOffMeansNoRotation()
+    {
+        PutFile(ProxyList::Path(), "a.test:1\n");
+        Profile::Write(ProxySettings::Rotate, true);
+        Start();
+        QVERIFY(!Frame().Router().StateOf(Cmd::AutoChangeProxy).marked);
+        QVERIFY(!Profile::Read(ProxySettings::Rotate));
+
+        Dialogs().OnNext<CProxyOrganizerDlg>([](CProxyOrganizerDlg& organizer) {
+            FillIn(organizer, {"a.test", "1", "1"});
+            organizer.findChildren<QCheckBox*>().at(1)->setChecked(true);
+            organizer.findChild<QCheckBox*>()->setChecked(false);
+            organizer.accept();
+        });
+        Execute(Cmd::OrganizeProxies);
+        QVERIFY(!Profile::Read(ProxySettings::Rotate));
+        QVERIFY(!Frame().Router().StateOf(Cmd::AutoChangeProxy).marked);
+        QVERIFY(!Frame().findChild<CProxySwitcher*>()->IsRotating());
+        QVERIFY(!Execute(Cmd::AutoChangeProxy) || !Frame().findChild<CProxySwitcher*>()->IsRotating());
+    }
+
+    void outsideTextIsShortenedToFit()
+    {
+        const QString longName = QString("a").repeated(5000) + ".test:80";
+        Profile::Write(ProxySettings::Enable, 1);
+        Profile::Write(ProxySettings::Current, longName);
+        Start();
+        const int paneWidth = Frame().StatusBar().Pane(CMainStatusBar::ProxyPane).sizeHint().width();
+        QCOMPARE_LT(paneWidth, Frame().StatusBar().width() / 2);
+        QCOMPARE_LT(Frame().Router().StateOf(Cmd::EnableProxy).text.size(), 100);
+    }
+
+    void theAccessKeyStaysAtTheEndOfTheEnableItem()
+    {
+        Profile::Write(ProxySettings::Current, "a.test:1");
+        Start();
+        QCOMPARE(Frame().Router().StateOf(Cmd::EnableProxy).text, "&Enable Proxy Server(a.test:1)");
+        QTranslator chinese;
+        QVERIFY(chinese.load(":/translations/wayfarer_zh_CN"));
+        QCoreApplication::installTranslator(&chinese);
+        const QString text = Frame().Router().StateOf(Cmd::EnableProxy).text;
+        QCoreApplication::removeTranslator(&chinese);
+        QCOMPARE(text, QString::fromUtf8("\u542f\u7528\u4ee3\u7406\u670d\u52a1\u5668(a.test:1)(&E)"));
     }
 
     void downloadReplacesTheListOnlyByAList()
     {
+        QByteArray junk(64 * 1024, 0);
+        for (qsizetype n = 0; n < junk.size(); ++n)
+            junk[n] = static_cast<char>((n * 7919 + n / 13) % 256);
         const std::pair<HttpResponse, QByteArray> cases[] = {
             {{.body = "b.test:2", .status = "500 Sorry"}, "a.test:1"},
             {{"<p style='color:red'>Error: no list"}, "a.test:1"},
-            {{"fresh\nb.test:2\n"}, "fresh\nb.test:2\n"},
+            {{}, "a.test:1"}, // endless
+            {{"fresh\nb.test:2\n"}, "b.test:2\r\n"},
+            {{junk + "\nc.test:3\r\n" + junk}, "c.test:3\r\n"},
         };
         PutFile(ProxyList::Path(), "a.test:1");
         Profile::Write(ProxySettings::ListHost, ProxyNameOf(Server()));
         Start();
+        const qint64 residentBefore = ResidentBytes();
         for (const auto& [response, content] : cases) {
-            Server().Serve("/software/anonproxylist.sia", response);
+            if (response.body.isEmpty())
+                Server().Endless("/software/anonproxylist.sia", "text/plain");
+            else
+                Server().Serve("/software/anonproxylist.sia", response);
             Execute(Cmd::UpdateProxyList);
             QVERIFY(!Frame().findChild<CLoadingDlg*>()->close());
             WAIT_UNTIL(!Frame().findChild<CLoadingDlg*>());
             QCOMPARE(ReadFile(ProxyList::Path()), content);
         }
-        QCOMPARE(Dialogs().Messages(), (QStringList{"Update Proxy List Failed!", "Update Proxy List Failed!",
-                                                    "Update Proxy List Successed!"}));
+        QCOMPARE_LT(PeakResidentBytes() - residentBefore, 200 * 1024 * 1024);
+        QCOMPARE(Dialogs().Messages(),
+                 (QStringList{"Update Proxy List Failed!", "Update Proxy List Failed!",
+                              "Update Proxy List Failed!", "Update Proxy List Successed!",
+                              "Update Proxy List Successed!"}));
+        WAIT_FOR_EQUAL(MenuTexts(MenuListId::Proxies), (QStringList{"-", "c.test:3"}));
     }
 
     void organizerStoresAndAppliesAnImportedProxy()
@@ -123,7 +200,8 @@ private Q_SLOTS:
         Profile::Write(ProxySettings::Current, ":0");
         Start();
         Dialogs().OnNext<CProxyOrganizerDlg>([this](CProxyOrganizerDlg& organizer) {
-            Dialogs().ChooseFile(PutFile(QDir::homePath() + "/list.txt", ":80\na.test:1\nb.test: 2 \n"));
+            Dialogs().ChooseFile(PutFile(QDir::homePath() + "/list.txt",
+                                         ":80\na.test:1\n\xC3\x28\x01junk.test:8\nb.test: 2 \nbad:0\n"));
             organizer.findChildren<QPushButton*>().at(1)->click();
             FillIn(organizer, {"", "0", "7"});
             auto* list = organizer.findChild<QTreeWidget*>();

@@ -8,11 +8,15 @@
 #include "platform/engine/ProxySignIn.h"
 
 #include <QAuthenticator>
+#include <QFileInfo>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 
 namespace {
+
+// More than any page that a person reads; the engine has held all of it in memory once already.
+constexpr qint64 LargestArchive = 512 * 1024 * 1024;
 
 constexpr StringSetting ArchiveUser{"archive", "user", "Wayfarer Browser"};
 constexpr StringSetting ArchivePassword{"archive", "password", "Brisk elm"};
@@ -25,7 +29,7 @@ void Answer(QAuthenticator& authenticator, const Credentials& credentials)
 
 } // namespace
 
-CArchivePage::CArchivePage(std::chrono::milliseconds stallTimeout)
+CArchivePage::CArchivePage(std::chrono::milliseconds stallTimeout, std::chrono::milliseconds deadline)
     : QWebEnginePage(&CEngine::Instance().WebProfile()), m_folder(Folders::Temporary() + "/archive")
 {
     settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
@@ -36,6 +40,9 @@ CArchivePage::CArchivePage(std::chrono::milliseconds stallTimeout)
 
     m_stallTimer.setInterval(stallTimeout);
     connect(&m_stallTimer, &QTimer::timeout, this, [this] { End(); });
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(deadline);
+    connect(&m_deadline, &QTimer::timeout, this, [this] { End(); });
     connect(this, &QWebEnginePage::loadProgress, &m_stallTimer, qOverload<>(&QTimer::start));
     connect(this, &QWebEnginePage::loadFinished, this, &CArchivePage::OnLoadFinished);
     connect(this, &QWebEnginePage::renderProcessTerminated, this, [this] { End(); });
@@ -52,7 +59,10 @@ CArchivePage::~CArchivePage()
 
 void CArchivePage::Archive(const QUrl& address)
 {
+    m_address = address;
+    m_wasVisited = profile()->visitedLinksContainsUrl(address);
     m_stallTimer.start();
+    m_deadline.start();
     if (m_folder.isValid())
         load(address);
     else
@@ -81,7 +91,8 @@ void CArchivePage::OnDownloadRequested(QWebEngineDownloadRequest* download)
     if (download->page() != this || !download->isSavePageDownload())
         return;
     connect(download, &QWebEngineDownloadRequest::isFinishedChanged, this, [this, download] {
-        const bool complete = download->state() == QWebEngineDownloadRequest::DownloadCompleted;
+        const bool complete = download->state() == QWebEngineDownloadRequest::DownloadCompleted &&
+                              QFileInfo(ArchivePath()).size() <= LargestArchive;
         End(complete ? ReadFile(ArchivePath()).value_or(QByteArray()) : QByteArray());
     });
 }
@@ -121,8 +132,11 @@ QString CArchivePage::ArchivePath() const
     return m_folder.filePath("page.mht");
 }
 
+// The user has not seen this page: links to it must not look visited.
 void CArchivePage::End(const QByteArray& archive)
 {
+    if (!m_wasVisited)
+        profile()->clearVisitedLinks({m_address, url()});
     Q_EMIT Ended(archive);
     blockSignals(true);
 }

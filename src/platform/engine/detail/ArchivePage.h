@@ -13,7 +13,7 @@ class CArchivePage : public QWebEnginePage
     Q_OBJECT
 
 public:
-    explicit CArchivePage(std::chrono::milliseconds stallTimeout);
+    CArchivePage(std::chrono::milliseconds stallTimeout, std::chrono::milliseconds deadline);
     ~CArchivePage() override;
 
     void Archive(const QUrl& address);
@@ -39,7 +39,10 @@ private:
 
     QTemporaryDir m_folder;
     QTimer m_stallTimer;
+    QTimer m_deadline; // since a server that trickles makes progress for ever
     QSet<QString> m_askers;
     QString m_refusingProxy;
     bool m_saving = false;
+    QUrl m_address;
+    bool m_wasVisited = false; // by the user, before this page loaded it
 };

@@ -1,41 +1,71 @@
 // Finds and marks words. A word may run across inline elements, so the search is made in the text of the
 // whole body, and its results are then traced back to the text nodes.
+//
+// A long page holds hundreds of thousands of matches, so the work is done in slices, between which the page
+// gets its turn: it scrolls and runs its own scripts meanwhile. Requests wait for those made before them,
+// and a node that the page has changed in between is left alone.
 function (operation, ...parameters) {
     const noText = new Set(["script", "style", "textarea", "noscript", "select", "iframe", "title"]);
     const blockEnd = "\0";
+    const sliceMs = 8;
+    const marksTogether = 64;
+    const mostChangesPerLayout = 8192;
     // The text nodes that marking has cut from the page's own.
     const cutOff = globalThis.cutOff ??= new WeakSet();
 
+    // The page's own tasks come first. A message would come at once too, where a timer that is set again and
+    // again waits 4 ms each time.
+    const nextSlice = () => globalThis.scheduler?.postTask(() => {}, { priority: "background" }) ??
+        new Promise((resume) => {
+            const channel = new MessageChannel();
+            channel.port1.onmessage = resume;
+            channel.port2.postMessage(null);
+        });
+    let sliceStart = performance.now();
+    const sliceIsOver = () => performance.now() - sliceStart > sliceMs;
+    const pause = async () => {
+        await nextSlice();
+        sliceStart = performance.now();
+    };
+
     // The text, and its nodes with the place where each starts in it.
-    const readText = () => {
+    const readText = async () => {
         const pieces = [];
-        let text = "";
+        const text = [];
+        let length = 0;
+        const add = (part) => {
+            text.push(part);
+            length += part.length;
+        };
         const pending = document.body ? [document.body] : [];
-        while (pending.length > 0) {
+        for (let count = 0; pending.length > 0; ++count) {
+            if (count % 64 === 0 && sliceIsOver())
+                await pause();
             const node = pending.pop();
             if (node === blockEnd) {
-                text += blockEnd;
+                add(blockEnd);
             } else if (node instanceof Text) {
-                pieces.push({ node, start: text.length, end: text.length + node.length });
-                text += node.data;
+                pieces.push({ node, start: length, end: length + node.length });
+                add(node.data);
             } else if (node instanceof Element) {
-                const display = noText.has(node.localName) ? "none" : getComputedStyle(node).display;
+                const display = noText.has(node.localName) || !node.isConnected ? "none"
+                                                                                : getComputedStyle(node).display;
                 if (display === "none")
                     continue;
                 if (node.localName === "br") {
-                    text += "\n";
+                    add("\n");
                 } else if (display !== "inline" && display !== "contents") {
-                    text += blockEnd;
+                    add(blockEnd);
                     pending.push(blockEnd);
                 }
                 for (let child = node.lastChild; child; child = child.previousSibling)
                     pending.push(child);
             }
         }
-        return { text, pieces };
+        return { text: text.join(""), pieces };
     };
 
-    const matchesOf = (word, text, { wholeWords }) => {
+    const matchesOf = async (word, text, { wholeWords }) => {
         // In these scripts no blank stands between words, so every character may begin or end one.
         const unspaced = "\\p{scx=Han}\\p{scx=Hiragana}\\p{scx=Katakana}\\p{scx=Thai}\\p{scx=Lao}\\p{scx=Khmer}";
         const letter = `(?:(?![${unspaced}])[\\p{L}\\p{M}\\p{N}_])`;
@@ -43,89 +73,130 @@ function (operation, ...parameters) {
         const source = (has(`^${letter}`) ? `(?<!${letter})` : "") +
             word.replace(/[\\^$.*+?()[\]{}|\/]/g, "\\$&").replace(/\s+/g, "\\s+") +
             (has(`${letter}$`) ? `(?!${letter})` : "");
-        return Array.from(text.matchAll(new RegExp(source, "giu")),
-                          (match) => ({ start: match.index, end: match.index + match[0].length }));
+        const expression = new RegExp(source, "giu");
+        const matches = [];
+        for (let match; (match = expression.exec(text));) {
+            matches.push({ start: match.index, end: match.index + match[0].length });
+            if (matches.length % 256 === 0 && sliceIsOver())
+                await pause();
+        }
+        return matches;
     };
 
-    // The parts of the nodes that the matches cover, in order.
-    const partsOf = (matches, pieces) => {
+    // The parts of the nodes that the matches cover, in order, so that those of a node follow each other.
+    const partsOf = async (matches, pieces) => {
         const parts = [];
         let first = 0;
         for (const match of matches) {
+            if (parts.length % 1024 === 0 && sliceIsOver())
+                await pause();
             while (pieces[first] && pieces[first].end <= match.start)
                 ++first;
             for (let i = first; pieces[i] && pieces[i].start < match.end; ++i) {
                 const { node, start, end } = pieces[i];
-                parts.push({ node, from: Math.max(match.start, start) - start,
+                parts.push({ node, piece: pieces[i], from: Math.max(match.start, start) - start,
                              to: Math.min(match.end, end) - start });
             }
         }
         return parts;
     };
 
-    const highlight = (word, color, background, name) => {
+    // The page lays out what we changed between our slices, and a few hundred changed paragraphs take it
+    // long. Laid out here, a few at a time, they count in our slice. A layout that costs much whatever
+    // changed, as that of one huge paragraph, is made less often.
+    let changes = 0;
+    let changesPerLayout = 64;
+    const changed = async (count) => {
+        changes += count;
+        if (changes >= changesPerLayout) {
+            changes = 0;
+            const start = performance.now();
+            void document.documentElement.offsetHeight;
+            if (performance.now() - start > sliceMs)
+                changesPerLayout = Math.min(mostChangesPerLayout, changesPerLayout * 2);
+        }
+        if (sliceIsOver())
+            await pause();
+    };
+
+    const highlight = async (word, color, background, name) => {
         const model = document.createElement("font");
         model.id = name;
         model.setAttribute("color", "#" + color);
         model.style.backgroundColor = "#" + background;
 
-        const { text, pieces } = readText();
-        const partsByNode = new Map();
-        for (const part of partsOf(matchesOf(word, text, { wholeWords: false }), pieces)) {
-            if (!partsByNode.has(part.node))
-                partsByNode.set(part.node, []);
-            partsByNode.get(part.node).push(part);
+        const { text, pieces } = await readText();
+        const parts = await partsOf(await matchesOf(word, text, { wholeWords: false }), pieces);
+        for (let first = 0, last = 0; first < parts.length; first = last) {
+            while (last < parts.length && parts[last].node === parts[first].node)
+                ++last;
+            await markNode(parts.slice(first, last), model, text);
         }
+    };
 
-        // Splitting a node at each match would copy the rest of its text each time.
-        for (const [node, parts] of partsByNode) {
-            if (!(node.parentNode instanceof HTMLElement))
-                continue;
-            const data = node.data;
+    // Splitting a node at each match would copy the rest of its text each time. The marks are put in from
+    // the end of the node, a few at a time, so that what stays of it is its text up to them.
+    const markNode = async (parts, model, text) => {
+        const { node, piece } = parts[0];
+        const data = text.slice(piece.start, piece.end);
+        for (let end = parts.length; end > 0; end -= marksTogether) {
+            const expected = end === parts.length ? data : data.slice(0, parts[end].from);
+            if (!(node.parentNode instanceof HTMLElement) || node.data !== expected)
+                return;
+            const begin = Math.max(0, end - marksTogether);
             const rest = document.createDocumentFragment();
             const cut = (from, to) => {
-                const piece = new Text(data.slice(from, to));
-                cutOff.add(piece);
-                return piece;
+                const part = new Text(data.slice(from, to));
+                cutOff.add(part);
+                return part;
             };
-            parts.forEach(({ from, to }, i) => {
-                rest.appendChild(model.cloneNode()).append(cut(from, to));
-                rest.append(cut(to, parts[i + 1]?.from));
-            });
-            node.data = data.slice(0, parts[0].from);
+            for (let i = begin; i < end; ++i) {
+                rest.appendChild(model.cloneNode()).append(cut(parts[i].from, parts[i].to));
+                rest.append(cut(parts[i].to, parts[i + 1]?.from));
+            }
+            node.data = data.slice(0, parts[begin].from);
             node.after(rest);
+            await changed(end - begin);
         }
     };
 
     // The page's own nodes get their text back, since its scripts may still hold them.
-    const rejoin = (parent) => {
-        for (let node = parent.firstChild; node; node = node.nextSibling) {
+    const rejoin = async (parent) => {
+        for (let node = parent.firstChild, count = 0; node; node = node.nextSibling, ++count) {
+            if (count % 256 === 0 && sliceIsOver())
+                await pause();
             let rest = "";
             while (node instanceof Text && cutOff.has(node.nextSibling))
                 rest += parent.removeChild(node.nextSibling).data;
-            if (rest)
+            if (rest) {
                 node.appendData(rest);
+                await changed(1);
+            }
         }
     };
 
-    const removeHighlight = (name) => {
+    const removeHighlight = async (name) => {
         const parents = new Set();
         for (const mark of document.querySelectorAll(`font[id="${CSS.escape(name)}"]`)) {
+            if (!mark.parentNode)
+                continue;
             parents.add(mark.parentNode);
             mark.replaceWith(...mark.childNodes);
+            await changed(1);
         }
-        parents.forEach(rejoin);
+        for (const parent of parents)
+            await rejoin(parent);
     };
 
     // What was found last is kept in our world of this document, and goes with it.
-    const findNext = (word) => {
-        const { text, pieces } = readText();
-        const matches = matchesOf(word, text, { wholeWords: true });
+    const findNext = async (word) => {
+        const { text, pieces } = await readText();
+        const matches = await matchesOf(word, text, { wholeWords: true });
         const last = globalThis.lastFound?.word === word ? globalThis.lastFound.start : -1;
         const match = matches.find(({ start }) => start > last) ?? matches[0];
-        const parts = match ? partsOf([match], pieces) : [];
-        if (parts.length === 0)
-            return false;
+        const parts = match ? await partsOf([match], pieces) : [];
+        if (parts.length === 0 || parts.some(({ node }) => !node.isConnected))
+            return;
 
         globalThis.lastFound = { word, start: match.start };
         const range = new Range();
@@ -141,8 +212,16 @@ function (operation, ...parameters) {
             box.scrollTop += range.getBoundingClientRect().top - box.getBoundingClientRect().top;
         // Not at the very top, where many sites keep a bar that would cover it.
         scrollBy({ top: range.getBoundingClientRect().top - innerHeight / 4, behavior: "instant" });
-        return true;
     };
 
-    return { highlight, removeHighlight, findNext }[operation](...parameters);
+    const work = { highlight, removeHighlight, findNext }[operation];
+    globalThis.pageTextPending = (globalThis.pageTextPending ?? 0) + 1;
+    const done = () => --globalThis.pageTextPending;
+    globalThis.pageTextQueue = (globalThis.pageTextQueue ?? Promise.resolve())
+        .then(async () => {
+            await pause();
+            await work(...parameters);
+        })
+        .catch(() => {})
+        .finally(done);
 }

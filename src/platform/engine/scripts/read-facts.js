@@ -2,7 +2,7 @@
 function () {
     if (location.protocol === "chrome-error:")
         return null;
-    const { contentType, characterSet, lastModified } = document;
+    const { title, contentType, characterSet, lastModified } = document;
     const size = performance.getEntriesByType("navigation")[0]?.decodedBodySize ?? 0;
-    return { contentType, characterSet, lastModified, size };
+    return { title, contentType, characterSet, lastModified, size };
 }
