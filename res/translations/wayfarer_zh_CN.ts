@@ -1939,6 +1939,58 @@ Warning: this program is protected by law and by international treaties.</source
         <source> Security</source>
         <translation> 安全</translation>
     </message>
+    <message>
+        <source>Double click to enable or disable proxy.</source>
+        <translation>双击可启用或禁用代理服务器。</translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <translation>弹出窗口</translation>
+    </message>
+    <message>
+        <source>Security of this web page.</source>
+        <translation>此网页的安全性。</translation>
+    </message>
+    <message>
+        <source>%1MB/%2MB physical memory free</source>
+        <translation>可用物理内存 %1MB/%2MB</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>联机</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>脱机</translation>
+    </message>
+    <message>
+        <source>No Secure.</source>
+        <translation>不安全。</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>多种</translation>
+    </message>
+    <message>
+        <source>Unknown.</source>
+        <translation>未知。</translation>
+    </message>
+    <message>
+        <source>40-bit.</source>
+        <translation>40 位。</translation>
+    </message>
+    <message>
+        <source>56-bit.</source>
+        <translation>56 位。</translation>
+    </message>
+    <message>
+        <source>Fortezza.</source>
+        <translation>Fortezza。</translation>
+    </message>
+    <message>
+        <source>128-bit.</source>
+        <translation>128 位。</translation>
+    </message>
 </context>
 <context>
     <name>CNumberEdit</name>
@@ -2164,6 +2216,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The picture could not be saved.</source>
         <translation>图片保存失败。</translation>
     </message>
+    <message>
+        <source>Press &apos;CTRL&apos; to save the selected text, otherwise drop the text or URL to open it in a new tab.</source>
+        <translation>按住“CTRL”可保存所选文字；否则放下文字或网址，在新标签中打开。</translation>
+    </message>
 </context>
 <context>
     <name>CPageHostView</name>
@@ -2232,6 +2288,17 @@ Do you want to download it now?</source>
     <message>
         <source>The page could not be printed.</source>
         <translation>无法打印页面。</translation>
+    </message>
+</context>
+<context>
+    <name>CPageTabStrip</name>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2667,22 @@ Do you want to download it now?</source>
     <message>
         <source>Customize...</source>
         <translation>自定义...</translation>
+    </message>
+    <message>
+        <source>Notepad</source>
+        <translation>记事本</translation>
+    </message>
+    <message>
+        <source>Closed windows</source>
+        <translation>已关闭的窗口</translation>
+    </message>
+    <message>
+        <source>UnKnown...</source>
+        <translation>未知...</translation>
+    </message>
+    <message>
+        <source>No closed windows...</source>
+        <translation>没有已关闭的窗口...</translation>
     </message>
 </context>
 <context>
