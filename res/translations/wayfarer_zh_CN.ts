@@ -35,6 +35,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>Chinese texts:</source>
         <translation>中文翻译：</translation>
     </message>
+    <message>
+        <source>Released date:</source>
+        <translation>发布日期：</translation>
+    </message>
 </context>
 <context>
     <name>CAddFavoriteDlg</name>
@@ -73,6 +77,24 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>无法创建文件夹 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>CAgentClient</name>
+    <message>
+        <source>Where is your character files?</source>
+        <translation>您的角色文件在哪里？</translation>
+    </message>
+    <message>
+        <source>Agent Characters</source>
+        <translation>助手角色</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalyzeBar</name>
+    <message>
+        <source>Analyze Bar</source>
+        <translation>分析栏</translation>
     </message>
 </context>
 <context>
@@ -1614,6 +1636,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>&amp;Browse...</source>
         <translation>浏览(&amp;B)...</translation>
     </message>
+    <message>
+        <source>Text File</source>
+        <translation>文本文件</translation>
+    </message>
 </context>
 <context>
     <name>CEditBoxCtrl</name>
@@ -1656,6 +1682,18 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>Open</source>
         <translation>打开</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>文本文件</translation>
+    </message>
+    <message>
+        <source>Webpage</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
     </message>
 </context>
 <context>
@@ -2140,6 +2178,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>&amp;Picture shown at start-up:</source>
         <translation>启动时显示的图片(&amp;P)：</translation>
     </message>
+    <message>
+        <source>Image Files(*.jpg,*.gif,*.jpeg,*.bmp)</source>
+        <translation>图片文件(*.jpg,*.gif,*.jpeg,*.bmp)</translation>
+    </message>
 </context>
 <context>
     <name>COptionStartup</name>
@@ -2323,6 +2365,22 @@ Do you want to download it now?</source>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
     </message>
+    <message>
+        <source>Ping %1</source>
+        <translation>PING %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation>PING</translation>
+    </message>
+    <message>
+        <source>Completed!</source>
+        <translation>完成！</translation>
+    </message>
 </context>
 <context>
     <name>CPingSeries</name>
@@ -2429,6 +2487,18 @@ Do you want to download it now?</source>
         <translation>无法将代理列表写入 %1。
 %2</translation>
     </message>
+    <message>
+        <source>Proxy</source>
+        <translation>代理服务器</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>文本文件</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
 </context>
 <context>
     <name>CSavePagesDlg</name>
@@ -2455,6 +2525,14 @@ Do you want to download it now?</source>
     <message>
         <source>A file name cannot be empty or begin with a dot.</source>
         <translation>文件名不能为空，也不能以点开头。</translation>
+    </message>
+    <message>
+        <source>File Name(*.mht)</source>
+        <translation>文件名(*.mht)</translation>
+    </message>
+    <message>
+        <source>Select a directory to save cloned files</source>
+        <translation>选择保存克隆文件的文件夹</translation>
     </message>
 </context>
 <context>
