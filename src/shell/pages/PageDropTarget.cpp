@@ -38,8 +38,8 @@ QString WithoutCopyNumber(const QString& name)
 void CPageDropTarget::DragOver()
 {
     SetStatusColor(Qt::blue);
-    m_frame.SetStatusText(
-        "Press 'CTRL' to save the selected text, otherwise drop the text or URL to open it in a new tab.");
+    m_frame.SetStatusText(tr(
+        "Press 'CTRL' to save the selected text, otherwise drop the text or URL to open it in a new tab."));
 }
 
 void CPageDropTarget::DragLeave()
