@@ -51,7 +51,7 @@ void CEditBoxCtrl::contextMenuEvent(QContextMenuEvent* event)
 
 void CEditBoxCtrl::OnSaveAs()
 {
-    QFileDialog dialog(this, tr("Save As"), Folders::DocumentsForDialogs(), "text file (*.txt)");
+    QFileDialog dialog(this, tr("Save As"), Folders::DocumentsForDialogs(), tr("Text File") + " (*.txt)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("txt");
     if (dialog.exec() != QDialog::Accepted)
