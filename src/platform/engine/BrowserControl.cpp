@@ -134,6 +134,7 @@ void CBrowserControl::Navigate(const QString& address)
 void CBrowserControl::StartWhenRouted(std::function<void()> start)
 {
     m_unpromptedFavoritesLeft = UnpromptedFavorites;
+    m_settling = false; // what the user asks for now takes the place of the copy
     m_heldStart = std::move(start);
     CEngine::Instance().RouteGate().WhenOpen(this, [this] {
         if (const auto held = std::exchange(m_heldStart, {}); held && !m_closed)
@@ -332,7 +333,7 @@ void CBrowserControl::SettleWrittenDocument()
     // The opener's script that wrote into the window has ended by the time that the window's renderer,
     // which is the opener's, gets to this.
     m_page->toHtml([control = QPointer(this)](const QString& html) {
-        if (!control || control->m_closed || !control->m_placeholder)
+        if (!control || control->m_closed || !control->m_placeholder || !control->m_settling)
             return;
         if (control->m_page->history()->count() > 0)
             control->OnMaybeCommitted();

@@ -85,6 +85,9 @@ private Q_SLOTS:
         WAIT_UNTIL(popup.GetLocationURL() != Server().Url("/empty"));
         if (!shown.isEmpty())
             WAIT_FOR_EQUAL(popup.Title(), shown);
+        // The window serves as any other from then on.
+        popup.Navigate(Server().ServePage("/later", "<script>document.title = 'Scripts run'</script>"));
+        WAIT_FOR_EQUAL(popup.Title(), "Scripts run");
         VisitEveryPage();
     }
 
@@ -230,7 +233,7 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(Evaluate("calls").toInt(), 12);
         WAIT_FOR_EQUAL(calls.size(), 5);
 
-        Execute(Cmd::Refresh);
+        Page().Navigate(Page().GetLocationURL());
         WaitForLoad(Page());
         WAIT_FOR_EQUAL(Evaluate("calls").toInt(), 12);
         WAIT_FOR_EQUAL(calls.size(), 10);
