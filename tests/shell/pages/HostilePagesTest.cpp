@@ -221,13 +221,18 @@ private Q_SLOTS:
     {
         OpenHtml("");
         QSignalSpy calls(&Page(), &CBrowserControl::AddFavoriteCalled);
-        Page().Navigate(Server().ServePage(
-            "/frames", "<script>var calls = 0; for (let i = 0; i < 12; ++i) {"
-                       "  const frame = document.createElement('iframe');"
-                       "  frame.srcdoc = '<script>external.addFavorite(\"http://a.test/' + i + '\", \"A\");"
-                       "    ++parent.calls<' + '/script>';"
-                       "  document.documentElement.append(frame);"
-                       "}</script>"));
+        // Frames of documents from the server: the engine gives the external object to a written frame only
+        // now and then.
+        for (int i = 0; i < 12; ++i) {
+            Server().ServePage(QString("/frame%1").arg(i), "<script>external.addFavorite('http://a.test/" +
+                                                               QByteArray::number(i) +
+                                                               "', 'A'); ++parent.calls</script>");
+        }
+        Page().Navigate(Server().ServePage("/frames", "<script>var calls = 0; for (let i = 0; i < 12; ++i) {"
+                                                      "  const frame = document.createElement('iframe');"
+                                                      "  frame.src = '/frame' + i;"
+                                                      "  document.documentElement.append(frame);"
+                                                      "}</script>"));
         WaitForLoad(Page());
         Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
         WAIT_FOR_EQUAL(Evaluate("calls").toInt(), 12);
