@@ -100,18 +100,6 @@ Warning: this program is protected by law and by international treaties.</source
 <context>
     <name>CAnalyzeTree</name>
     <message>
-        <source>This document came over an encrypted connection.</source>
-        <translation>此文档通过加密连接传输。</translation>
-    </message>
-    <message>
-        <source>This document came over an encrypted connection, but parts of it did not.</source>
-        <translation>此文档通过加密连接传输，但其中部分内容未加密。</translation>
-    </message>
-    <message>
-        <source>This document has no security certificate.</source>
-        <translation>此文档没有安全证书。</translation>
-    </message>
-    <message>
         <source>Open in a &amp;New Tab</source>
         <translation>在新标签中打开(&amp;N)</translation>
     </message>
@@ -2770,10 +2758,6 @@ Do you want to download it now?</source>
 <context>
     <name>CWebBrowser2</name>
     <message>
-        <source>Loading...</source>
-        <translation>正在载入...</translation>
-    </message>
-    <message>
         <source>Waiting for the busy page. The command runs once.</source>
         <translation>正在等待忙碌的网页。命令只执行一次。</translation>
     </message>
@@ -3158,6 +3142,13 @@ Do you want to download it now?</source>
 %2</source>
         <translation>无法启动 %1。
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>ShellServices</name>
+    <message>
+        <source>Loading...</source>
+        <translation>正在载入...</translation>
     </message>
 </context>
 <context>

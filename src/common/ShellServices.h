@@ -3,7 +3,18 @@
 
 #include "platform/engine/Document.h"
 
+#include <QCoreApplication>
+
+// The tab text of a page that the code opens, until its title comes: the code's own text, the same in every
+// language.
 inline constexpr QLatin1StringView LoadingTabText("Loading...");
+
+// The program's word for loading, in the user's language: the tab text of a new window that brings no caption
+// of its own.
+inline QString LoadingString()
+{
+    return QCoreApplication::translate("ShellServices", "Loading...");
+}
 
 enum OpenFlag
 {

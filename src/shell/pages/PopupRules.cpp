@@ -1,8 +1,7 @@
 #include "shell/pages/PopupRules.h"
 
+#include "common/ShellServices.h"
 #include "platform/kit/PlainText.h"
-
-#include <QCoreApplication>
 
 namespace {
 
@@ -22,6 +21,6 @@ QString PopupCaption(const QString& elementText)
     const QString caption = SingleLine(elementText.trimmed());
     const qsizetype width = WidthInLetters(caption);
     if (width < ShortestCaption)
-        return QCoreApplication::translate("CWebBrowser2", "Loading...");
+        return LoadingString();
     return width < ShortestCaptionWithoutDots ? caption + "..." : caption;
 }

@@ -24,17 +24,19 @@ QString WholeTextOf(const QTreeWidgetItem& line)
     return line.data(0, WholeTextRole).toString();
 }
 
+// Like every line of the report, the code's own text in every language: a translated part would leave its
+// line half in one language and half in the other.
 QString SecurityText(SecurityLevel level)
 {
     switch (level) {
     case SecurityEncrypted:
-        return CAnalyzeTree::tr("This document came over an encrypted connection.");
+        return "This document came over an encrypted connection.";
     case SecurityMixed:
-        return CAnalyzeTree::tr("This document came over an encrypted connection, but parts of it did not.");
+        return "This document came over an encrypted connection, but parts of it did not.";
     case SecurityNone:
         break;
     }
-    return CAnalyzeTree::tr("This document has no security certificate.");
+    return "This document has no security certificate.";
 }
 
 } // namespace

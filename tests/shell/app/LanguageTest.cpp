@@ -2,7 +2,9 @@
 #include "common/Product.h"
 #include "shell/controls/SideBar.h"
 #include "shell/frame/Menus.h"
+#include "shell/pages/PopupRules.h"
 #include "support/BrowserTest.h"
+#include "tools/panels/AnalyzeTree.h"
 
 #include <QAbstractButton>
 #include <QDockWidget>
@@ -123,6 +125,25 @@ private Q_SLOTS:
               CMainStatusBar::OnlinePane, CMainStatusBar::PopupPane, CMainStatusBar::SecurityPane}) {
             Check(PaneText(pane), QString("Pane %1").arg(pane));
             Check(Frame().StatusBar().Pane(pane).toolTip(), QString("Tip of pane %1").arg(pane));
+        }
+        QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join('\n')));
+    }
+
+    // The reverse: the code's own texts stay English, whole, and the program's word for loading is Chinese.
+    void theCodesOwnTextsStayEnglish()
+    {
+        Start();
+        QVERIFY(IsChinese(PopupCaption("")));
+        View().OpenPage(Server().Stall("/slow"), OpenBehind);
+        QCOMPARE(Frame().TabStrip().ItemText(1), "Loading...");
+
+        OpenHtml("<title>t</title><a href=/a>a</a>");
+        Execute(Cmd::AnalyzePage);
+        auto& tree = *Frame().findChild<CAnalyzeTree*>();
+        WAIT_UNTIL(tree.topLevelItemCount() == 1 && tree.topLevelItem(0)->isExpanded());
+        for (QTreeWidgetItemIterator line(&tree); *line; ++line) {
+            if (IsChinese((*line)->text(0)))
+                m_faults << "Analysis line: " + (*line)->text(0);
         }
         QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join('\n')));
     }

@@ -23,13 +23,13 @@ private Q_SLOTS:
                               << "A long link text";
         QTest::newRow("word in a link") << "<a target=_blank href=/popup>a <b id=x>big</b></a>"
                                         << "a big...";
-        QTest::newRow("picture in a link") << "<a target=_blank href=/popup><img id=x width=20 height=20></a>"
-                                           << "Loading...";
+        QTest::newRow("picture in a link")
+            << "<a target=_blank href=/popup><img id=x width=20 height=20></a>" << LoadingString();
         QTest::newRow("button") << "<button onclick=window.open('/popup')><b id=x>Help</b></button>"
                                 << "Help...";
         QTest::newRow("two windows")
             << "<button id=x onclick=window.open('/popup');window.open('/popup')>Go</button>"
-            << "Loading...";
+            << LoadingString();
         QTest::newRow("anything else")
             << "<div onclick=window.open('/popup')><img id=x width=20 height=20></div>"
             << "";
