@@ -13,9 +13,13 @@ constexpr qint64 WholeChunkSize = -2; // a chunk's size line is expected next
 constexpr qint64 ChunkEnd = -3;       // the line end after a chunk's data is expected next
 constexpr int HexBase = 16;
 
+// Servers send one or two, such as 100 Continue; an endless run of them is no answer.
+constexpr int MostInterimAnswers = 8;
+
 constexpr int NoContent = 204;
 constexpr int NotModified = 304;
 constexpr int TunnelOpen = 200;
+constexpr int FirstRefusal = 400;
 
 struct ParsedHead
 {
@@ -27,9 +31,12 @@ struct ParsedHead
 // Takes a head off the front of `buffer` once all of it is there.
 ParsedHead TakeHead(QByteArray& buffer)
 {
-    qsizetype end = buffer.indexOf("\r\n\r\n");
+    // Only as far as the longest head may reach, so that a buffer of many heads costs no more than one.
+    const QByteArrayView window =
+        QByteArrayView(buffer).first(std::min(buffer.size(), CHttpExchange::LongestHead + 4));
+    qsizetype end = window.indexOf("\r\n\r\n");
     qsizetype separator = 4;
-    if (const qsizetype bare = buffer.indexOf("\n\n"); bare >= 0 && (end < 0 || bare < end)) {
+    if (const qsizetype bare = window.indexOf("\n\n"); bare >= 0 && (end < 0 || bare < end)) {
         end = bare;
         separator = 2;
     }
@@ -50,6 +57,12 @@ ParsedHead TakeHead(QByteArray& buffer)
             parsed.head.headers.append({line.first(colon).trimmed(), line.sliced(colon + 1).trimmed()});
     }
     return parsed;
+}
+
+// An address of IPv6 is written in brackets, since its colons would read as a port's.
+QByteArray HostOf(const QUrl& address)
+{
+    return address.adjusted(QUrl::RemoveUserInfo | QUrl::RemovePort).authority(QUrl::FullyEncoded).toLatin1();
 }
 
 } // namespace
@@ -171,8 +184,7 @@ void CHttpExchange::OnConnected()
         Send();
         return;
     }
-    const QByteArray authority =
-        m_request.address.host(QUrl::FullyEncoded).toLatin1() + ':' + QByteArray::number(Port());
+    const QByteArray authority = HostOf(m_request.address) + ':' + QByteArray::number(Port());
     QByteArray tunnel = "CONNECT " + authority + " HTTP/1.1\r\nHost: " + authority + "\r\n";
     if (!m_request.proxyAuthorization.isEmpty())
         tunnel += "Proxy-Authorization: " + m_request.proxyAuthorization + "\r\n";
@@ -187,9 +199,9 @@ void CHttpExchange::Send()
     QByteArray target =
         throughProxy ? address.toEncoded(QUrl::RemoveFragment | QUrl::RemoveUserInfo)
                      : address.toEncoded(QUrl::RemoveScheme | QUrl::RemoveAuthority | QUrl::RemoveFragment);
-    if (target.isEmpty())
-        target = "/";
-    QByteArray host = address.host(QUrl::FullyEncoded).toLatin1();
+    if (!throughProxy && !target.startsWith('/'))
+        target.prepend('/');
+    QByteArray host = HostOf(address);
     if (address.port() != -1)
         host += ':' + QByteArray::number(address.port());
 
@@ -237,10 +249,24 @@ bool CHttpExchange::ReadTunnelAnswer()
     }
     if (!parsed.complete)
         return false;
+    // The proxy speaks only for itself: its refusal is a status and nothing more, since a redirection or a
+    // body would be taken for the secure server's.
     if (parsed.head.status != TunnelOpen) {
-        m_head = std::move(parsed.head);
-        if (m_receiver.head(m_head))
-            End(true);
+        if (parsed.head.status >= FirstRefusal) {
+            m_head = {parsed.head.status, parsed.head.reason};
+            for (const auto& header : std::as_const(parsed.head.headers)) {
+                if (header.first.toLower().startsWith("proxy-"))
+                    m_head.headers.append(header);
+            }
+            if (m_receiver.head(m_head))
+                End(true);
+        }
+        End(false);
+        return false;
+    }
+    // Whatever came after the proxy's answer and before the secure server's is the proxy's own.
+    if (!m_buffer.isEmpty()) {
+        End(false);
         return false;
     }
     m_phase = Phase::Connecting;
@@ -259,8 +285,12 @@ bool CHttpExchange::ReadHead()
     if (!parsed.complete)
         return false;
     // An interim answer, such as 100 Continue, is followed by the real one.
-    if (parsed.head.status < 200)
-        return true;
+    if (parsed.head.status < 200) {
+        if (++m_interimAnswers <= MostInterimAnswers)
+            return true;
+        End(false);
+        return false;
+    }
 
     m_head = std::move(parsed.head);
     if (!m_receiver.head(m_head)) {

@@ -86,6 +86,7 @@ private:
     Phase m_phase = Phase::Connecting;
     QByteArray m_buffer;
     Head m_head;
+    int m_interimAnswers = 0;
     qint64 m_remaining = -1; // of the body or the chunk in hand; -1 for a body that ends with the connection
     std::unique_ptr<CBodyDecoder> m_decoder;
 };

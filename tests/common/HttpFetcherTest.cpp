@@ -63,6 +63,10 @@ private Q_SLOTS:
         QCOMPARE(redirect.status, 302);
         QCOMPARE(redirect.body, "moved");
 
+        const QString early = ServeRaw(
+            "/early", "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 103 Early\r\n\r\nHTTP/1.1 200 OK\r\n\r\nlate");
+        QCOMPARE(Get(early).body, "late");
+
         const HttpResult missing = Get(Server().Url("/missing"));
         QCOMPARE(missing.status, 404);
         QVERIFY(missing.body.isEmpty());
@@ -86,6 +90,8 @@ private Q_SLOTS:
             ServeRaw("/bad-chunk",
                      "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhalf\r\n0\r\n\r\n"),
             ServeRaw("/no-status", "<html>hello</html>\r\n\r\n"),
+            ServeRaw("/interim-without-end", QByteArray("HTTP/1.1 100 Continue\r\n\r\n").repeated(5000) +
+                                                 "HTTP/1.1 200 OK\r\n\r\nlate"),
             ServeRaw("/bad-packing", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot packed at all"),
             file,
             "mailto:a@b.test",
@@ -264,42 +270,81 @@ private Q_SLOTS:
 
     void secureAddressesGoThroughATunnelThatIsChecked()
     {
-        CLoopbackServer untrusted(CLoopbackServer::Scheme::Https);
-        untrusted.ServePage("/", "secret");
+        CLoopbackServer secure(CLoopbackServer::Scheme::Https);
+        secure.ServePage("/", "secret");
+        Server().ServePage("/fake", "fake");
         QByteArray tunnelTarget;
-        bool refuse = true;
+        QByteArray proxyAnswer;
         std::unique_ptr<QTcpSocket> relay;
 
         // Our server reads the target "site.test:PORT" as an address whose path is the port.
-        Server().Handle(
-            QString::number(untrusted.Port()), [&](const HttpRequest& request, QTcpSocket& socket) {
-                tunnelTarget = request.method + ' ' + request.target;
-                if (refuse) {
-                    CLoopbackServer::Reply(socket, {.status = "407 Who are you",
-                                                    .headers = {"Proxy-Authenticate: Basic realm=\"p\""}});
-                    return;
-                }
-                socket.write("HTTP/1.1 200 Connection established\r\n\r\n");
-                relay = std::make_unique<QTcpSocket>();
-                relay->setProxy(QNetworkProxy::NoProxy);
-                relay->connectToHost(QHostAddress::LocalHost, untrusted.Port());
-                QObject::connect(&socket, &QTcpSocket::readyRead, relay.get(),
-                                 [&] { relay->write(socket.readAll()); });
-                QObject::connect(relay.get(), &QTcpSocket::readyRead, &socket,
-                                 [&] { socket.write(relay->readAll()); });
-            });
+        Server().Handle(QString::number(secure.Port()), [&](const HttpRequest& request, QTcpSocket& socket) {
+            tunnelTarget = request.method + ' ' + request.target;
+            socket.write(proxyAnswer);
+            if (!proxyAnswer.startsWith("HTTP/1.1 200")) {
+                socket.disconnectFromHost();
+                return;
+            }
+            relay = std::make_unique<QTcpSocket>();
+            relay->setProxy(QNetworkProxy::NoProxy);
+            relay->connectToHost(QHostAddress::LocalHost, secure.Port());
+            QObject::connect(&socket, &QTcpSocket::readyRead, relay.get(),
+                             [&] { relay->write(socket.readAll()); });
+            QObject::connect(relay.get(), &QTcpSocket::readyRead, &socket,
+                             [&] { socket.write(relay->readAll()); });
+        });
         QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
-        const QString address = "https://site.test:" + QString::number(untrusted.Port()) + '/';
+        const QString address = "https://site.test:" + QString::number(secure.Port()) + '/';
 
+        proxyAnswer = "HTTP/1.1 407 Who are you\r\nProxy-Authenticate: Basic realm=\"p\"\r\n\r\n";
         Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
         QCOMPARE(Get(address).status, 407);
-        QCOMPARE(tunnelTarget, "CONNECT site.test:" + QByteArray::number(untrusted.Port()));
+        QCOMPARE(tunnelTarget, "CONNECT site.test:" + QByteArray::number(secure.Port()));
 
-        refuse = false;
+        const QByteArray open = "HTTP/1.1 200 Connection established\r\n\r\n";
+        proxyAnswer = open;
         QCOMPARE(Get(address).status, 0);
         QVERIFY(relay);
-        QVERIFY(untrusted.Requests().isEmpty());
+        QVERIFY(secure.Requests().isEmpty());
+
+        const QSslConfiguration untrusting = QSslConfiguration::defaultConfiguration();
+        QSslConfiguration trusting = untrusting;
+        trusting.addCaCertificate(secure.Certificate());
+        QSslConfiguration::setDefaultConfiguration(trusting);
+        QCOMPARE(Get(address).body, "secret");
+
+        // The proxy can't answer for the secure server, before the tunnel or inside it.
+        const QByteArray fake = "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nfake";
+        for (const QByteArray& answer :
+             {"HTTP/1.1 302 Found\r\nLocation: " + Server().Url("/fake").toUtf8() +
+                  "\r\nContent-Length: 0\r\n\r\n",
+              "HTTP/1.1 200 Connection established\r\nContent-Length: 0\r\n\r\n" + fake, open + fake}) {
+            proxyAnswer = answer;
+            const HttpResult result = Get(address);
+            QVERIFY2(result.status == 0 && result.body.isEmpty(), answer);
+        }
+        QVERIFY(Server().RequestsFor("/fake").isEmpty());
+        QSslConfiguration::setDefaultConfiguration(untrusting);
         ProcessProxy::SetDirect();
+    }
+
+    void addressesOfIpv6AreWrittenInBrackets()
+    {
+        // The proxy answers for the site itself, so nothing leaves this machine.
+        Server().ServePage("/", "six");
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        QCOMPARE(Get("http://[2001:db8::1]:8080/?q").body, "six");
+        QCOMPARE(Server().Requests().last().headers["host"], "[2001:db8::1]:8080");
+        QCOMPARE(Server().Requests().last().target, "http://[2001:db8::1]:8080/?q");
+
+        Get("https://[2001:db8::1]/");
+        QCOMPARE(Server().Requests().last().method + ' ' + Server().Requests().last().target,
+                 "CONNECT [2001:db8::1]:443");
+        ProcessProxy::SetDirect();
+
+        Server().ServePage("/", "query");
+        QCOMPARE(Get(Server().Url("?q")).body, "query");
+        QCOMPARE(Server().Requests().last().target, "/?q");
     }
 
     void signingInForAPageServesTheFetcherToo()

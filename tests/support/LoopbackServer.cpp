@@ -12,7 +12,8 @@ std::unique_ptr<QTcpServer> NewSecureServer()
 {
     QProcess openssl;
     openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                              "-nodes", "-keyout", "-", "-subj", "/CN=127.0.0.1"});
+                              "-nodes", "-keyout", "-", "-subj", "/CN=127.0.0.1", "-addext",
+                              "subjectAltName=IP:127.0.0.1,DNS:site.test"});
     openssl.waitForFinished();
     const QByteArray pem = openssl.readAllStandardOutput();
 
@@ -134,6 +135,12 @@ void CLoopbackServer::Reply(QTcpSocket& socket, const HttpResponse& response)
                               "Connection: close"};
     socket.write((head + response.headers).join("\r\n") + "\r\n\r\n" + response.body);
     socket.disconnectFromHost();
+}
+
+QSslCertificate CLoopbackServer::Certificate() const
+{
+    const auto* secure = qobject_cast<const QSslServer*>(m_server.get());
+    return secure ? secure->sslConfiguration().localCertificate() : QSslCertificate();
 }
 
 QString CLoopbackServer::Url(const QString& path, const QString& host) const

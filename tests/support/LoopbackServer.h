@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QSslCertificate>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -32,7 +33,7 @@ public:
     enum class Scheme
     {
         Http,
-        Https, // with a certificate that nobody has signed
+        Https, // with a certificate for 127.0.0.1 and site.test that nobody has signed
     };
 
     using Handler = std::function<void(const HttpRequest&, QTcpSocket&)>;
@@ -51,6 +52,9 @@ public:
     QString Trickle(const QString& path, std::chrono::milliseconds interval);
 
     static void Reply(QTcpSocket& socket, const HttpResponse& response);
+
+    // Of an https server; a test that trusts it adds it to the authorities.
+    QSslCertificate Certificate() const;
 
     // The engine takes any "*.test" host for this machine.
     QString Url(const QString& path = "/", const QString& host = "127.0.0.1") const;
