@@ -6,14 +6,15 @@
 #include "support/ProxyServer.h"
 #include "tools/proxy/LoadingDlg.h"
 #include "tools/proxy/ProxyList.h"
+#include "tools/proxy/ProxyListReader.h"
 #include "tools/proxy/ProxyOrganizerDlg.h"
 #include "tools/proxy/ProxySettings.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTranslator>
-#include <QTreeWidget>
 
 class ProxySwitcherTest : public CBrowserTest
 {
@@ -210,14 +211,15 @@ private Q_SLOTS:
                                          ":80\na.test:1\n\xC3\x28\x01junk.test:8\nb.test: 2 \nbad:0\n"));
             organizer.findChildren<QPushButton*>().at(1)->click();
             FillIn(organizer, {"", "0", "7"});
-            auto* list = organizer.findChild<QTreeWidget*>();
-            Q_EMIT list->itemDoubleClicked(list->topLevelItem(1), 0);
+            auto* list = organizer.findChild<QTableView*>();
+            WAIT_FOR_EQUAL(list->model()->rowCount(), 2);
+            Q_EMIT list->doubleClicked(list->model()->index(1, 0));
             organizer.accept();
         });
         Execute(Cmd::EnableProxy);
         QCOMPARE(Pane(), "b.test:2");
         QCOMPARE(Profile::Read(ProxySettings::RotationPeriod), 7000);
-        QCOMPARE(ReadFile(ProxyList::Path()), "a.test:1\r\nb.test: 2 \r\n");
+        WAIT_FOR_EQUAL(ReadFile(ProxyList::Path()), "a.test:1\r\nb.test: 2 \r\n");
 
         QVERIFY(QFile::remove(ProxyList::Path()) && QDir().mkdir(ProxyList::Path()));
         Dialogs().OnNext<CProxyOrganizerDlg>([](CProxyOrganizerDlg& organizer) {
@@ -226,14 +228,15 @@ private Q_SLOTS:
         });
         Execute(Cmd::OrganizeProxies);
         QCOMPARE(ProcessProxy::Current() + Pane(), "");
-        QVERIFY(Dialogs().Messages().value(0).startsWith("The proxy list could not be written"));
+        WAIT_UNTIL(Dialogs().Messages().value(0).startsWith("The proxy list could not be written"));
     }
 
     void organizerRefusesBadFields()
     {
         const QList<QStringList> cases{{"nodot", "80", "6"}, {"a.test", "0", "6"},  {"a.test", "65536", "6"},
                                        {"a.test", "x", "6"}, {"a.test", "80", "0"}, {"a.test", "80", "61"}};
-        CProxyOrganizerDlg organizer(nullptr);
+        CProxyListReader list(0);
+        CProxyOrganizerDlg organizer(list, nullptr);
         for (const QStringList& fields : cases) {
             FillIn(organizer, fields);
             organizer.accept();
