@@ -231,6 +231,58 @@ private Q_SLOTS:
         WAIT_UNTIL(Dialogs().Messages().value(0).startsWith("The proxy list could not be written"));
     }
 
+    void organizerKeepsALargeListWholeAndInOrder()
+    {
+        constexpr int Proxies = 200'000;
+        QByteArray proxies;
+        QByteArray file;
+        for (int n = 0; n < Proxies; ++n) {
+            const QByteArray proxy =
+                "p" + QByteArray::number(n) + ".test:" + QByteArray::number(1 + n % 9999);
+            proxies += proxy + "\r\n";
+            file += proxy + (n % 2 ? "\n" : "\r\n");
+            if (n % 1000 == 0)
+                file += "# a remark\r\n\r\n" + QByteArray(100'000, 'x') + "\n";
+        }
+        const QByteArray imported = "i1.test:1\r\ni2.test:2\r\n";
+        const QString importedPath = PutFile(QDir::homePath() + "/small.txt", "i1.test:1\ni2.test:2");
+        Profile::Write(ProxySettings::Enable, 1);
+        Profile::Write(ProxySettings::Current, "a.test:1");
+        Start();
+        PutFile(ProxyList::Path(), file);
+
+        // OK before the list has come writes it all the same.
+        Dialogs().OnNext<CProxyOrganizerDlg>([](CProxyOrganizerDlg& organizer) { organizer.accept(); });
+        Execute(Cmd::OrganizeProxies);
+        WAIT_FOR_EQUAL(ReadFile(ProxyList::Path()), proxies);
+
+        Dialogs().OnNext<CProxyOrganizerDlg>([&](CProxyOrganizerDlg& organizer) {
+            auto* list = organizer.findChild<QTableView*>();
+            WAIT_FOR_EQUAL(list->model()->rowCount(), Proxies);
+            Q_EMIT list->doubleClicked(list->model()->index(Proxies - 1, 0));
+            Dialogs().ChooseFile(importedPath);
+            organizer.findChildren<QPushButton*>().at(1)->click();
+            organizer.reject();
+        });
+        Execute(Cmd::OrganizeProxies);
+        QCOMPARE(ReadFile(ProxyList::Path()), proxies);
+        QCOMPARE(Profile::Read(ProxySettings::Current), "a.test:1");
+
+        // The fields take the last row, and OK waits for the imported list that it writes.
+        Dialogs().OnNext<CProxyOrganizerDlg>([&](CProxyOrganizerDlg& organizer) {
+            auto* list = organizer.findChild<QTableView*>();
+            WAIT_FOR_EQUAL(list->model()->rowCount(), Proxies);
+            Q_EMIT list->doubleClicked(list->model()->index(Proxies - 1, 0));
+            Dialogs().ChooseFile(importedPath);
+            organizer.findChildren<QPushButton*>().at(1)->click();
+            organizer.accept();
+        });
+        Execute(Cmd::OrganizeProxies);
+        QCOMPARE(Pane(), "p199999.test:20");
+        WAIT_FOR_EQUAL(ReadFile(ProxyList::Path()), imported);
+        WAIT_FOR_EQUAL(MenuTexts(MenuListId::Proxies), (QStringList{"-", "i1.test:1", "i2.test:2"}));
+    }
+
     void organizerRefusesBadFields()
     {
         const QList<QStringList> cases{{"nodot", "80", "6"}, {"a.test", "0", "6"},  {"a.test", "65536", "6"},
