@@ -442,7 +442,9 @@ private Q_SLOTS:
         Report("OK in the organiser on it: longest stall",
                QString("closed after %1 ms").arg(Milliseconds(timer), 0, 'f', 0), okWatch->LongestMs(), 100,
                "ms");
-        QCOMPARE(ReadFile(ProxyList::Path()).value_or(QByteArray()).count('\n'), proxies);
+        // The list is written back whole, on a worker.
+        QVERIFY(RunUntil(
+            [&] { return ReadFile(ProxyList::Path()).value_or(QByteArray()).count('\n') == proxies; }));
     }
 
     void linkCheck()
