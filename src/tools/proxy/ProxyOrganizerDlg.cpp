@@ -105,7 +105,7 @@ void CProxyOrganizerDlg::CreateLayout()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addWidget(NewOkCancelButtons(*this));
+    layout->addWidget(m_buttons = NewOkCancelButtons(*this));
 }
 
 QLayout* CProxyOrganizerDlg::CreateListColumn()
@@ -117,6 +117,7 @@ QLayout* CProxyOrganizerDlg::CreateListColumn()
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + RowPadding);
     m_list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->horizontalHeader()->setHighlightSections(false);
     m_list->setColumnWidth(0, ColumnWidth);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -174,9 +175,19 @@ void CProxyOrganizerDlg::ShowList(const CProxyListReader::Lines& proxies)
         return;
     m_list->setEnabled(true);
     if (std::exchange(m_acceptWhenRead, false)) {
-        setEnabled(true);
+        HoldForList(false);
         accept();
     }
+}
+
+// Cancel stays, and drops the OK that waits.
+void CProxyOrganizerDlg::HoldForList(bool hold)
+{
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != m_buttons)
+            child->setEnabled(!hold);
+    }
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!hold);
 }
 
 void CProxyOrganizerDlg::OnEnable()
@@ -231,7 +242,7 @@ void CProxyOrganizerDlg::accept()
     // The list that OK writes back is the one being read, which comes in a moment.
     if (m_reading > 0) {
         m_acceptWhenRead = true;
-        setEnabled(false);
+        HoldForList(true);
         return;
     }
 

@@ -10,6 +10,7 @@
 
 class CNumberEdit;
 class QCheckBox;
+class QDialogButtonBox;
 class CProxyRows;
 class QLineEdit;
 class QTableView;
@@ -33,6 +34,7 @@ private:
     // A list may be large, so it is read on the reader's worker, and shown when it comes.
     void ReadList(const QString& importedPath = {});
     void ShowList(const CProxyListReader::Lines& proxies);
+    void HoldForList(bool hold);
 
     void OnEnable();
     void OnImport();
@@ -45,6 +47,7 @@ private:
     CProxyRows* m_rows;
     QTableView* m_list;
     QPushButton* m_update;
+    QDialogButtonBox* m_buttons;
     QCheckBox* m_enable;
     QLineEdit* m_address;
     CNumberEdit* m_port;

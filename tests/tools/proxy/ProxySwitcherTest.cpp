@@ -11,6 +11,7 @@
 #include "tools/proxy/ProxySettings.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -262,7 +263,11 @@ private Q_SLOTS:
             Q_EMIT list->doubleClicked(list->model()->index(Proxies - 1, 0));
             Dialogs().ChooseFile(importedPath);
             organizer.findChildren<QPushButton*>().at(1)->click();
-            organizer.reject();
+            // Cancel drops an OK that waits for the imported list.
+            organizer.accept();
+            QPushButton* cancel = organizer.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+            QVERIFY(organizer.isVisible() && cancel->isEnabled());
+            cancel->click();
         });
         Execute(Cmd::OrganizeProxies);
         QCOMPARE(ReadFile(ProxyList::Path()), proxies);
