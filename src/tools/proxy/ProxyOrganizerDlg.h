@@ -9,9 +9,9 @@
 #include <optional>
 
 class CNumberEdit;
+class CProxyRows;
 class QCheckBox;
 class QDialogButtonBox;
-class CProxyRows;
 class QLineEdit;
 class QTableView;
 
