@@ -9,9 +9,11 @@
 #include "tools/panels/AnalyzeTree.h"
 #include "tools/panels/FavoriteFiles.h"
 #include "tools/proxy/ProxyList.h"
+#include "tools/proxy/ProxyOrganizerDlg.h"
 #include "tools/proxy/ProxySettings.h"
 #include "tools/proxy/ProxySwitcher.h"
 
+#include <QAbstractItemView>
 #include <QDirIterator>
 
 #include "platform/kit/CommandMenu.h"
@@ -398,6 +400,7 @@ private Q_SLOTS:
                 list += "# not a proxy\r\n";
         }
         PutFile(ProxyList::Path(), list);
+        const qsizetype proxies = list.count('\n') - list.count('#');
         Profile::Write(ProxySettings::Enable, 1);
         Profile::Write(ProxySettings::Current, "proxy0.example:1");
         Profile::Write(ProxySettings::Rotate, true);
@@ -415,6 +418,33 @@ private Q_SLOTS:
         const qsizetype items = MenuTexts(MenuListId::Proxies).size();
         Report("opening the Proxies menu on it", QString("%1 items").arg(items), Milliseconds(timer), 100,
                "ms");
+
+        // Until the organiser shows the whole list, then its OK, which writes the list back.
+        double shownMs = 0;
+        double openingStallMs = 0;
+        std::optional<CStallWatch> okWatch;
+        std::optional<CStallWatch> openingWatch;
+        Dialogs().OnNext<CProxyOrganizerDlg>([&](CProxyOrganizerDlg& organizer) {
+            const QAbstractItemModel* rows = organizer.findChild<QAbstractItemView*>()->model();
+            QVERIFY(RunUntil([&] { return rows->rowCount() == proxies; }));
+            shownMs = Milliseconds(timer);
+            openingStallMs = openingWatch->LongestMs();
+            okWatch.emplace();
+            timer.start();
+            organizer.accept();
+        });
+        openingWatch.emplace();
+        timer.start();
+        Execute(Cmd::OrganizeProxies);
+        Report("opening the proxy organiser on it",
+               QString("%1 rows, longest stall %2 ms").arg(proxies).arg(openingStallMs, 0, 'f', 0), shownMs,
+               100, "ms");
+        Report("OK in the organiser on it: longest stall",
+               QString("closed after %1 ms").arg(Milliseconds(timer), 0, 'f', 0), okWatch->LongestMs(), 100,
+               "ms");
+        // The list is written back whole, on a worker.
+        QVERIFY(RunUntil(
+            [&] { return ReadFile(ProxyList::Path()).value_or(QByteArray()).count('\n') == proxies; }));
     }
 
     void linkCheck()

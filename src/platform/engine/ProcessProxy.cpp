@@ -19,7 +19,7 @@ bool IsPlainHost(const QString& host)
     static const QRegularExpression name(
         R"(\A(?:[A-Za-z0-9](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?\.)*[A-Za-z](?:[A-Za-z0-9-]{0,61}[A-Za-z0-9])?\.?\z)");
     if (host.size() <= LongestHostName + 1 && name.match(host).hasMatch())
-        return QString(host).remove(QRegularExpression(R"(\.\z)")).size() <= LongestHostName;
+        return host.size() - (host.endsWith('.') ? 1 : 0) <= LongestHostName;
     return !host.isEmpty() && QHostAddress(host).toString() == host;
 }
 

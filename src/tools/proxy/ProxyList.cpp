@@ -23,21 +23,6 @@ bool ProxyList::IsProxyLine(const QString& line)
     return ProcessProxy::IsUsable(line);
 }
 
-QStringList ProxyList::Read(const QString& path)
-{
-    QStringList lines = ReadLines(path).value_or(QStringList());
-    lines.removeIf(std::not_fn(&IsProxyLine));
-    return lines;
-}
-
-bool ProxyList::Write(const QStringList& proxies, QString* error)
-{
-    QByteArray content;
-    for (const QString& proxy : proxies)
-        content += proxy.toUtf8() + "\r\n";
-    return ReplaceFile(Path(), content, error);
-}
-
 QByteArray ProxyList::ProxyLinesOf(const QByteArray& body)
 {
     QByteArray lines;

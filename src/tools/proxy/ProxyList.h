@@ -1,5 +1,4 @@
-// The list of proxies in proxylist.txt. Only the user-interface thread writes it; CProxyListReader reads it
-// for rotation and the menu.
+// The list of proxies in proxylist.txt. The organiser writes it through CProxyListReader, which reads it.
 #pragma once
 
 #include <QStringList>
@@ -17,10 +16,6 @@ QString Path();
 
 // A line that names a usable proxy; every other line is passed over by every reader.
 bool IsProxyLine(const QString& line);
-
-// The proxy lines of a file, each as it stands, and none when it cannot be read.
-QStringList Read(const QString& path = Path());
-bool Write(const QStringList& proxies, QString* error);
 
 // The proxy lines of a downloaded list, each with its own bytes and a CR LF.
 QByteArray ProxyLinesOf(const QByteArray& body);

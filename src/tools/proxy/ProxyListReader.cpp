@@ -4,44 +4,30 @@
 #include "tools/proxy/ProxyList.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
-
-namespace {
-
-// A host name, a colon and a port, with some blanks.
-constexpr qsizetype LongestProxyLine = 300;
-
-} // namespace
 
 struct ProxyListSnapshot
 {
-    // A list may hold millions of lines, so the proxies share one block of text.
-    struct Entry
-    {
-        int position;
-        qsizetype start;
-        int length;
-    };
-
     // What the file looked like when it was read.
     bool exists = false;
     qint64 size = -1;
     QDateTime modified;
     QDateTime changed;
 
-    QList<Entry> entries; // in file order
-    QByteArray text;
-
-    QString ProxyOf(const Entry& entry) const
-    {
-        return QString::fromLatin1(text.sliced(entry.start, entry.length));
-    }
+    std::shared_ptr<const CProxyLines> lines = std::make_shared<CProxyLines>();
 
     bool IsOf(const QFileInfo& file) const
     {
         return exists == file.exists() && size == file.size() && modified == file.lastModified() &&
                changed == file.metadataChangeTime();
+    }
+
+    void Describe(const QFileInfo& file)
+    {
+        exists = file.exists();
+        size = file.size();
+        modified = file.lastModified();
+        changed = file.metadataChangeTime();
     }
 
     // False when the file is as it was.
@@ -50,60 +36,9 @@ struct ProxyListSnapshot
         const QFileInfo file(path);
         if (IsOf(file))
             return false;
-        exists = file.exists();
-        size = file.size();
-        modified = file.lastModified();
-        changed = file.metadataChangeTime();
-        entries.clear();
-        text.clear();
-
-        QFile list(path);
-        if (!list.open(QIODevice::ReadOnly))
-            return true;
-        const auto consider = [this](int position, const QString& line) {
-            if (ProxyList::IsProxyLine(line)) {
-                entries.append({position, text.size(), static_cast<int>(line.size())});
-                text += line.toLatin1();
-            }
-        };
-
-        // Wide characters need the whole file decoded. Otherwise a proxy line is plain ASCII, and the bytes
-        // of a line can be judged as they come, without holding the file twice.
-        if (const QByteArray start = list.peek(2); start == "\xFF\xFE" || start == "\xFE\xFF") {
-            const QStringList lines = SplitLines(list.readAll());
-            for (int position = 0; position < lines.size(); ++position) {
-                if (lines[position].size() <= LongestProxyLine)
-                    consider(position, lines[position]);
-            }
-        }
-        for (int position = 0; !list.atEnd(); ++position) {
-            QByteArray line = list.readLine();
-            if (position == 0 && line.startsWith("\xEF\xBB\xBF"))
-                line.remove(0, 3);
-            while (line.endsWith('\n') || line.endsWith('\r'))
-                line.chop(1);
-            if (line.size() <= LongestProxyLine)
-                consider(position, QString::fromLatin1(line));
-        }
-        entries.squeeze();
-        text.squeeze();
+        Describe(file);
+        lines = CProxyLines::Read(path);
         return true;
-    }
-
-    const Entry* FirstFrom(int position) const
-    {
-        if (entries.isEmpty())
-            return nullptr;
-        const auto found = std::ranges::lower_bound(entries, position, {}, &Entry::position);
-        return found == entries.end() ? &entries.first() : &*found;
-    }
-
-    QStringList First(int count) const
-    {
-        QStringList proxies;
-        for (qsizetype n = 0; n < entries.size() && n < count; ++n)
-            proxies.append(ProxyOf(entries[n]));
-        return proxies;
     }
 };
 
@@ -124,7 +59,8 @@ CProxyListReader::CProxyListReader(int menuSize, QObject* parent)
 
 CProxyListReader::~CProxyListReader()
 {
-    m_thread.quit();
+    // A list given to Replace() must reach the file, so the worker ends after the jobs before it.
+    QMetaObject::invokeMethod(m_worker, [thread = &m_thread] { thread->quit(); });
     m_thread.wait();
 }
 
@@ -132,35 +68,77 @@ template <typename Job>
 void CProxyListReader::OnWorker(Job job)
 {
     QMetaObject::invokeMethod(m_worker, [this, job = std::move(job), snapshot = m_snapshot,
-                                         path = ProxyList::Path(), menuSize = m_menuSize] {
+                                         path = ProxyList::Path(), menuSize = m_menuSize]() mutable {
         // Only the worker touches the snapshot; `this` is only used from queued calls, which its
         // destruction joins first.
-        const bool changed = snapshot->Update(path);
-        if (changed)
-            QMetaObject::invokeMethod(this, [this, first = snapshot->First(menuSize)] { Publish(first); });
-        job(*snapshot);
+        if (snapshot->Update(path)) {
+            QMetaObject::invokeMethod(this,
+                                      [this, first = snapshot->lines->First(menuSize)] { Publish(first); });
+        }
+        job(snapshot->lines);
     });
 }
 
 void CProxyListReader::FindFrom(int position)
 {
-    OnWorker([this, position](const ProxyListSnapshot& snapshot) {
-        const ProxyListSnapshot::Entry* entry = snapshot.FirstFrom(position);
-        if (!entry) {
+    OnWorker([this, position](const Lines& lines) {
+        const qsizetype found = lines->FirstFrom(position);
+        if (found < 0) {
             QMetaObject::invokeMethod(this, [this] { Q_EMIT NothingFound(); });
             return;
         }
-        QMetaObject::invokeMethod(this, [this, proxy = snapshot.ProxyOf(*entry), at = entry->position] {
+        QMetaObject::invokeMethod(this, [this, proxy = lines->At(found), at = lines->PositionOf(found)] {
             Q_EMIT Found(proxy, at);
         });
     });
+}
+
+void CProxyListReader::Take(QObject* context, Handler done)
+{
+    OnWorker([this, answer = Answer(context, std::move(done))](const Lines& lines) mutable {
+        QMetaObject::invokeMethod(this, [answer = std::move(answer), lines] { answer(lines); });
+    });
+}
+
+void CProxyListReader::TakeFrom(const QString& path, QObject* context, Handler done)
+{
+    QMetaObject::invokeMethod(m_worker, [this, path, answer = Answer(context, std::move(done))]() mutable {
+        QMetaObject::invokeMethod(
+            this, [answer = std::move(answer), lines = CProxyLines::Read(path)] { answer(lines); });
+    });
+}
+
+void CProxyListReader::Replace(Lines proxies, std::function<void(const QString&)> failed)
+{
+    QMetaObject::invokeMethod(m_worker, [this, proxies = std::move(proxies), failed = std::move(failed),
+                                         snapshot = m_snapshot, path = ProxyList::Path(),
+                                         menuSize = m_menuSize]() mutable {
+        QString error;
+        if (!ReplaceFile(path, proxies->Content(), &error)) {
+            QMetaObject::invokeMethod(this, [failed = std::move(failed), error] { failed(error); });
+            return;
+        }
+        // The file now holds these proxies, and nothing else, so there is nothing to read.
+        snapshot->Describe(QFileInfo(path));
+        snapshot->lines = std::move(proxies);
+        QMetaObject::invokeMethod(this, [this, first = snapshot->lines->First(menuSize)] { Publish(first); });
+    });
+}
+
+// The answer is given on this object's thread, and only while `context` lives.
+CProxyListReader::Handler CProxyListReader::Answer(QObject* context, Handler done)
+{
+    return [context = QPointer(context), done = std::move(done)](const Lines& lines) {
+        if (context)
+            done(lines);
+    };
 }
 
 void CProxyListReader::Refresh()
 {
     if (const QString path = ProxyList::Path(); !m_watcher.files().contains(path) && QFileInfo::exists(path))
         m_watcher.addPath(path);
-    OnWorker([](const ProxyListSnapshot&) {});
+    OnWorker([](const Lines&) {});
 }
 
 void CProxyListReader::Publish(const QStringList& firstProxies)

@@ -1,12 +1,14 @@
-// Keeps what proxylist.txt holds, for rotation and the Proxies menu. A list may be large, so it is read on a
-// worker thread, once, and again only when the file has changed.
+// Keeps what proxylist.txt holds, for rotation, the Proxies menu and the organiser, reads the lists that the
+// organiser imports and writes the one that it keeps. A list may be large, so it is read and written on a
+// worker thread, and read once, and again only when the file has changed.
 #pragma once
 
+#include "tools/proxy/ProxyLines.h"
+
 #include <QFileSystemWatcher>
-#include <QStringList>
 #include <QThread>
 
-#include <memory>
+#include <functional>
 
 struct ProxyListSnapshot;
 
@@ -15,6 +17,9 @@ class CProxyListReader : public QObject
     Q_OBJECT
 
 public:
+    using Lines = std::shared_ptr<const CProxyLines>;
+    using Handler = std::function<void(const Lines&)>;
+
     // At most this many proxies are kept for the menu.
     explicit CProxyListReader(int menuSize, QObject* parent = nullptr);
     ~CProxyListReader() override;
@@ -29,6 +34,15 @@ public:
     // Reads the file again if it has changed.
     void Refresh();
 
+    // Hands the whole list to `done`, read again first if the file has changed, or the proxy lines of another
+    // file. The answer comes on this object's thread, and not once `context` has gone.
+    void Take(QObject* context, Handler done);
+    void TakeFrom(const QString& path, QObject* context, Handler done);
+
+    // Replaces the file by `proxies`, after the jobs asked before, and before this object has gone. A failure
+    // is told to `failed`, on this object's thread.
+    void Replace(Lines proxies, std::function<void(const QString& error)> failed);
+
 Q_SIGNALS:
     void Found(const QString& proxy, int position);
     void NothingFound();
@@ -39,6 +53,7 @@ private:
     template <typename Job>
     void OnWorker(Job job);
     void Publish(const QStringList& firstProxies);
+    static Handler Answer(QObject* context, Handler done);
 
     int m_menuSize;
     QStringList m_firstProxies;

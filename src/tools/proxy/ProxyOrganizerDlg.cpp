@@ -10,8 +10,9 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QPushButton>
-#include <QTreeWidget>
+#include <QTableView>
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr int MostSeconds = ProxySettings::MostRotationSeconds;
 constexpr int HighestPort = 65535;
 constexpr int ColumnWidth = 110;
 constexpr int AddressWidth = 160;
+constexpr int RowPadding = 4;
 
 int StoredSeconds()
 {
@@ -29,10 +31,48 @@ int StoredSeconds()
 
 } // namespace
 
-CProxyOrganizerDlg::CProxyOrganizerDlg(QWidget* parent)
-    : QDialog(parent), m_list(new QTreeWidget), m_update(new QPushButton(tr("&Update the List"))),
-      m_enable(new QCheckBox(tr("&Enable proxy server"))), m_address(new QLineEdit),
-      m_port(new CNumberEdit(0)), m_rotate(new QCheckBox(tr("&Take the proxies of the list in turn"))),
+// Shows a list of millions of proxies without a widget or a copy for each.
+class CProxyRows : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    const CProxyListReader::Lines& Lines() const { return m_lines; }
+
+    void SetLines(CProxyListReader::Lines lines)
+    {
+        beginResetModel();
+        m_lines = std::move(lines);
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || !m_lines ? 0 : static_cast<int>(m_lines->Count());
+    }
+
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 1; }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        return role == Qt::DisplayRole && index.isValid() ? m_lines->At(index.row()) : QVariant();
+    }
+
+    QVariant headerData(int, Qt::Orientation orientation, int role) const override
+    {
+        return role == Qt::DisplayRole && orientation == Qt::Horizontal ? CProxyOrganizerDlg::tr("Proxy")
+                                                                        : QVariant();
+    }
+
+private:
+    CProxyListReader::Lines m_lines;
+};
+
+CProxyOrganizerDlg::CProxyOrganizerDlg(CProxyListReader& list, QWidget* parent)
+    : QDialog(parent), m_reader(list), m_rows(new CProxyRows(this)), m_list(new QTableView),
+      m_update(new QPushButton(tr("&Update the List"))), m_enable(new QCheckBox(tr("&Enable proxy server"))),
+      m_address(new QLineEdit), m_port(new CNumberEdit(0)),
+      m_rotate(new QCheckBox(tr("&Take the proxies of the list in turn"))),
       m_seconds(new CNumberEdit(StoredSeconds()))
 {
     setWindowTitle(tr("Organize Proxy Servers"));
@@ -45,10 +85,10 @@ CProxyOrganizerDlg::CProxyOrganizerDlg(QWidget* parent)
     m_enable->setChecked(Profile::Read(ProxySettings::Enable) != 0);
     m_rotate->setChecked(Profile::Read(ProxySettings::Rotate));
     OnEnable();
-    ShowList(ProxyList::Read());
+    ReadList();
 
     connect(m_enable, &QCheckBox::toggled, this, &CProxyOrganizerDlg::OnEnable);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &CProxyOrganizerDlg::OnListDblClk);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, &CProxyOrganizerDlg::OnListDblClk);
     connect(m_update, &QPushButton::clicked, this, &CProxyOrganizerDlg::OnUpdateList);
 }
 
@@ -66,15 +106,25 @@ void CProxyOrganizerDlg::CreateLayout()
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addWidget(NewOkCancelButtons(*this));
+    layout->addWidget(m_buttons = NewOkCancelButtons(*this));
 }
 
 QLayout* CProxyOrganizerDlg::CreateListColumn()
 {
-    m_list->setHeaderLabel(tr("Proxy"));
+    // Rows of one height, and no row header, keep a list of any length quick to lay out.
+    m_list->setModel(m_rows);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + RowPadding);
+    m_list->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_list->horizontalHeader()->setStretchLastSection(true);
+    m_list->horizontalHeader()->setHighlightSections(false);
     m_list->setColumnWidth(0, ColumnWidth);
-    m_list->setRootIsDecorated(false);
-    m_list->setUniformRowHeights(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setShowGrid(false);
+    m_list->setWordWrap(false);
+    m_list->setTabKeyNavigation(false);
 
     auto* importButton = new QPushButton(tr("&Import from a File..."));
     connect(importButton, &QPushButton::clicked, this, &CProxyOrganizerDlg::OnImport);
@@ -107,21 +157,38 @@ QWidget* CProxyOrganizerDlg::CreateRotationGroup()
     return group;
 }
 
-void CProxyOrganizerDlg::ShowList(const QStringList& proxies)
+void CProxyOrganizerDlg::ReadList(const QString& importedPath)
 {
-    QList<QTreeWidgetItem*> rows;
-    for (const QString& proxy : proxies)
-        rows.append(new QTreeWidgetItem(QStringList(proxy)));
-    m_list->clear();
-    m_list->addTopLevelItems(rows);
+    ++m_reading;
+    m_list->setEnabled(false);
+    const auto show = [this](const CProxyListReader::Lines& proxies) { ShowList(proxies); };
+    if (importedPath.isEmpty())
+        m_reader.Take(this, show);
+    else
+        m_reader.TakeFrom(importedPath, this, show);
 }
 
-QStringList CProxyOrganizerDlg::ListedProxies() const
+// Lists come in the order that they were asked for, so the last to come is the one to keep.
+void CProxyOrganizerDlg::ShowList(const CProxyListReader::Lines& proxies)
 {
-    QStringList proxies;
-    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
-        proxies.append(m_list->topLevelItem(row)->text(0));
-    return proxies;
+    m_rows->SetLines(proxies);
+    if (--m_reading > 0)
+        return;
+    m_list->setEnabled(true);
+    if (std::exchange(m_acceptWhenRead, false)) {
+        HoldForList(false);
+        accept();
+    }
+}
+
+// Cancel stays, and drops the OK that waits.
+void CProxyOrganizerDlg::HoldForList(bool hold)
+{
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child != m_buttons)
+            child->setEnabled(!hold);
+    }
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(!hold);
 }
 
 void CProxyOrganizerDlg::OnEnable()
@@ -135,13 +202,14 @@ void CProxyOrganizerDlg::OnImport()
     const QString path =
         QFileDialog::getOpenFileName(this, {}, {}, tr("Text File") + " (*.txt);;" + tr("All Files") + " (*)");
     if (!path.isEmpty())
-        ShowList(ProxyList::Read(path));
+        ReadList(path);
 }
 
-void CProxyOrganizerDlg::OnListDblClk(const QTreeWidgetItem* row)
+void CProxyOrganizerDlg::OnListDblClk(const QModelIndex& row)
 {
-    m_address->setText(row->text(0).section(':', 0, 0));
-    m_port->setText(row->text(0).section(':', 1).trimmed());
+    const QString proxy = row.data().toString();
+    m_address->setText(proxy.section(':', 0, 0));
+    m_port->setText(proxy.section(':', 1).trimmed());
 }
 
 void CProxyOrganizerDlg::OnUpdateList()
@@ -154,7 +222,7 @@ void CProxyOrganizerDlg::OnUpdateList()
         m_waitCursor.reset();
         m_update->setEnabled(true);
         if (replaced)
-            ShowList(ProxyList::Read());
+            ReadList();
         else
             PostMessage(this, ProxyList::UpdateFailedText);
     });
@@ -173,14 +241,21 @@ void CProxyOrganizerDlg::accept()
     }
     if (enable && !m_port->Read(1, HighestPort))
         return;
+    // The list that OK writes back is the one being read, which comes in a moment.
+    if (m_reading > 0) {
+        m_acceptWhenRead = true;
+        HoldForList(true);
+        return;
+    }
 
     // With the proxy off nothing may go through one, so nothing rotates either.
     Profile::Write(ProxySettings::Enable, enable);
     Profile::Write(ProxySettings::Rotate, enable && m_rotate->isChecked());
     Profile::Write(ProxySettings::RotationPeriod, *seconds * MillisecondsPerSecond);
     Profile::Write(ProxySettings::Current, m_address->text() + ':' + QString::number(*port));
-    if (QString error; !ProxyList::Write(ListedProxies(), &error))
-        PostMessage(parentWidget(),
+    m_reader.Replace(m_rows->Lines(), [owner = QPointer(parentWidget())](const QString& error) {
+        PostMessage(owner,
                     tr("The proxy list could not be written to %1.\n%2").arg(ProxyList::Path(), error));
+    });
     QDialog::accept();
 }

@@ -2,23 +2,26 @@
 #pragma once
 
 #include "platform/kit/Dialogs.h"
+#include "tools/proxy/ProxyListReader.h"
 
 #include <QDialog>
 
 #include <optional>
 
 class CNumberEdit;
+class CProxyRows;
 class QCheckBox;
+class QDialogButtonBox;
 class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTableView;
 
 class CProxyOrganizerDlg : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit CProxyOrganizerDlg(QWidget* parent);
+    // The list is taken from `list`, which outlives the dialog.
+    CProxyOrganizerDlg(CProxyListReader& list, QWidget* parent);
 
     void accept() override;
 
@@ -28,16 +31,23 @@ private:
     QWidget* CreateCurrentProxyGroup();
     QWidget* CreateRotationGroup();
 
-    void ShowList(const QStringList& proxies);
-    QStringList ListedProxies() const;
+    // A list may be large, so it is read on the reader's worker, and shown when it comes.
+    void ReadList(const QString& importedPath = {});
+    void ShowList(const CProxyListReader::Lines& proxies);
+    void HoldForList(bool hold);
 
     void OnEnable();
     void OnImport();
-    void OnListDblClk(const QTreeWidgetItem* row);
+    void OnListDblClk(const QModelIndex& row);
     void OnUpdateList();
 
-    QTreeWidget* m_list;
+    CProxyListReader& m_reader;
+    int m_reading = 0;             // lists asked of the reader and not yet come
+    bool m_acceptWhenRead = false; // OK waits for the list that it will write
+    CProxyRows* m_rows;
+    QTableView* m_list;
     QPushButton* m_update;
+    QDialogButtonBox* m_buttons;
     QCheckBox* m_enable;
     QLineEdit* m_address;
     CNumberEdit* m_port;

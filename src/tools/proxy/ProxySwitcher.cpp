@@ -82,7 +82,7 @@ void CProxySwitcher::ChooseFromList(int number)
 void CProxySwitcher::Organize()
 {
     m_rotationTimer.stop();
-    if (CProxyOrganizerDlg(&m_owner).exec() == QDialog::Accepted) {
+    if (CProxyOrganizerDlg(*m_list, &m_owner).exec() == QDialog::Accepted) {
         m_list->Refresh();
         if (!Profile::Read(ProxySettings::Enable)) {
             ProcessProxy::SetDirect();

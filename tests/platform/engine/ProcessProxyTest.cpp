@@ -20,9 +20,9 @@ private Q_SLOTS:
     {
         const QString longest = QString("a").repeated(63) + '.' + QString("b").repeated(63) + '.' +
                                 QString("c").repeated(63) + '.' + QString("d").repeated(61);
-        for (const QString& proxy :
-             QStringList{"10.0.0.1:1", "cache.example:65535", "cache:80", " 10.0.0.1 : 80 ",
-                         "my-cache.example.:8080", "xn--bcher-kva.example:1", longest + ":80"})
+        for (const QString& proxy : QStringList{"10.0.0.1:1", "cache.example:65535", "cache:80",
+                                                " 10.0.0.1 : 80 ", "my-cache.example.:8080",
+                                                "xn--bcher-kva.example:1", longest + ":80", longest + ".:80"})
             QVERIFY2(ProcessProxy::IsUsable(proxy), qPrintable(proxy));
         for (const QString& proxy : QStringList{"",
                                                 ":0",

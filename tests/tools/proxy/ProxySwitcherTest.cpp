@@ -6,14 +6,16 @@
 #include "support/ProxyServer.h"
 #include "tools/proxy/LoadingDlg.h"
 #include "tools/proxy/ProxyList.h"
+#include "tools/proxy/ProxyListReader.h"
 #include "tools/proxy/ProxyOrganizerDlg.h"
 #include "tools/proxy/ProxySettings.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTranslator>
-#include <QTreeWidget>
 
 class ProxySwitcherTest : public CBrowserTest
 {
@@ -210,14 +212,15 @@ private Q_SLOTS:
                                          ":80\na.test:1\n\xC3\x28\x01junk.test:8\nb.test: 2 \nbad:0\n"));
             organizer.findChildren<QPushButton*>().at(1)->click();
             FillIn(organizer, {"", "0", "7"});
-            auto* list = organizer.findChild<QTreeWidget*>();
-            Q_EMIT list->itemDoubleClicked(list->topLevelItem(1), 0);
+            auto* list = organizer.findChild<QTableView*>();
+            WAIT_FOR_EQUAL(list->model()->rowCount(), 2);
+            Q_EMIT list->doubleClicked(list->model()->index(1, 0));
             organizer.accept();
         });
         Execute(Cmd::EnableProxy);
         QCOMPARE(Pane(), "b.test:2");
         QCOMPARE(Profile::Read(ProxySettings::RotationPeriod), 7000);
-        QCOMPARE(ReadFile(ProxyList::Path()), "a.test:1\r\nb.test: 2 \r\n");
+        WAIT_FOR_EQUAL(ReadFile(ProxyList::Path()), "a.test:1\r\nb.test: 2 \r\n");
 
         QVERIFY(QFile::remove(ProxyList::Path()) && QDir().mkdir(ProxyList::Path()));
         Dialogs().OnNext<CProxyOrganizerDlg>([](CProxyOrganizerDlg& organizer) {
@@ -226,14 +229,71 @@ private Q_SLOTS:
         });
         Execute(Cmd::OrganizeProxies);
         QCOMPARE(ProcessProxy::Current() + Pane(), "");
-        QVERIFY(Dialogs().Messages().value(0).startsWith("The proxy list could not be written"));
+        WAIT_UNTIL(Dialogs().Messages().value(0).startsWith("The proxy list could not be written"));
+    }
+
+    void organizerKeepsALargeListWholeAndInOrder()
+    {
+        constexpr int Proxies = 200'000;
+        QByteArray proxies;
+        QByteArray file;
+        for (int n = 0; n < Proxies; ++n) {
+            const QByteArray proxy =
+                "p" + QByteArray::number(n) + ".test:" + QByteArray::number(1 + n % 9999);
+            proxies += proxy + "\r\n";
+            file += proxy + (n % 2 ? "\n" : "\r\n");
+            if (n % 1000 == 0)
+                file += "# a remark\r\n\r\n" + QByteArray(100'000, 'x') + "\n";
+        }
+        const QByteArray imported = "i1.test:1\r\ni2.test:2\r\n";
+        const QString importedPath = PutFile(QDir::homePath() + "/small.txt", "i1.test:1\ni2.test:2");
+        Profile::Write(ProxySettings::Enable, 1);
+        Profile::Write(ProxySettings::Current, "a.test:1");
+        Start();
+        PutFile(ProxyList::Path(), file);
+
+        // OK before the list has come writes it all the same.
+        Dialogs().OnNext<CProxyOrganizerDlg>([](CProxyOrganizerDlg& organizer) { organizer.accept(); });
+        Execute(Cmd::OrganizeProxies);
+        WAIT_FOR_EQUAL(ReadFile(ProxyList::Path()), proxies);
+
+        Dialogs().OnNext<CProxyOrganizerDlg>([&](CProxyOrganizerDlg& organizer) {
+            auto* list = organizer.findChild<QTableView*>();
+            WAIT_FOR_EQUAL(list->model()->rowCount(), Proxies);
+            Q_EMIT list->doubleClicked(list->model()->index(Proxies - 1, 0));
+            Dialogs().ChooseFile(importedPath);
+            organizer.findChildren<QPushButton*>().at(1)->click();
+            // Cancel drops an OK that waits for the imported list.
+            organizer.accept();
+            QPushButton* cancel = organizer.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
+            QVERIFY(organizer.isVisible() && cancel->isEnabled());
+            cancel->click();
+        });
+        Execute(Cmd::OrganizeProxies);
+        QCOMPARE(ReadFile(ProxyList::Path()), proxies);
+        QCOMPARE(Profile::Read(ProxySettings::Current), "a.test:1");
+
+        // The fields take the last row, and OK waits for the imported list that it writes.
+        Dialogs().OnNext<CProxyOrganizerDlg>([&](CProxyOrganizerDlg& organizer) {
+            auto* list = organizer.findChild<QTableView*>();
+            WAIT_FOR_EQUAL(list->model()->rowCount(), Proxies);
+            Q_EMIT list->doubleClicked(list->model()->index(Proxies - 1, 0));
+            Dialogs().ChooseFile(importedPath);
+            organizer.findChildren<QPushButton*>().at(1)->click();
+            organizer.accept();
+        });
+        Execute(Cmd::OrganizeProxies);
+        QCOMPARE(Pane(), "p199999.test:20");
+        WAIT_FOR_EQUAL(ReadFile(ProxyList::Path()), imported);
+        WAIT_FOR_EQUAL(MenuTexts(MenuListId::Proxies), (QStringList{"-", "i1.test:1", "i2.test:2"}));
     }
 
     void organizerRefusesBadFields()
     {
         const QList<QStringList> cases{{"nodot", "80", "6"}, {"a.test", "0", "6"},  {"a.test", "65536", "6"},
                                        {"a.test", "x", "6"}, {"a.test", "80", "0"}, {"a.test", "80", "61"}};
-        CProxyOrganizerDlg organizer(nullptr);
+        CProxyListReader list(0);
+        CProxyOrganizerDlg organizer(list, nullptr);
         for (const QStringList& fields : cases) {
             FillIn(organizer, fields);
             organizer.accept();
