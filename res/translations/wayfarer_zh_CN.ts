@@ -131,6 +131,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>You are working offline. Go online in the File menu, and refresh this page.</source>
         <translation>当前处于脱机状态。请在“文件”菜单中恢复联机，然后刷新此页。</translation>
     </message>
+    <message>
+        <source>This browser cannot open addresses that begin with &quot;%1:&quot;.</source>
+        <translation>本浏览器无法打开以“%1:”开头的地址。</translation>
+    </message>
 </context>
 <context>
     <name>CCleanDlg</name>

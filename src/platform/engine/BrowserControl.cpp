@@ -272,6 +272,14 @@ void CBrowserControl::ShowFailure(const QString& text)
     EndLoad(true);
 }
 
+// The engine shows no page for an address that it would not open. The address stays, as it does under an
+// error page, so that the user sees what was refused and can mend it or try again.
+void CBrowserControl::ShowRefusal(const QUrl& url)
+{
+    m_keepsAddress = !m_requestedAddress.isEmpty();
+    ShowFailure(tr("This browser cannot open addresses that begin with \"%1:\".").arg(url.scheme()));
+}
+
 void CBrowserControl::OnLoadingChanged(const QWebEngineLoadingInfo& info)
 {
     switch (info.status()) {
@@ -293,6 +301,9 @@ void CBrowserControl::OnLoadingChanged(const QWebEngineLoadingInfo& info)
         if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && !IsOnline() &&
             NeedsNetwork(info.url()))
             ShowFailure(tr("You are working offline. Go online in the File menu, and refresh this page."));
+        else if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus &&
+                 !m_page->WasAskedAbout(info.url()))
+            ShowRefusal(info.url());
         else
             EndLoad(info.status() == QWebEngineLoadingInfo::LoadFailedStatus);
         break;

@@ -129,6 +129,7 @@ private:
     void OnDocumentArrived();
     void EndLoad(bool failed);
     void ShowFailure(const QString& text);
+    void ShowRefusal(const QUrl& url);
 
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
     void OnReport(const QString& kind, const QJsonObject& details);
@@ -144,7 +145,7 @@ private:
     std::function<void()> m_heldStart;
     bool m_unused = true;
     bool m_empty = true;         // no document has come yet, and no error page
-    bool m_keepsAddress = false; // the user has stopped the first load, and may want to try it again
+    bool m_keepsAddress = false; // the first load was stopped or refused, and the user may want to try again
     bool m_mayPrint = false;     // once for a document, and once for each click
     bool m_failed = false;
     bool m_mixedContent = false;
