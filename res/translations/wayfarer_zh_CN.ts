@@ -1661,6 +1661,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>Open</source>
         <translation>打开</translation>
     </message>
+    <message>
+        <source>%1 is too large to show as notes: it holds more than %2 MB, or a line of more than %3 characters.</source>
+        <translation>%1 太大，无法作为笔记显示：它超过 %2 MB，或有一行超过 %3 个字符。</translation>
+    </message>
 </context>
 <context>
     <name>CEditBoxDlg</name>
@@ -1675,6 +1679,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>The notes stay in this window until you discard them. Cancel keeps the program open, so that you can save them elsewhere with Save As.</source>
         <translation>便笺会留在此窗口中，直到您将其丢弃。选择“取消”可让程序保持打开，以便用“另存为”将便笺保存到别处。</translation>
+    </message>
+    <message>
+        <source>It is kept as it is, and the notes that you type now go to %1.</source>
+        <translation>该文件保持原样，您现在输入的笔记将保存到 %1。</translation>
     </message>
 </context>
 <context>
@@ -2198,6 +2206,10 @@ Do you want to download it now?</source>
     <message>
         <source>Open</source>
         <translation>打开</translation>
+    </message>
+    <message>
+        <source>There were more pages to open at start than the browser opens at once. Only the first %1 were opened.</source>
+        <translation>启动时要打开的网页多于浏览器一次能打开的数量。只打开了前 %1 个。</translation>
     </message>
 </context>
 <context>

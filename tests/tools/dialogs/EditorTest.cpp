@@ -1,8 +1,10 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "support/BrowserTest.h"
+#include "tools/dialogs/EditBoxCtrl.h"
 #include "tools/dialogs/EditBoxDlg.h"
 
+#include <QCryptographicHash>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <cstring>
@@ -122,6 +124,47 @@ private Q_SLOTS:
         Quit();
         QVERIFY(QFileInfo(Notes() + "/inside").isDir());
         QVERIFY(ReadFile(Notes("EditBox[1].txt")).value().startsWith('a'));
+    }
+
+    void notesTooLargeToShowAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("isShown");
+        constexpr qsizetype Largest = CEditBoxCtrl::LargestFile;
+        QTest::newRow("many lines") << QByteArray("a line of notes\r\n").repeated(Largest / 16) << false;
+        QTest::newRow("one endless line") << QByteArray(Largest + 1, 'x') << false;
+        QTest::newRow("binary junk") << QByteArray("\0\xff\xfe\x01\x80", 5).repeated(Largest / 4) << false;
+        QTest::newRow("a line too long") << QByteArray(CEditBoxCtrl::LongestLine + 1, 'x') << false;
+        QTest::newRow("the longest line shown") << QByteArray(CEditBoxCtrl::LongestLine, 'x') << true;
+        QTest::newRow("long lines shown") << (QByteArray(CEditBoxCtrl::LongestLine / 10, 'x') + "\n")
+                                                 .repeated(Largest * 9 / 10 / CEditBoxCtrl::LongestLine)
+                                          << true;
+        QTest::newRow("the most lines shown")
+            << QByteArray("a line of notes\r\n").repeated(Largest / 17) << true;
+    }
+
+    void notesTooLargeToShowAreKept()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, isShown);
+        PutFile(Notes(), content);
+        const QByteArray hash = QCryptographicHash::hash(content, QCryptographicHash::Sha1);
+        content.clear();
+        Start();
+        const qint64 before = ResidentBytes();
+        Execute(Cmd::EditorPane);
+        WAIT_UNTIL(QGuiApplication::focusWindow() == Editor().windowHandle());
+        const QPlainTextEdit& text = *Editor().findChild<QPlainTextEdit*>();
+        QCOMPARE(text.document()->characterCount() > 1, isShown);
+        if (!isShown)
+            WAIT_UNTIL(Dialogs().Messages().filter("too large to show").size() == 1);
+        QCOMPARE_LT(PeakResidentBytes() - before, 400 * 1024 * 1024);
+        Type("typed");
+        Quit();
+        if (!isShown) {
+            QCOMPARE(QCryptographicHash::hash(ReadFile(Notes()).value(), QCryptographicHash::Sha1), hash);
+            QCOMPARE(ReadFile(Notes("EditBox[1].txt")), "typed");
+        }
     }
 
     void aKillAfterTypingKeepsTheNotes()
