@@ -2746,6 +2746,10 @@ Do you want to download it now?</source>
         <source>Bookmarks files (*.html *.htm);;All files (*)</source>
         <translation>书签文件 (*.html *.htm);;所有文件 (*)</translation>
     </message>
+    <message>
+        <source>%1 holds more than a bookmarks file can: more than %2 MB or %3 entries. Nothing was imported.</source>
+        <translation>%1 超出了书签文件所能容纳的内容：超过 %2 MB 或 %3 个条目。未导入任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>HistoryGroup</name>
