@@ -1,12 +1,11 @@
 #include "common/HttpFetcher.h"
 
 #include "common/Product.h"
-#include "platform/desktop/HostLookup.h"
 #include "platform/engine/ProcessProxy.h"
 #include "platform/engine/WebSettings.h"
 
+#include <QLocale>
 #include <QNetworkProxy>
-#include <QNetworkReply>
 
 namespace {
 
@@ -14,9 +13,6 @@ constexpr std::chrono::seconds DefaultStallTimeout(30);
 constexpr int MostRedirects = 20;
 constexpr int FirstErrorStatus = 400;
 constexpr int ProxyWantsPassword = 407;
-
-// What Qt holds unread for us; the rest waits in the socket.
-constexpr qint64 ReadBufferSize = 256 * 1024;
 
 // A refusal's headers become a link's tool tip.
 constexpr qsizetype LongestSummary = 8192;
@@ -26,25 +22,11 @@ bool IsRedirect(int status)
     return QList{301, 302, 303, 307, 308}.contains(status);
 }
 
-int StatusOf(const QNetworkReply& reply)
-{
-    // A tunnel that is refused has no status of its own.
-    if (reply.error() == QNetworkReply::ProxyAuthenticationRequiredError)
-        return ProxyWantsPassword;
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return status < FirstErrorStatus && reply.error() != QNetworkReply::NoError ? 0 : status;
-}
-
-QString ReasonOf(const QNetworkReply& reply)
-{
-    return reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-}
-
 // A summary ends up where a page can read it, so it holds no cookie.
-QString HeadersOf(const QNetworkReply& reply, int status)
+QString HeadersOf(const CHttpExchange::Head& head)
 {
-    QString text = "HTTP/1.1 " + QString::number(status) + ' ' + ReasonOf(reply) + "\r\n";
-    for (const auto& [name, value] : reply.rawHeaderPairs()) {
+    QString text = "HTTP/1.1 " + QString::number(head.status) + ' ' + QString::fromUtf8(head.reason) + "\r\n";
+    for (const auto& [name, value] : head.headers) {
         if (!name.toLower().startsWith("set-cookie"))
             text += QString::fromUtf8(name + ": " + value + "\r\n");
         if (text.size() > LongestSummary)
@@ -53,15 +35,27 @@ QString HeadersOf(const QNetworkReply& reply, int status)
     return text.left(LongestSummary);
 }
 
-QString FactsOf(const QNetworkReply& reply)
+// In any of the three forms that HTTP allows.
+QDate DateOf(const QByteArray& value)
+{
+    const QString text = QString::fromLatin1(value).simplified();
+    for (const char* format :
+         {"ddd, dd MMM yyyy hh:mm:ss 'GMT'", "dddd, dd-MMM-yy hh:mm:ss 'GMT'", "ddd MMM d hh:mm:ss yyyy"}) {
+        if (const QDateTime date = QLocale::c().toDateTime(text, format); date.isValid())
+            return date.date();
+    }
+    return {};
+}
+
+QString FactsOf(const CHttpExchange::Head& head)
 {
     const auto piece = [](const QString& fact, const char* suffix) {
         return fact.isEmpty() ? fact : fact + suffix;
     };
-    const QDateTime modified = reply.header(QNetworkRequest::LastModifiedHeader).toDateTime();
-    const QString facts = piece(ReasonOf(reply), ",") + piece(reply.rawHeader("Content-Type"), ",") +
-                          piece(reply.rawHeader("Content-Length"), "byte") +
-                          modified.date().toString(",yyyy-M-d");
+    const QString facts = piece(QString::fromUtf8(head.reason), ",") +
+                          piece(QString::fromUtf8(head.Value("Content-Type")), ",") +
+                          piece(QString::fromUtf8(head.Value("Content-Length")), "byte") +
+                          DateOf(head.Value("Last-Modified")).toString(",yyyy-M-d");
     return facts.left(LongestSummary);
 }
 
@@ -78,41 +72,28 @@ QNetworkProxy ProxyFor(const QUrl& address)
     return proxy;
 }
 
-// Told that there is no proxy, Qt reads from an unbuffered socket, and then now and again takes a broken
-// connection for the end of the body. Left to choose, the socket is buffered, and goes directly all the same.
-class CBufferedDirectRoute : public QNetworkProxyFactory
-{
-public:
-    QList<QNetworkProxy> queryProxy(const QNetworkProxyQuery&) override
-    {
-        return {QNetworkProxy::DefaultProxy};
-    }
-};
-
 } // namespace
 
-CHttpFetcher::CHttpFetcher(QObject* parent) : QObject(parent)
+CHttpFetcher::CHttpFetcher(QObject* parent) : QObject(parent), m_stallTimeout(DefaultStallTimeout)
 {
-    m_session.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
-    SetStallTimeout(DefaultStallTimeout);
     m_deadline.setSingleShot(true);
     m_deadline.setInterval(DefaultDeadline);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
-        DropReply();
+        DropExchange();
         Finish();
     });
 }
 
 void CHttpFetcher::Abort()
 {
-    DropReply();
+    DropExchange();
     m_request.done = {};
     ++m_requestNumber;
 }
 
 void CHttpFetcher::SetStallTimeout(std::chrono::milliseconds timeout)
 {
-    m_session.setTransferTimeout(static_cast<int>(timeout.count()));
+    m_stallTimeout = timeout;
 }
 
 void CHttpFetcher::SetCookie(const QUrl& address, const QString& name, const QString& value)
@@ -122,7 +103,7 @@ void CHttpFetcher::SetCookie(const QUrl& address, const QString& name, const QSt
 
 void CHttpFetcher::Get(const QUrl& address, Redirects redirects, Callback done)
 {
-    Start({QNetworkAccessManager::GetOperation, address, redirects, std::move(done)});
+    Start({"GET", address, redirects, std::move(done)});
 }
 
 void CHttpFetcher::GetUrl(const QString& address, Callback done)
@@ -132,18 +113,17 @@ void CHttpFetcher::GetUrl(const QString& address, Callback done)
 
 void CHttpFetcher::Head(const QUrl& address, Callback done)
 {
-    Start({QNetworkAccessManager::HeadOperation, address, Redirects::Follow, std::move(done)});
+    Start({"HEAD", address, Redirects::Follow, std::move(done)});
 }
 
 void CHttpFetcher::Save(const QUrl& address, const QString& path, Acceptance accept, Callback done)
 {
-    Start({QNetworkAccessManager::GetOperation, address, Redirects::Follow, std::move(done), 0, path,
-           std::move(accept)});
+    Start({"GET", address, Redirects::Follow, std::move(done), 0, path, std::move(accept)});
 }
 
 void CHttpFetcher::Start(Request request)
 {
-    DropReply();
+    DropExchange();
     ++m_requestNumber;
     m_request = std::move(request);
     m_deadline.start();
@@ -155,59 +135,65 @@ void CHttpFetcher::Connect()
     const QUrl& address = m_request.address;
     const bool isWebAddress =
         address.isValid() && (address.scheme() == "http" || address.scheme() == "https");
-    if (!isWebAddress || Profile::Read(WebSettings::Offline)) {
+    if (!isWebAddress || address.host().isEmpty() || Profile::Read(WebSettings::Offline)) {
         Finish();
         return;
     }
 
-    // The exit waits for Qt's look-ups, so Qt gets only names that the resolver is known to answer.
     const QString proxyHost = ProxyFor(address).hostName();
     LookUpHost(proxyHost.isEmpty() ? address.host() : proxyHost, this,
                [this, attempt = ++m_attempt](const HostAddresses& found) {
                    if (attempt == m_attempt)
-                       found.isEmpty() ? Finish() : Send();
+                       found.isEmpty() ? Finish() : Send(found);
                });
 }
 
-void CHttpFetcher::Send()
+void CHttpFetcher::Send(const HostAddresses& found)
 {
-    if (const QNetworkProxy proxy = ProxyFor(m_request.address); proxy.type() == QNetworkProxy::NoProxy)
-        m_session.setProxyFactory(new CBufferedDirectRoute);
-    else
-        m_session.setProxy(proxy);
-    QNetworkReply* reply = m_request.operation == QNetworkAccessManager::HeadOperation
-                               ? m_session.head(Compose())
-                               : m_session.get(Compose());
-    m_reply = reply;
+    const QNetworkProxy proxy = ProxyFor(m_request.address);
+    CHttpExchange::Request request{m_request.method, m_request.address.adjusted(QUrl::RemoveUserInfo),
+                                   Compose(), found.first()};
+    m_proxy.clear();
+    if (proxy.type() == QNetworkProxy::HttpProxy) {
+        m_proxy = ProcessProxy::NameOf(proxy);
+        request.proxyHost = proxy.hostName();
+        request.proxyPort = proxy.port();
+        if (!proxy.user().isEmpty())
+            request.proxyAuthorization =
+                "Basic " + (proxy.user() + ':' + proxy.password()).toUtf8().toBase64();
+    }
+    m_head = {};
     m_body.clear();
     m_received = 0;
     m_file.reset();
-    reply->setReadBufferSize(ReadBufferSize);
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] { OnMetaData(*reply); });
-    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { OnReadyRead(*reply); });
-    connect(
-        reply, &QNetworkReply::finished, this, [this, reply] { OnFinished(*reply); }, Qt::QueuedConnection);
+    m_exchange = new CHttpExchange(std::move(request), m_stallTimeout,
+                                   {std::bind_front(&CHttpFetcher::OnHead, this),
+                                    std::bind_front(&CHttpFetcher::OnBody, this),
+                                    [this, attempt = m_attempt](bool whole) {
+                                        // The exchange is still on the stack.
+                                        QMetaObject::invokeMethod(
+                                            this,
+                                            [this, attempt, whole] {
+                                                if (attempt == m_attempt)
+                                                    OnEnded(whole);
+                                            },
+                                            Qt::QueuedConnection);
+                                    }},
+                                   this);
 }
 
-QNetworkRequest CHttpFetcher::Compose() const
+// Unpacking would hide the length that the server has announced, so nothing packed is asked for; what a
+// server packs all the same is unpacked.
+QByteArrayList CHttpFetcher::Compose() const
 {
-    QNetworkRequest request(m_request.address.adjusted(QUrl::RemoveUserInfo));
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setRawHeader("User-Agent", Product::Title);
-    request.setRawHeader("Connection", "close");
-
-    // Unpacking would hide the length that the server has announced. A body comes unpacked, whatever the
-    // server chose to send, because Qt unpacks only what it has asked for itself.
-    if (m_request.operation == QNetworkAccessManager::GetOperation) {
-        request.setRawHeader("Referer", m_request.address.host(QUrl::FullyEncoded).toLatin1());
-    } else {
-        request.setRawHeader("Accept-Encoding", "identity");
-        request.setRawHeader("Cache-Control", "no-cache");
-    }
+    QByteArrayList headers{"User-Agent: " + QByteArray(Product::Title), "Accept-Encoding: identity"};
+    if (m_request.method == "GET")
+        headers.append("Referer: " + m_request.address.host(QUrl::FullyEncoded).toLatin1());
+    else
+        headers.append("Cache-Control: no-cache");
     if (const QByteArray cookies = CookiesFor(m_request.address); !cookies.isEmpty())
-        request.setRawHeader("Cookie", cookies);
-    return request;
+        headers.append("Cookie: " + cookies);
+    return headers;
 }
 
 QByteArray CHttpFetcher::CookiesFor(const QUrl& address) const
@@ -220,23 +206,21 @@ QByteArray CHttpFetcher::CookiesFor(const QUrl& address) const
     return pairs.join("; ");
 }
 
-void CHttpFetcher::OnMetaData(QNetworkReply& reply)
+bool CHttpFetcher::OnHead(const CHttpExchange::Head& head)
 {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < FirstErrorStatus && reply.operation() == QNetworkAccessManager::GetOperation &&
-        reply.header(QNetworkRequest::ContentLengthHeader).toLongLong() > m_sizeLimit)
-        reply.abort();
+    m_head = head;
+    bool isNumber = false;
+    const qint64 length = head.Value("Content-Length").toLongLong(&isNumber);
+    return head.status >= FirstErrorStatus || m_request.method != "GET" || !isNumber || length <= m_sizeLimit;
 }
 
-void CHttpFetcher::OnReadyRead(QNetworkReply& reply)
+// The body of a refusal is not read: its status says all.
+bool CHttpFetcher::OnBody(const QByteArray& bytes)
 {
-    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray bytes = reply.readAll();
-    if (status >= FirstErrorStatus || reply.operation() != QNetworkAccessManager::GetOperation)
-        return;
+    if (m_head.status >= FirstErrorStatus)
+        return false;
     m_received += bytes.size();
-    if (m_received > m_sizeLimit || !Keep(bytes, !IsRedirect(status)))
-        reply.abort();
+    return m_received <= m_sizeLimit && Keep(bytes, !IsRedirect(m_head.status));
 }
 
 // A redirection's own body is kept in memory, since it is not what is to be saved.
@@ -256,56 +240,49 @@ bool CHttpFetcher::Keep(const QByteArray& bytes, bool isFinal)
     return m_file->write(bytes) == bytes.size();
 }
 
-HttpResult CHttpFetcher::ResultOf(QNetworkReply& reply)
+// A transfer that breaks off has no status, unless the server has refused the request anyway.
+HttpResult CHttpFetcher::ResultOf(bool whole)
 {
-    HttpResult result{StatusOf(reply)};
-    if (result.status == 0)
-        return result;
+    HttpResult result{m_head.status};
+    if (result.status == 0 || (result.status < FirstErrorStatus && !whole))
+        return {};
     const bool refused = result.status >= FirstErrorStatus;
-    if (reply.operation() == QNetworkAccessManager::HeadOperation) {
-        result.summary = refused ? HeadersOf(reply, result.status) : FactsOf(reply);
+    if (m_request.method == "HEAD") {
+        result.summary = refused ? HeadersOf(m_head) : FactsOf(m_head);
         return result;
     }
     if (refused)
         return result;
-    OnReadyRead(reply);
     const bool isFinal = !IsRedirect(result.status);
     if (!m_request.path.isEmpty() && isFinal && Keep({}, isFinal) &&
         (!m_request.accept || m_request.accept(m_body)))
         result.saved = m_file->flush() && m_file->commit();
-    m_file.reset();
     result.body = std::exchange(m_body, {});
     return result;
 }
 
-void CHttpFetcher::DropReply()
+void CHttpFetcher::DropExchange()
 {
     ++m_attempt;
     m_deadline.stop();
     m_file.reset();
     m_body.clear();
-    if (QNetworkReply* reply = m_reply.data()) {
-        reply->disconnect(this);
-        reply->abort();
-        reply->deleteLater();
-    }
-    m_reply.clear();
+    delete m_exchange.data();
 }
 
-void CHttpFetcher::OnFinished(QNetworkReply& reply)
+void CHttpFetcher::OnEnded(bool whole)
 {
-    reply.deleteLater();
-    if (&reply != m_reply)
-        return;
-    m_reply.clear();
-    const HttpResult result = ResultOf(reply);
+    if (m_exchange)
+        m_exchange->deleteLater();
+    m_exchange.clear();
+    const HttpResult result = ResultOf(whole);
+    const QByteArray location = m_head.Value("Location");
     m_file.reset();
     m_body.clear();
-    const QString proxy = ProcessProxy::NameOf(m_session.proxy());
-    if (result.status == ProxyWantsPassword && !proxy.isEmpty()) {
+    if (result.status == ProxyWantsPassword && !m_proxy.isEmpty()) {
         // The user may take a while to answer, and the deadline is for the server.
         m_deadline.stop();
-        m_signIn.Ask(proxy, [this, result, attempt = ++m_attempt](bool entered) {
+        m_signIn.Ask(m_proxy, [this, result, attempt = ++m_attempt](bool entered) {
             if (attempt != m_attempt)
                 return;
             if (entered) {
@@ -315,11 +292,11 @@ void CHttpFetcher::OnFinished(QNetworkReply& reply)
                 Finish(result);
             }
         });
-    } else if (IsRedirect(result.status) && m_request.redirects == Redirects::Follow &&
-               reply.hasRawHeader("Location"))
-        Redirect(QUrl::fromEncoded(reply.rawHeader("Location")));
-    else
+    } else if (IsRedirect(result.status) && m_request.redirects == Redirects::Follow && !location.isEmpty()) {
+        Redirect(QUrl::fromEncoded(location));
+    } else {
         Finish(result);
+    }
 }
 
 void CHttpFetcher::Redirect(const QUrl& target)

@@ -2,9 +2,10 @@
 // neither reads nor changes the browser's cookies and cache.
 #pragma once
 
+#include "common/HttpExchange.h"
+#include "platform/desktop/HostLookup.h"
 #include "platform/engine/ProxySignIn.h"
 
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
@@ -80,7 +81,7 @@ private:
 
     struct Request
     {
-        QNetworkAccessManager::Operation operation;
+        QByteArray method;
         QUrl address;
         Redirects redirects;
         Callback done;
@@ -91,29 +92,31 @@ private:
 
     void Start(Request request);
     void Connect();
-    void Send();
-    QNetworkRequest Compose() const;
+    void Send(const HostAddresses& found);
+    QByteArrayList Compose() const;
     QByteArray CookiesFor(const QUrl& address) const;
-    void OnMetaData(QNetworkReply& reply);
-    void OnReadyRead(QNetworkReply& reply);
-    void OnFinished(QNetworkReply& reply);
-    HttpResult ResultOf(QNetworkReply& reply);
+    bool OnHead(const CHttpExchange::Head& head);
+    bool OnBody(const QByteArray& bytes);
+    void OnEnded(bool whole);
+    HttpResult ResultOf(bool whole);
     bool Keep(const QByteArray& bytes, bool isFinal);
     void Redirect(const QUrl& target);
-    void DropReply();
+    void DropExchange();
     void Finish(const HttpResult& result = {});
 
-    QNetworkAccessManager m_session;
     CProxySignIn m_signIn;
     QList<Cookie> m_cookies;
     Request m_request{};
     qint64 m_sizeLimit = DefaultSizeLimit;
+    std::chrono::milliseconds m_stallTimeout;
     QTimer m_deadline;
 
     // A callback of an aborted request, and a look-up or a question that answers late, is ignored.
     quint64 m_requestNumber = 0;
     quint64 m_attempt = 0;
-    QPointer<QNetworkReply> m_reply;
+    QPointer<CHttpExchange> m_exchange;
+    QString m_proxy; // that the exchange in hand goes through
+    CHttpExchange::Head m_head;
     QByteArray m_body;
     qint64 m_received = 0;
     std::unique_ptr<QSaveFile> m_file;

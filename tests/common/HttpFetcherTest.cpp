@@ -6,6 +6,8 @@
 #include "support/BrowserTest.h"
 #include "support/ProxyServer.h"
 
+#include <QNetworkProxy>
+
 using namespace std::chrono_literals;
 
 class HttpFetcherTest : public CBrowserTest
@@ -79,6 +81,12 @@ private Q_SLOTS:
             ServeRedirect("/to-file", file.toUtf8()),
             ServeRaw("/cut", "HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nhalf"),
             ServeRaw("/cut-chunks", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n4\r\nhalf\r\n"),
+            ServeRaw("/long-chunk-line",
+                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n" + QByteArray(5000, '1')),
+            ServeRaw("/bad-chunk",
+                     "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nhalf\r\n0\r\n\r\n"),
+            ServeRaw("/no-status", "<html>hello</html>\r\n\r\n"),
+            ServeRaw("/bad-packing", "HTTP/1.1 200 OK\r\nContent-Encoding: gzip\r\n\r\nnot packed at all"),
             file,
             "mailto:a@b.test",
             "no address",
@@ -129,6 +137,21 @@ private Q_SLOTS:
         hurried.SetDeadline(500ms);
         QCOMPARE(Get(Server().Trickle("/trickle", 20ms), std::move(hurried)).status, 0);
         QCOMPARE_LT(clock.elapsed(), 5000);
+
+        // However long a head may be.
+        const QString header = Server().EndlessHeader("/header");
+        QCOMPARE(Get(header).status, 0);
+        QCOMPARE(Head(header).status, 0);
+
+        // A small body that unpacks into a large one counts as the large one.
+        CHttpFetcher unpacking;
+        unpacking.SetSizeLimit(1024 * 1024);
+        QProcess gzip;
+        gzip.start("sh", {"-c", "head -c 200000000 /dev/zero | gzip -c -9"});
+        QVERIFY(gzip.waitForFinished());
+        Server().Serve("/bomb",
+                       {gzip.readAllStandardOutput(), "image/gif", "200 OK", {"Content-Encoding: gzip"}});
+        QCOMPARE(Get(Server().Url("/bomb"), std::move(unpacking)).status, 0);
 
         // The default limit holds too, however fast the server talks.
         QCOMPARE(Get(Server().Endless("/endless-again")).status, 0);
@@ -237,6 +260,46 @@ private Q_SLOTS:
         QVERIFY(ProcessProxy::Set(ProxyNameOf(other)));
         Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
         QCOMPARE(Get("http://site.test/").status, 407);
+    }
+
+    void secureAddressesGoThroughATunnelThatIsChecked()
+    {
+        CLoopbackServer untrusted(CLoopbackServer::Scheme::Https);
+        untrusted.ServePage("/", "secret");
+        QByteArray tunnelTarget;
+        bool refuse = true;
+        std::unique_ptr<QTcpSocket> relay;
+
+        // Our server reads the target "site.test:PORT" as an address whose path is the port.
+        Server().Handle(
+            QString::number(untrusted.Port()), [&](const HttpRequest& request, QTcpSocket& socket) {
+                tunnelTarget = request.method + ' ' + request.target;
+                if (refuse) {
+                    CLoopbackServer::Reply(socket, {.status = "407 Who are you",
+                                                    .headers = {"Proxy-Authenticate: Basic realm=\"p\""}});
+                    return;
+                }
+                socket.write("HTTP/1.1 200 Connection established\r\n\r\n");
+                relay = std::make_unique<QTcpSocket>();
+                relay->setProxy(QNetworkProxy::NoProxy);
+                relay->connectToHost(QHostAddress::LocalHost, untrusted.Port());
+                QObject::connect(&socket, &QTcpSocket::readyRead, relay.get(),
+                                 [&] { relay->write(socket.readAll()); });
+                QObject::connect(relay.get(), &QTcpSocket::readyRead, &socket,
+                                 [&] { socket.write(relay->readAll()); });
+            });
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        const QString address = "https://site.test:" + QString::number(untrusted.Port()) + '/';
+
+        Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
+        QCOMPARE(Get(address).status, 407);
+        QCOMPARE(tunnelTarget, "CONNECT site.test:" + QByteArray::number(untrusted.Port()));
+
+        refuse = false;
+        QCOMPARE(Get(address).status, 0);
+        QVERIFY(relay);
+        QVERIFY(untrusted.Requests().isEmpty());
+        ProcessProxy::SetDirect();
     }
 
     void signingInForAPageServesTheFetcherToo()

@@ -102,6 +102,21 @@ QString CLoopbackServer::Endless(const QString& path, const QByteArray& type)
     });
 }
 
+QString CLoopbackServer::EndlessHeader(const QString& path)
+{
+    return Handle(path, [](const HttpRequest&, QTcpSocket& socket) {
+        socket.write("HTTP/1.1 200 OK\r\nX-Endless: ");
+        const QByteArray chunk(StreamChunk, 'x');
+        const auto refill = [&socket, chunk] {
+            while (socket.state() == QAbstractSocket::ConnectedState &&
+                   socket.bytesToWrite() < 4 * StreamChunk)
+                socket.write(chunk);
+        };
+        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, refill);
+        refill();
+    });
+}
+
 QString CLoopbackServer::Trickle(const QString& path, std::chrono::milliseconds interval)
 {
     return Handle(path, [interval](const HttpRequest&, QTcpSocket& socket) {

@@ -47,6 +47,7 @@ public:
 
     // Hostile answers: a body that never ends, and one that comes a byte at a time and never ends either.
     QString Endless(const QString& path, const QByteArray& type = "image/gif");
+    QString EndlessHeader(const QString& path);
     QString Trickle(const QString& path, std::chrono::milliseconds interval);
 
     static void Reply(QTcpSocket& socket, const HttpResponse& response);

@@ -1,8 +1,11 @@
 #include "platform/agent/AgentCharacter.h"
 
 #include <QBitmap>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QThreadPool>
 
 namespace {
 
@@ -22,6 +25,7 @@ CAgentCharacter::CAgentCharacter(CCharacter character)
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(m_character.Size());
+    setMask(NothingShown);
 
     m_frameTimer.setSingleShot(true);
     m_lingerTimer.setSingleShot(true);
@@ -96,31 +100,69 @@ void CAgentCharacter::Begin(Activity activity, const QString& animation)
     ShowFrame(0);
 }
 
+// Painting a frame is dear, and an animation shows the same few again and again. They are painted beside
+// the interface, which never waits for one: until a frame is there the one before stays, and its time
+// starts when it appears.
 void CAgentCharacter::ShowFrame(qsizetype index)
 {
     m_frame = index;
-    m_picture = PictureOf(m_animation[index]);
-    setMask(m_picture.shape);
-    update();
-    m_frameTimer.start(m_animation[index].durationMs);
+    m_frameTimer.stop();
+    if (const Picture* picture = m_pictures.object(KeyOf(m_animation[index])))
+        Present(*picture);
+    else if (!m_isPainting)
+        Paint(m_animation[index]);
 }
 
-// Drawing a frame is dear, and an animation shows the same few again and again.
-CAgentCharacter::Picture CAgentCharacter::PictureOf(const CharacterFrame& frame)
+// One frame at a time, since the picture can't be painted twice at once. A frame that is still being painted
+// when the character goes is finished, and thrown away.
+void CAgentCharacter::Paint(const CharacterFrame& frame)
 {
-    const qreal scale = devicePixelRatio();
-    const QString key = QString::number(scale) + ' ' + frame.layers.join(' ');
-    if (const Picture* picture = m_pictures.object(key))
-        return *picture;
+    m_isPainting = true;
+    QThreadPool::globalInstance()->start([self = QPointer(this), character = m_character, frame,
+                                          scale = devicePixelRatio(), size = size(),
+                                          key = KeyOf(frame)]() mutable {
+        const QImage image = character.Render(frame, scale);
+        const QImage shape = image.scaled(size).createAlphaMask();
+        // The character returns to the interface's thread, which owns its picture.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, character = std::move(character), key, image, shape] {
+                if (self)
+                    self->OnPainted(key, image, shape);
+            },
+            Qt::QueuedConnection);
+    });
+}
 
-    Picture picture{m_character.Render(frame, scale), {}};
+QString CAgentCharacter::KeyOf(const CharacterFrame& frame) const
+{
+    return QString::number(devicePixelRatio()) + ' ' + frame.layers.join(' ');
+}
+
+void CAgentCharacter::OnPainted(const QString& key, const QImage& image, const QImage& shape)
+{
+    m_isPainting = false;
     // Without a compositor, what is transparent would be black. Clicks beside the figure pass through too.
-    picture.shape = QRegion(QBitmap::fromImage(picture.image.scaled(size()).createAlphaMask()));
+    Picture picture{image, QRegion(QBitmap::fromImage(shape))};
     if (picture.shape.isEmpty())
         picture.shape = NothingShown;
-    m_pictures.insert(key, new Picture(picture),
-                      static_cast<qsizetype>(picture.image.sizeInBytes() >> 10) + 1);
-    return picture;
+    m_pictures.insert(key, new Picture(picture), static_cast<qsizetype>(image.sizeInBytes() >> 10) + 1);
+
+    const CharacterFrame& current = m_animation[m_frame];
+    if (KeyOf(current) == key)
+        Present(picture);
+    else if (!m_pictures.contains(KeyOf(current)))
+        Paint(current);
+}
+
+// The window system shows a new shape at once, with black where nothing is painted yet: the picture follows
+// straight away, not on a later turn of the loop.
+void CAgentCharacter::Present(const Picture& picture)
+{
+    m_picture = picture;
+    setMask(m_picture.shape);
+    repaint();
+    m_frameTimer.start(m_animation[m_frame].durationMs);
 }
 
 void CAgentCharacter::OnFrameOver()

@@ -61,11 +61,15 @@ private:
         QImage image;
         QRegion shape;
     };
-    Picture PictureOf(const CharacterFrame& frame);
+    QString KeyOf(const CharacterFrame& frame) const;
+    void Paint(const CharacterFrame& frame);
+    void OnPainted(const QString& key, const QImage& image, const QImage& shape);
+    void Present(const Picture& picture);
 
     Animation m_animation;
     qsizetype m_frame = 0;
     QCache<QString, Picture> m_pictures; // of the frames shown lately, by their layers and scale
+    bool m_isPainting = false;
     Picture m_picture;
     QTimer m_frameTimer;
 

@@ -15,10 +15,11 @@ constexpr int LargestSide = 512;
 constexpr int ShortestFrameMs = 20;
 constexpr int LongestFrameMs = 60000;
 
-// What a frame may cost to draw, and how much there is to draw: a frame is drawn once, on the interface
-// thread, and a picture of many elements is slow to read.
-constexpr int MostElements = 20000;
+// What a frame may cost to paint, and how much there is to read: a picture of many elements is slow to
+// read, and a long path or text slow to paint.
+constexpr int MostElements = 5000;
 constexpr int MostElementsInFrame = 2000;
+constexpr int MostDetailInFrame = 20000;
 constexpr qsizetype MostLayersInFrame = 32;
 constexpr int MostFrames = 1000;
 
@@ -27,24 +28,69 @@ bool IsUsableSide(qreal side)
     return side >= 1 && side <= LargestSide;
 }
 
-// The number of elements in each element that has an id, itself included. Nothing when the picture is
-// damaged or holds too many.
-std::optional<QHash<QString, int>> CountElements(const QByteArray& picture)
+// The numbers in path data or a list of points.
+int CountNumbers(QStringView data)
 {
-    QHash<QString, int> elementsOfLayer;
-    QList<std::pair<QString, int>> open; // the id of each open element, and the count at its start
     int count = 0;
+    bool inNumber = false;
+    for (const QChar character : data) {
+        const bool isPartOfNumber = character.isDigit() || character == '.';
+        count += isPartOfNumber && !inNumber;
+        inNumber = isPartOfNumber;
+    }
+    return count;
+}
+
+} // namespace
+
+struct LayerCost
+{
+    int elements = 0;
+    int detail = 0; // elements, the numbers of their geometry and the letters of their text
+
+    LayerCost operator-(const LayerCost& other) const
+    {
+        return {elements - other.elements, detail - other.detail};
+    }
+    LayerCost& operator+=(const LayerCost& other)
+    {
+        elements += other.elements;
+        detail += other.detail;
+        return *this;
+    }
+};
+
+namespace {
+
+// The cost of each element that has an id, with all that it holds. Nothing when the picture is damaged
+// or holds too many elements.
+std::optional<QHash<QString, LayerCost>> CostOfLayers(const QByteArray& picture)
+{
+    QHash<QString, LayerCost> costOfLayer;
+    QList<std::pair<QString, LayerCost>> open; // the id of each open element, and the cost before it
+    LayerCost cost;
     QXmlStreamReader reader(picture);
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++count > MostElements)
+        case QXmlStreamReader::StartElement: {
+            const QXmlStreamAttributes attributes = reader.attributes();
+            open.append({attributes.value("id").toString(), cost});
+            if (++cost.elements > MostElements)
                 return std::nullopt;
-            open.append({reader.attributes().value("id").toString(), count - 1});
+            cost.detail += 1 + CountNumbers(attributes.value("d")) + CountNumbers(attributes.value("points"));
+            break;
+        }
+        case QXmlStreamReader::Characters:
+            cost.detail +=
+                static_cast<int>(std::min<qsizetype>(reader.text().trimmed().size(), MostDetailInFrame));
             break;
         case QXmlStreamReader::EndElement:
-            if (const auto [id, start] = open.takeLast(); !id.isEmpty())
-                elementsOfLayer[id] = std::max(elementsOfLayer.value(id), count - start);
+            if (const auto [id, before] = open.takeLast(); !id.isEmpty()) {
+                // Of elements that share an id, the dearest counts.
+                const LayerCost own = cost - before;
+                LayerCost& kept = costOfLayer[id];
+                kept = {std::max(kept.elements, own.elements), std::max(kept.detail, own.detail)};
+            }
             break;
         default:
             break;
@@ -52,7 +98,7 @@ std::optional<QHash<QString, int>> CountElements(const QByteArray& picture)
     }
     if (reader.hasError())
         return std::nullopt;
-    return elementsOfLayer;
+    return costOfLayer;
 }
 
 } // namespace
@@ -79,21 +125,21 @@ std::optional<CCharacter> CCharacter::Parse(const QByteArray& file)
     const QByteArray picture = file.sliced(pictureStart + 1);
     if (picture.contains("href"))
         return std::nullopt;
-    const std::optional<QHash<QString, int>> elementsOfLayer = CountElements(picture);
-    if (!elementsOfLayer)
+    const std::optional<QHash<QString, LayerCost>> costOfLayer = CostOfLayers(picture);
+    if (!costOfLayer)
         return std::nullopt;
 
     CCharacter character;
     character.m_picture = std::make_shared<QSvgRenderer>(picture);
     const QSizeF size = character.m_picture->isValid() ? character.m_picture->viewBoxF().size() : QSizeF();
     if (!IsUsableSide(size.width()) || !IsUsableSide(size.height()) ||
-        !character.ReadAnimations(lines, *elementsOfLayer))
+        !character.ReadAnimations(lines, *costOfLayer))
         return std::nullopt;
     character.m_size = size.toSize();
     return character;
 }
 
-bool CCharacter::ReadAnimations(const QStringList& lines, const QHash<QString, int>& elementsOfLayer)
+bool CCharacter::ReadAnimations(const QStringList& lines, const QHash<QString, LayerCost>& costOfLayer)
 {
     QString name;
     int frames = 0;
@@ -110,13 +156,13 @@ bool CCharacter::ReadAnimations(const QStringList& lines, const QHash<QString, i
         if (name.isEmpty() || duration < ShortestFrameMs || duration > LongestFrameMs ||
             words.size() > MostLayersInFrame || ++frames > MostFrames)
             return false;
-        int elements = 0;
+        LayerCost cost;
         for (const QString& layer : std::as_const(words)) {
             if (!m_picture->elementExists(layer))
                 return false;
-            elements += elementsOfLayer.value(layer, 1);
+            cost += costOfLayer.value(layer, {1, 1});
         }
-        if (elements > MostElementsInFrame)
+        if (cost.elements > MostElementsInFrame || cost.detail > MostDetailInFrame)
             return false;
         m_animations[name].append({duration, words});
     }

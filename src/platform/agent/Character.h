@@ -9,6 +9,7 @@
 #include <optional>
 
 class QSvgRenderer;
+struct LayerCost;
 
 struct CharacterFrame
 {
@@ -36,7 +37,7 @@ public:
     QImage Render(const CharacterFrame& frame, qreal scale) const;
 
 private:
-    bool ReadAnimations(const QStringList& lines, const QHash<QString, int>& elementsOfLayer);
+    bool ReadAnimations(const QStringList& lines, const QHash<QString, LayerCost>& costOfLayer);
 
     QSize m_size;
     QHash<QString, Animation> m_animations;

@@ -115,5 +115,6 @@ void Activation::BringForward(QWidget& window, const QByteArray& activationToken
         qputenv("XDG_ACTIVATION_TOKEN", activationToken);
     window.raise();
     window.activateWindow();
-    BringForwardOnX11(window, startupId);
+    // Desktops that run X11 programs under Wayland take the token for a startup id.
+    BringForwardOnX11(window, startupId.isEmpty() ? activationToken : startupId);
 }

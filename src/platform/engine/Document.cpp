@@ -18,10 +18,17 @@ void CDocument::Run(const QString& script, const QJsonArray& arguments, QObject*
         return;
 
     const Callback deliver = Deferred(context, std::move(callback));
-    if (m_control->HasDocument())
-        m_control->EnginePage().runJavaScript(Scripts::Call(script, arguments), Scripts::World, deliver);
-    else
-        deliver({});
+    if (!m_control->HasDocument())
+        return deliver({});
+    m_control->OnScriptSent();
+    m_control->EnginePage().runJavaScript(
+        Scripts::Call(script, arguments), Scripts::World,
+        [control = m_control, deliver](const QVariant& result) {
+            if (control) {
+                QMetaObject::invokeMethod(control, &CBrowserControl::OnScriptAnswered, Qt::QueuedConnection);
+            }
+            deliver(result);
+        });
 }
 
 CBrowserControl* CDocument::Control() const

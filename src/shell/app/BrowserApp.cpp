@@ -87,8 +87,8 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     m_pEngine = std::make_unique<CEngine>();
     m_pSplash->Show();
     CreateMainFrame();
-    if (!commandLine.name.isEmpty())
-        m_pMainWnd->OpenPage(ResolveShortcut(commandLine.name), OpenInFront | ReuseBlank);
+    if (const auto address = ResolveShortcut(commandLine.name); !commandLine.name.isEmpty() && address)
+        m_pMainWnd->OpenPage(*address, OpenInFront | ReuseBlank);
     m_pMainWnd->ShowAtStartup();
     connect(m_pSplash.get(), &CSplashDlg::Finished, this, [this] { m_pSplash.release()->deleteLater(); });
     m_pSplash->Finish();

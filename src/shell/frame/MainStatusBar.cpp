@@ -12,7 +12,8 @@ constexpr int ProxyWidth = 100;
 constexpr int LongestProxy = 3 * ProxyWidth;
 constexpr int MemoryWidth = 80;
 constexpr qint64 BytesPerShownMegabyte = 1024000;
-constexpr int MemoryBeatMs = 2000;
+constexpr int MemoryBeatMs = 5000;
+constexpr qint64 NoticedShareOfMemory = 100; // a change of a hundredth of the memory is worth a repaint
 
 constexpr std::pair<CMainStatusBar::PaneIndex, CommandId> DoubleClickCommands[] = {
     {CMainStatusBar::ProxyPane, Cmd::EnableProxy},       {CMainStatusBar::EditorPane, Cmd::EditorPane},
@@ -35,21 +36,18 @@ CMainStatusBar::CMainStatusBar(QWidget* parent) : QStatusBar(parent)
     Pane(IconPane).SetWidth(0);
     Pane(TextPane).SetStretches();
     Pane(ProxyPane).SetIcon(Icon("proxy"));
-    Pane(ProxyPane).setToolTip("Double click to enable or disable proxy.");
+    Pane(ProxyPane).setToolTip(tr("Double click to enable or disable proxy."));
     Pane(MemoryPane).SetWidth(MemoryWidth);
     Pane(EditorPane).SetWidth(0);
     Pane(EditorPane).setToolTip(tr("Double-click to show or hide the editor."));
-    Pane(PopupPane).SetText("Popup");
-    Pane(SecurityPane).setToolTip("Security of this web page.");
+    Pane(PopupPane).SetText(tr("Popup"));
+    Pane(SecurityPane).setToolTip(tr("Security of this web page."));
     ShowProxy({});
     ShowEditorOpen(false);
     ShowNoSecurity();
 
     m_memoryBeat.setInterval(MemoryBeatMs);
-    connect(&m_memoryBeat, &QTimer::timeout, this, [this] {
-        if (!window()->isMinimized())
-            Q_EMIT MemoryDue();
-    });
+    connect(&m_memoryBeat, &QTimer::timeout, this, &CMainStatusBar::OnMemoryBeat);
     Pane(MemoryPane).installEventFilter(this);
 }
 
@@ -95,8 +93,23 @@ void CMainStatusBar::ShowProxy(const QString& proxy, bool rotating)
 
 void CMainStatusBar::ShowMemory()
 {
+    ShowMemory(GetMemoryStatus());
+}
+
+// A repaint of the window is dear, and the figures stir all the time, so the beat passes on only a change
+// that matters.
+void CMainStatusBar::OnMemoryBeat()
+{
     const MemoryStatus memory = GetMemoryStatus();
-    const QString text = QString("%1MB/%2MB physical memory free")
+    if (!window()->isMinimized() &&
+        std::abs(memory.availableBytes - m_shownAvailableBytes) >= memory.totalBytes / NoticedShareOfMemory)
+        Q_EMIT MemoryDue();
+}
+
+void CMainStatusBar::ShowMemory(const MemoryStatus& memory)
+{
+    m_shownAvailableBytes = memory.availableBytes;
+    const QString text = tr("%1MB/%2MB physical memory free")
                              .arg(memory.availableBytes / BytesPerShownMegabyte)
                              .arg(memory.totalBytes / BytesPerShownMegabyte);
     Pane(MemoryPane).SetText(text);
@@ -111,7 +124,7 @@ void CMainStatusBar::ShowEditorOpen(bool open)
 void CMainStatusBar::ShowOnline(bool online)
 {
     CStatusPane& pane = Pane(OnlinePane);
-    pane.SetText(online ? "Online" : "Offline");
+    pane.SetText(online ? tr("Online") : tr("Offline"));
     pane.SetIcon(Icon(online ? "online" : "offline"));
     pane.setToolTip(online ? tr("Online. Double-click to work offline.")
                            : tr("Offline. Double-click to connect."));
@@ -127,9 +140,10 @@ void CMainStatusBar::ShowPopupsBlocked(bool blocked)
 
 void CMainStatusBar::ShowSecurity(int level)
 {
-    static const QStringList texts{"No Secure.", "Multiple",  "Unknown.", "40-bit.",
-                                   "56-bit.",    "Fortezza.", "128-bit."};
-    Pane(SecurityPane).SetText(texts.value(level));
+    static constexpr const char* texts[] = {
+        QT_TR_NOOP("No Secure."), QT_TR_NOOP("Multiple"),  QT_TR_NOOP("Unknown."), QT_TR_NOOP("40-bit."),
+        QT_TR_NOOP("56-bit."),    QT_TR_NOOP("Fortezza."), QT_TR_NOOP("128-bit.")};
+    Pane(SecurityPane).SetText(level >= 0 && level < int(std::size(texts)) ? tr(texts[level]) : QString());
     Pane(SecurityPane).SetIcon(Icon(level == SecurityEncrypted ? "secure" : "insecure"));
 }
 

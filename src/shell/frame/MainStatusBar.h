@@ -1,6 +1,7 @@
 // The frame's status bar with its eight panes.
 #pragma once
 
+#include "platform/desktop/System.h"
 #include "platform/kit/Command.h"
 #include "platform/kit/StatusPane.h"
 
@@ -38,6 +39,7 @@ public:
     // it.
     void ShowProxy(const QString& proxy, bool rotating = false);
     void ShowMemory();
+    void ShowMemory(const MemoryStatus& memory);
     void ShowEditorOpen(bool open);
     void ShowOnline(bool online);
     void ShowPopupsBlocked(bool blocked);
@@ -47,7 +49,7 @@ public:
 Q_SIGNALS:
     void CommandRequested(CommandId id);
 
-    // Every few seconds while the memory pane is in sight, since nothing else tells when the figures change.
+    // Within a few seconds of a marked change, while the memory pane is in sight: nothing else tells of one.
     void MemoryDue();
 
 protected:
@@ -55,8 +57,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void OnMemoryBeat();
     void FitText();
 
     std::array<CStatusPane, PaneCount> m_panes;
     QTimer m_memoryBeat{this};
+    qint64 m_shownAvailableBytes = -1;
 };

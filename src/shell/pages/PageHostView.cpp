@@ -12,6 +12,9 @@
 
 namespace {
 
+// A burst of changes, as when many pages open at once, costs one write.
+constexpr int SessionSaveDelayMs = 1000;
+constexpr int LongestClickMs = 1000;
 // Each page is an engine view of its own, and all of them load at once. A longer list is cut there.
 constexpr qsizetype MostStartupPages = 100;
 // Far more than that many addresses take, and read in a moment however large the file is.
@@ -21,6 +24,12 @@ constexpr qsizetype StartupListHead = 1 << 20;
 
 CPageHostView::CPageHostView(CWMain& frame) : QWidget(&frame), m_frame(frame)
 {
+    m_sessionSaver.setSingleShot(true);
+    m_sessionSaver.setInterval(SessionSaveDelayMs);
+    connect(&m_sessionSaver, &QTimer::timeout, this, &CPageHostView::SaveSession);
+    m_clickExpiry.setSingleShot(true);
+    m_clickExpiry.setInterval(LongestClickMs);
+    connect(&m_clickExpiry, &QTimer::timeout, this, &CPageHostView::ForgetLastClick);
     LoadDownloadFlags();
     BindFavoritesCommands();
     BindCloningCommands();
@@ -93,8 +102,15 @@ void CPageHostView::SaveSession() const
     StoredPageList::Save(addresses);
 }
 
+void CPageHostView::SaveSessionSoon()
+{
+    if (!m_sessionSaver.isActive())
+        m_sessionSaver.start();
+}
+
 void CPageHostView::DestroyPages()
 {
+    m_sessionSaver.stop();
     setFocusProxy(nullptr);
     while (!m_pages.isEmpty()) {
         m_frame.TabStrip().DeleteItem(PageCount() - 1);
@@ -145,6 +161,8 @@ CWebBrowser2& CPageHostView::InsertPage(int index, const QString& tabText)
     WatchInput(*page);
     m_site.Host(*page);
     connect(page, &CWebBrowser2::WindowClosing, this, [this, page] { ClosePage(page->Index()); });
+    connect(page, &CWebBrowser2::LocationChange, this, &CPageHostView::SaveSessionSoon);
+    SaveSessionSoon();
     WatchPrintRequests(*page);
     return *page;
 }
@@ -230,6 +248,7 @@ void CPageHostView::RemovePageWindow(int index)
     tabs.DeleteItem(index);
     m_pages.removeAt(index);
     RenumberPages();
+    SaveSessionSoon();
     if (tabs.m_nPrevTab >= index && tabs.m_nPrevTab > 0)
         --tabs.m_nPrevTab;
     if (tabs.m_nMenuTab >= index)

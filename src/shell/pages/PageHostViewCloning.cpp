@@ -15,7 +15,7 @@ PageLink LinkTo(const CWebBrowser2& page)
 
 void CPageHostView::BindCloningCommands()
 {
-    m_commands.Bind(Cmd::ClonePage, this, &CPageHostView::OnClonePage);
+    BindPageCommand(Cmd::ClonePage, &CPageHostView::OnClonePage);
     m_commands.Bind(Cmd::SaveAllPages, this, &CPageHostView::OnSaveAllPages);
     m_commands.Bind(Cmd::ScanLinks, this, &CPageHostView::OnScanLinks);
 }

@@ -28,9 +28,9 @@ QStringList CollectMailtoLinks(const QList<PageLink>& links)
 
 void CPageHostView::BindDesktopCommands()
 {
-    m_commands.Bind(Cmd::SendPage, this, &CPageHostView::OnSendPage);
+    BindPageCommand(Cmd::SendPage, &CPageHostView::OnSendPage);
     m_commands.Bind(Cmd::SendLink, this, &CPageHostView::OnSendLink);
-    m_commands.Bind(Cmd::TellFriend, this, &CPageHostView::OnTellFriend);
+    BindPageCommand(Cmd::TellFriend, &CPageHostView::OnTellFriend);
     m_commands.Bind(Cmd::DefaultBrowser, this, &CPageHostView::OnDefaultBrowser);
 }
 

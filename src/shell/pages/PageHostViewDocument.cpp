@@ -17,22 +17,35 @@ using Format = PageExport::Format;
 
 void CPageHostView::BindDocumentCommands()
 {
-    m_commands.Bind(Cmd::Save, this, &CPageHostView::OnSave);
-    m_commands.Bind(Cmd::SaveAsHtml, this, &CPageHostView::OnSaveAsHtml);
-    m_commands.Bind(Cmd::SaveCopy, this, &CPageHostView::OnSaveCopy);
+    BindPageCommand(Cmd::Save, &CPageHostView::OnSave);
+    BindPageCommand(Cmd::SaveAsHtml, &CPageHostView::OnSaveAsHtml);
+    BindPageCommand(Cmd::SaveCopy, &CPageHostView::OnSaveCopy);
     m_commands.Bind(Cmd::DesktopShortcut, this, &CPageHostView::OnDesktopShortcut);
     m_commands.Bind(Cmd::Print, this, &CPageHostView::OnPrint);
     m_commands.Bind(Cmd::PageSetup, this, &CPageHostView::OnPageSetup);
     m_commands.Bind(Cmd::PrintPreview, this, &CPageHostView::OnPrintPreview);
-    m_commands.Bind(Cmd::Properties, this, &CPageHostView::OnProperties);
-    m_commands.Bind(Cmd::ViewSource, this, &CPageHostView::OnViewSource);
-    m_commands.Bind(Cmd::ViewText, this, &CPageHostView::OnViewText);
+    BindPageCommand(Cmd::Properties, &CPageHostView::OnProperties);
+    BindPageCommand(Cmd::ViewSource, &CPageHostView::OnViewSource);
+    BindPageCommand(Cmd::ViewText, &CPageHostView::OnViewText);
     m_commands.Bind(Cmd::AutoScroll, this, &CPageHostView::OnAutoScroll);
     m_commands.Bind(Cmd::InternetOptions, this, &CPageHostView::OnInternetOptions);
     m_commands.Bind(Cmd::EditTranslateEngines, this, &CPageHostView::OnEditTranslateEngines);
     m_commands.Bind(Cmd::Encodings, this, &CPageHostView::OnEncoding);
     m_commands.Bind(Cmd::MoreEncodings, this, &CPageHostView::OnEncoding);
     m_commands.BindList(MenuListId::Encodings, this, &CPageHostView::FillEncodings);
+}
+
+void CPageHostView::BindPageCommand(CommandId id, void (CPageHostView::*handler)())
+{
+    m_commands.Bind(id, this, [handler](CPageHostView* view, CommandId command) {
+        const QPointer<CWebBrowser2> page = &view->CurrentPage();
+        if (page->IsWaitingFor(command))
+            return page->ShowWaiting();
+        const int asked = page->UnansweredScripts();
+        (view->*handler)();
+        if (page && page->UnansweredScripts() > asked)
+            page->WaitFor(command);
+    });
 }
 
 void CPageHostView::OnSave()

@@ -20,7 +20,7 @@ void CPageHostView::BindEditCommands()
     m_commands.Bind(Cmd::Find, this, &CPageHostView::OnFind);
     m_commands.Bind(Cmd::DesignMode, this, &CPageHostView::OnDesignMode);
     m_commands.BindState(Cmd::DesignMode, this, &CPageHostView::OnUpdateDesignMode);
-    m_commands.Bind(Cmd::EditCookie, this, &CPageHostView::OnEditCookie);
+    BindPageCommand(Cmd::EditCookie, &CPageHostView::OnEditCookie);
 }
 
 // Every kind of edit field has a slot of that name.

@@ -2,7 +2,11 @@
 #pragma once
 
 #include "platform/engine/BrowserControl.h"
+#include "platform/kit/Command.h"
 #include "shell/pages/PageState.h"
+
+#include <QSet>
+#include <QTimer>
 
 class CPageHostView;
 class CWMain;
@@ -39,6 +43,11 @@ public:
     // The page has become the current one: the frame shows its address, caption and security.
     void ShowInFrame();
 
+    // A command that has asked the document waits for its answer; chosen again meanwhile, it only says so.
+    bool IsWaitingFor(CommandId id) const { return m_waitingCommands.contains(id); }
+    void WaitFor(CommandId id);
+    void ShowWaiting();
+
 private:
     void OnBeforeNavigate2();
     void OnNavigateComplete2();
@@ -52,6 +61,8 @@ private:
     void OnNewWindow2(NewWindowRequest& request);
 
     void SetTabImageUnlessLocked(TabImage image);
+    static QString WaitingText();
+    void ShowTitle();
 
     CWMain& m_frame;
     CPageHostView& m_view;
@@ -61,4 +72,9 @@ private:
     bool m_isPopup = false;
     bool m_inDesignMode = false;
     bool m_askingDesignMode = false;
+    QSet<CommandId> m_waitingCommands;
+    QTimer m_waitingNotice;
+    // A page may change its title all the time, and every caption costs the desktop dear.
+    QTimer m_titleShown;
+    bool m_titleIsWaiting = false;
 };

@@ -98,8 +98,9 @@ void CEditBoxCtrl::OnSaveAs()
 // The file replaces the notes as an edit, so that Undo brings them back.
 void CEditBoxCtrl::OnOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open"), Folders::Documents(), "Text File (*.txt);; Webpage (*.htm *.html);;All Files (*)");
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), Folders::Documents(),
+                                                      tr("Text File") + " (*.txt);;" + tr("Webpage") +
+                                                          " (*.htm *.html);;" + tr("All Files") + " (*)");
     if (path.isEmpty())
         return;
     if (QFileInfo(path).size() > LargestFile) {

@@ -130,10 +130,8 @@ void PageExport::ViewText(const CDocument& document, const QString& title, Shell
 // the user with nothing.
 void PageExport::ShowFile(const QString& path, const QString& address, ShellServices& shell)
 {
-    if (TryOpenInTextEditor(path))
-        return;
-    shell.OpenPage(address, OpenInFront);
-    shell.SetStatusText(tr("No text editor could be started, so the page shows the file."));
+    if (!TryOpenInTextEditor(path))
+        shell.OpenPage(address, OpenInFront);
 }
 
 void PageExport::OpenInHtmlEditor(const Program& editor, const CDocument& document, const QString& address,

@@ -1,5 +1,6 @@
 #include "tools/proxy/ProxyListReader.h"
 
+#include "platform/desktop/Files.h"
 #include "tools/proxy/ProxyList.h"
 
 #include <QDateTime>
@@ -59,17 +60,30 @@ struct ProxyListSnapshot
         QFile list(path);
         if (!list.open(QIODevice::ReadOnly))
             return true;
-        // A proxy line is plain ASCII, so the bytes of a line need no decoding to be judged.
+        const auto consider = [this](int position, const QString& line) {
+            if (ProxyList::IsProxyLine(line)) {
+                entries.append({position, text.size(), static_cast<int>(line.size())});
+                text += line.toLatin1();
+            }
+        };
+
+        // Wide characters need the whole file decoded. Otherwise a proxy line is plain ASCII, and the bytes
+        // of a line can be judged as they come, without holding the file twice.
+        if (const QByteArray start = list.peek(2); start == "\xFF\xFE" || start == "\xFE\xFF") {
+            const QStringList lines = SplitLines(list.readAll());
+            for (int position = 0; position < lines.size(); ++position) {
+                if (lines[position].size() <= LongestProxyLine)
+                    consider(position, lines[position]);
+            }
+        }
         for (int position = 0; !list.atEnd(); ++position) {
             QByteArray line = list.readLine();
             if (position == 0 && line.startsWith("\xEF\xBB\xBF"))
                 line.remove(0, 3);
             while (line.endsWith('\n') || line.endsWith('\r'))
                 line.chop(1);
-            if (line.size() <= LongestProxyLine && ProxyList::IsProxyLine(QString::fromLatin1(line))) {
-                entries.append({position, text.size(), static_cast<int>(line.size())});
-                text += line;
-            }
+            if (line.size() <= LongestProxyLine)
+                consider(position, QString::fromLatin1(line));
         }
         entries.squeeze();
         text.squeeze();
@@ -101,10 +115,10 @@ CProxyListReader::CProxyListReader(int menuSize, QObject* parent)
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
 
-    // The file is replaced whole, which a watch on the file alone would lose.
-    const QString path = ProxyList::Path();
-    m_watcher.addPath(QFileInfo(path).absolutePath());
+    // A file that is replaced whole loses its watch, which the watch on its folder notices.
+    m_watcher.addPath(QFileInfo(ProxyList::Path()).absolutePath());
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &CProxyListReader::Refresh);
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &CProxyListReader::Refresh);
     Refresh();
 }
 
@@ -144,6 +158,8 @@ void CProxyListReader::FindFrom(int position)
 
 void CProxyListReader::Refresh()
 {
+    if (const QString path = ProxyList::Path(); !m_watcher.files().contains(path) && QFileInfo::exists(path))
+        m_watcher.addPath(path);
     OnWorker([](const ProxyListSnapshot&) {});
 }
 

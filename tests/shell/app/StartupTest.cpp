@@ -239,6 +239,27 @@ private Q_SLOTS:
         QVERIFY(WaitForExit(*program));
         QCOMPARE(StoredPageList::Load(), QStringList(address));
     }
+
+    void aKilledProgramsPagesComeBack()
+    {
+        Profile::Write(Settings::StartupMode, StartupLastPages);
+        const QStringList addresses{Server().ServePage("/a", ""), Server().ServePage("/b", ""),
+                                    Server().ServePage("/c", "")};
+        const auto killed = Launch({addresses[0]});
+        WAIT_UNTIL(!Server().RequestsFor("/a").isEmpty());
+        for (const QString& address : addresses.mid(1))
+            QVERIFY(WaitForExit(*Launch({address})));
+        const auto sorted = [](QStringList list) {
+            list.sort();
+            return list;
+        };
+        WAIT_FOR_EQUAL(sorted(StoredPageList::Load()), addresses);
+        killed->kill();
+        killed->waitForFinished();
+
+        Start();
+        QCOMPARE(sorted(Addresses()), addresses);
+    }
 };
 
 REGISTER_TEST(StartupTest);

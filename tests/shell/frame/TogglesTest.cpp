@@ -2,7 +2,9 @@
 #include "platform/kit/UserTools.h"
 #include "support/BrowserTest.h"
 
+#include <QBuffer>
 #include <QCheckBox>
+#include <QImage>
 #include <QLineEdit>
 
 class TogglesTest : public CBrowserTest
@@ -136,6 +138,38 @@ private Q_SLOTS:
 
         Execute(option);
         WAIT_UNTIL(!Server().RequestsFor(path).isEmpty());
+    }
+
+    void picturesStayAwayOnceImagesAreOff()
+    {
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        QImage(8, 8, QImage::Format_RGB32).save(&png, "PNG");
+        Server().Serve("/a.png", {png.data(), "image/png"});
+        OpenHtml("<img src=a.png>");
+        const auto drawn = [this] {
+            return Evaluate("document.querySelector('img').naturalWidth").toInt() > 0;
+        };
+        WAIT_UNTIL(drawn());
+        const qsizetype fetched = Server().RequestsFor("/a.png").size();
+
+        // The option and F5 each load the page anew, which may begin only after the command has returned.
+        const auto reloaded = [this] {
+            return !Page().IsNavigating() &&
+                   Evaluate("window.older === undefined && document.readyState == 'complete'").toBool();
+        };
+        Evaluate("window.older = true");
+        Execute(Cmd::LoadImages);
+        WAIT_UNTIL(reloaded());
+        QVERIFY2(!drawn(), "after the option");
+        Evaluate("window.older = true");
+        Execute(Cmd::Refresh);
+        WAIT_UNTIL(reloaded());
+        QVERIFY2(!drawn(), "after F5");
+        OpenHtml("<img src=a.png>");
+        WAIT_UNTIL(Evaluate("document.readyState") == "complete");
+        QVERIFY2(!drawn(), "in another page");
+        QCOMPARE(Server().RequestsFor("/a.png").size(), fetched);
     }
 
     void aVideoWithoutATellingNameIsStoppedToo()

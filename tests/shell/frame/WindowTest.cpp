@@ -73,9 +73,11 @@ private Q_SLOTS:
     void theMemoryPaneStaysTrueWhileItIsInSight()
     {
         OpenHtml("");
-        CStatusPane& pane = Frame().StatusBar().Pane(CMainStatusBar::MemoryPane);
-        pane.SetText("stale");
-        WAIT_UNTIL(pane.Text().endsWith("MB physical memory free"));
+        const CStatusPane& pane = Frame().StatusBar().Pane(CMainStatusBar::MemoryPane);
+        const MemoryStatus now = GetMemoryStatus();
+        Frame().StatusBar().ShowMemory({now.availableBytes / 2, now.totalBytes}); // as if half had gone since
+        QVERIFY(pane.Text().startsWith(QString::number(now.availableBytes / 2 / 1024000) + "MB/"));
+        WAIT_UNTIL(!pane.Text().startsWith(QString::number(now.availableBytes / 2 / 1024000) + "MB/"));
 
         const QTimer* beat = Frame().StatusBar().findChild<QTimer*>();
         QVERIFY(beat && beat->isActive());

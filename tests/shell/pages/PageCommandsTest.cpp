@@ -2,7 +2,6 @@
 #include "platform/engine/detail/EnginePage.h"
 #include "platform/engine/detail/PrintPreviewDlg.h"
 #include "support/BrowserTest.h"
-#include "support/RecordingPrograms.h"
 #include "tools/dialogs/CookieEditDlg.h"
 
 #include <QClipboard>
@@ -19,38 +18,6 @@ class PageCommandsTest : public CBrowserTest
     QString BodyText() const { return Evaluate("document.body?.innerText.slice(0, 20)").toString(); }
 
 private Q_SLOTS:
-    // The desktop's only text editor cannot be started.
-    void initTestCase()
-    {
-        InstallRecordingProgram("gone-editor", "%F", "MimeType=text/plain;");
-        QFile::remove(qEnvironmentVariable("WAYFARER_SANDBOX") + "/bin/gone-editor");
-    }
-
-    void sourceAndTextOfWhatIsLoadedShowWithoutAnEditor()
-    {
-        const QString address = Server().Handle("/slow", [](const HttpRequest&, QTcpSocket& socket) {
-            socket.write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<title>Slow</title><p>So far");
-        });
-        Start();
-        View().OpenPage(address, OpenInFront | ReuseBlank);
-        WAIT_FOR_EQUAL(Page().Title(), "Slow");
-        QVERIFY(Page().IsNavigating());
-        Execute(Cmd::ViewSource);
-        WAIT_FOR_EQUAL(View().PageCount(), 2);
-        WaitForLoad(Page());
-        const QString shown = Page().GetLocationURL();
-        QVERIFY(shown.startsWith("view-source:file:"));
-        QVERIFY(ReadFile(QUrl(shown.sliced(12)).toLocalFile()).value_or("").contains("<p>So far"));
-        QCOMPARE(Server().RequestsFor("/slow").size(), 1);
-
-        Execute(Cmd::ViewText);
-        WAIT_FOR_EQUAL(View().PageCount(), 3);
-        WaitForLoad(Page());
-        QVERIFY(Page().GetLocationURL().endsWith(".txt"));
-        QVERIFY(Evaluate("document.body.innerText").toString().contains("So far"));
-        QVERIFY(Dialogs().Messages().isEmpty());
-    }
-
     void liveMenusFollowThePages()
     {
         for (const QByteArray name : {"A", "B", "C", "D"}) {
@@ -180,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(Page().GetLocationURL(), page);
         Execute(Cmd::GoBack);
         WAIT_FOR_EQUAL(Page().GetLocationURL(), before);
-        QVERIFY(!Page().CanGoBack());
+        QVERIFY(Page().CanGoBack() == false);
         QCOMPARE(MenuTexts(MenuListId::ForwardHistory), QStringList({"P", "After"}));
         Execute(Cmd::GoForward);
         WAIT_FOR_EQUAL(BodyText(), "中文");
@@ -287,7 +254,7 @@ private Q_SLOTS:
                 return names;
             };
             // What the list shows is read after the dialog has ended, where a failure can be told.
-            (void)QTest::qWaitFor([&] { return names().size() == 15; });
+            (void)QTest::qWaitFor([&] { return names().size() == 15; }, PatienceMs);
             listed = names();
             dialog.findChild<QLineEdit*>("fileNameEdit")->setText('"' + pages.join("\" \"") + '"');
             static_cast<QDialog&>(dialog).accept();

@@ -211,6 +211,24 @@ private Q_SLOTS:
             << path << CharacterFile(QByteArray("20 body\n").repeated(1000)) << qint64{0} << false;
         QTest::newRow("1,000 frames in all")
             << path << CharacterFile(QByteArray("20 body\n").repeated(999)) << qint64{0} << true;
+        QByteArray points = "<path id='path' stroke='navy' d='M0 0";
+        for (int i = 0; i < 15000; ++i)
+            points += " L" + QByteArray::number(i * 7 % 64) + ' ' + QByteArray::number(i * 13 % 64);
+        QTest::newRow("a path of 15,000 points")
+            << path << CharacterFile("20 path", points + "'/>") << qint64{0} << false;
+        QTest::newRow("a text of 30,000 letters")
+            << path
+            << CharacterFile("20 text", "<text id='text'>" + QByteArray("ab ").repeated(10000) + "</text>")
+            << qint64{0} << false;
+        QTest::newRow("5,000 elements in all")
+            << path << CharacterFile("20 body", Circles("many", 4997)) << qint64{0} << false;
+        const QByteArray large =
+            "<circle cx='256' cy='256' r='200' fill='red' fill-opacity='0.5' stroke='blue' "
+            "stroke-width='60' stroke-opacity='0.5'/>";
+        QTest::newRow("2,000 large circles, slow to paint")
+            << path
+            << CharacterFile("20 large\n20 body", "<g id='large'>" + large.repeated(1999) + "</g>", 512)
+            << qint64{0} << true;
         QTest::newRow("1 GB") << path << CharacterFile("20 body") << (qint64{1} << 30) << false;
         QTest::newRow("a device without end") << "/dev/zero" << QByteArray() << qint64{0} << false;
     }
@@ -235,7 +253,7 @@ private Q_SLOTS:
         QCOMPARE(Character() != nullptr, shown);
         QCOMPARE(Dialogs().Messages().filter("No characters").size(), shown ? 0 : 1);
         if (shown)
-            WAIT_UNTIL(Character()->isVisible());
+            WAIT_UNTIL(Character()->isVisible() && Character()->mask().intersects(Character()->rect()));
         QTest::qWait(1000); // the animation goes round many times
         QVERIFY2(watch.LongestMs() < FreezeMs, qPrintable(QString::number(watch.LongestMs())));
         QCOMPARE_LT(PeakResidentBytes() - before, 100 * 1024 * 1024);

@@ -1,6 +1,7 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/detail/EnginePage.h"
 #include "support/BrowserTest.h"
 #include "tools/pages/CloneProgressDlg.h"
 #include "tools/pages/SavePagesDlg.h"
@@ -54,6 +55,26 @@ private Q_SLOTS:
         const QWebEngineProfile& profile = CEngine::Instance().WebProfile();
         QVERIFY(profile.visitedLinksContainsUrl(QUrl(Page().GetLocationURL())));
         QVERIFY(!profile.visitedLinksContainsUrl(QUrl(Server().Url("/two"))));
+    }
+
+    void aCommandThatWaitsForABusyPageRunsOnce()
+    {
+        OpenHtml("<a href=/one>One</a>");
+        // Our scripts reach the page after this one, which keeps it busy.
+        Page().EnginePage().runJavaScript("const end = Date.now() + 3000; while (Date.now() < end);");
+        int shown = 0;
+        for (int click = 0; click < 3; ++click) {
+            Dialogs().OnNext<CSavePagesDlg>([&shown](CSavePagesDlg& dialog) {
+                ++shown;
+                dialog.reject();
+            });
+            Execute(Cmd::ClonePage);
+        }
+        QVERIFY(PaneText(CMainStatusBar::TextPane).startsWith("Waiting for the busy page"));
+        WAIT_UNTIL(shown > 0 && Page().UnansweredScripts() == 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown, 1);
+        QCOMPARE(PaneText(CMainStatusBar::TextPane), "");
     }
 
     void savesAllHttpAndFilePages()

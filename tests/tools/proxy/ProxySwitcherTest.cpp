@@ -88,6 +88,12 @@ private Q_SLOTS:
         Execute(Cmd::EnableProxy);
         QCOMPARE(ProcessProxy::Current(), "b.test:2");
         QCOMPARE(Profile::Read(ProxySettings::Enable), 1);
+
+        // A list written in wide characters is read as well, once it has changed.
+        const QString wide = "c.test:3\r\n\u00e9.test:4\r\n";
+        PutFile(ProxyList::Path(),
+                "\xFF\xFE" + QByteArray(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2));
+        WAIT_FOR_EQUAL(MenuTexts(MenuListId::Proxies), (QStringList{"-", "c.test:3"}));
     }
 
     void rotationGoesRoundAtMostOnceASecond()

@@ -14,6 +14,8 @@
 #include <QWebEngineHistory>
 #include <QWebEngineNavigationRequest>
 #include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
+#include <QWebEngineUrlRequestInterceptor>
 
 namespace {
 
@@ -24,6 +26,19 @@ QByteArray Fingerprint(const QUrl& address)
     return QCryptographicHash::hash(address.toEncoded(), QCryptographicHash::Sha256);
 }
 
+// With pictures off, the engine still draws those that it has in a cache. The pages that are saved as
+// archives keep theirs, and so have no such filter.
+class CPictureFilter : public QWebEngineUrlRequestInterceptor
+{
+public:
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override
+    {
+        if (request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeImage &&
+            !CEngine::Instance().GetDownloadControl().testFlag(DownloadFlag::Images))
+            request.block(true);
+    }
+};
+
 } // namespace
 
 CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().WebProfile()), m_owner(owner)
@@ -32,7 +47,17 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
         setAudioMuted(!CEngine::Instance().GetDownloadControl().testFlag(DownloadFlag::Sounds));
     };
     followSoundFlag();
+
+    // The page's own, because a renderer that the engine starts again after a crash gets none of the
+    // profile's.
+    scripts().insert(Scripts::Watcher("watch-input"));
+    scripts().insert(Scripts::Watcher("watch-external"));
+    QWebEngineScript external = Scripts::InEveryFrame("offer-external");
+    external.setWorldId(QWebEngineScript::MainWorld);
+    scripts().insert(external);
     connect(&CEngine::Instance(), &CEngine::DownloadControlChanged, this, followSoundFlag);
+    static CPictureFilter pictureFilter;
+    setUrlRequestInterceptor(&pictureFilter);
 
     connect(this, &QWebEnginePage::authenticationRequired, this,
             [this](const QUrl& site, QAuthenticator* answer) {
@@ -183,6 +208,9 @@ bool CEnginePage::IsAnyMakingPdf()
 bool CEnginePage::RunDialog(QDialog& dialog)
 {
     if (m_dialogsEnded)
+        return false;
+    Q_EMIT DialogOpening();
+    if (m_dialogsEnded) // the page has been closed meanwhile
         return false;
     m_dialogs.append(&dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;
