@@ -169,6 +169,7 @@ void CBrowserControl::Stop()
         return;
     m_heldStart = {};
     m_keepsAddress = m_empty && !m_requestedAddress.isEmpty();
+    m_stopped = true;
     m_page->triggerAction(QWebEnginePage::Stop);
     if (IsNavigating() && !m_page->isLoading())
         EndLoad(false);
@@ -244,6 +245,7 @@ void CBrowserControl::BeginLoad()
     if (m_placeholder)
         static_cast<QStackedLayout*>(layout())->setCurrentWidget(m_placeholder);
     m_keepsAddress = false;
+    m_stopped = false;
     if (std::exchange(m_phase, Phase::Requested) != Phase::Idle)
         return;
     Q_EMIT BeforeNavigate2();
@@ -373,7 +375,7 @@ void CBrowserControl::OnLoadingChanged(const QWebEngineLoadingInfo& info)
         if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && !IsOnline() &&
             NeedsNetwork(info.url()))
             ShowFailure(tr("You are working offline. Go online in the File menu, and refresh this page."));
-        else if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus &&
+        else if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus && !m_stopped &&
                  !m_page->WasAskedAbout(info.url()))
             ShowRefusal(info.url());
         else

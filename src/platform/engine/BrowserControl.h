@@ -171,6 +171,7 @@ private:
     bool m_unused = true;
     bool m_empty = true;         // no document has come yet, and no error page
     bool m_keepsAddress = false; // the first load was stopped or refused, and the user may want to try again
+    bool m_stopped = false;      // by the user, which is no refusal
     bool m_mayPrint = false;     // once for a document, and once for each click
     bool m_failed = false;
     bool m_mixedContent = false;

@@ -90,6 +90,7 @@ private Q_SLOTS:
         Press(Qt::Key_Escape);
         WaitForLoad(Page());
         WAIT_FOR_EQUAL(Frame().GetAddressText(), first);
+        QCOMPARE(Page().State(), PageStateNormal);
 
         Page().Navigate(Server().Stall("/again"));
         WAIT_UNTIL(Server().RequestsFor("/again").size() == 1);
