@@ -5,6 +5,7 @@
 #include "tools/dialogs/EditBoxDlg.h"
 
 #include <QCryptographicHash>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <cstring>
@@ -165,6 +166,38 @@ private Q_SLOTS:
             QCOMPARE(QCryptographicHash::hash(ReadFile(Notes()).value(), QCryptographicHash::Sha1), hash);
             QCOMPARE(ReadFile(Notes("EditBox[1].txt")), "typed");
         }
+    }
+
+    // What the notes cannot show leaves them as they are.
+    void openShowsOnlyWhatFits_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("huge") << QByteArray("a line\n").repeated(CEditBoxCtrl::LargestFile / 7 + 1) << "kept";
+        QTest::newRow("a line too long") << QByteArray(CEditBoxCtrl::LongestLine + 1, 'x') << "kept";
+        QTest::newRow("gbk") << QByteArray(QStringEncoder("gbk").encode(QString("中文笔记\r\n")))
+                             << "中文笔记\n";
+    }
+
+    void openShowsOnlyWhatFits()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        StartAndType("kept");
+        auto& editor = *Editor().findChild<CEditBoxCtrl*>();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, editor.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(editor.viewport(), &event);
+        QMenu* menu = editor.findChildren<QMenu*>().last();
+        Dialogs().ChooseFile(PutFile(QDir::homePath() + "/open.txt", content));
+        content.clear();
+        const qint64 before = ResidentBytes();
+        const auto actions = menu->actions();
+        (*std::ranges::find(actions, "&Open...", &QAction::text))->trigger();
+        menu->close();
+        WAIT_UNTIL(Dialogs().IsDone());
+        QCOMPARE(Dialogs().Messages().filter("too large to show").size(), text == "kept" ? 1 : 0);
+        QCOMPARE(editor.toPlainText(), text);
+        QCOMPARE_LT(PeakResidentBytes() - before, 200 * 1024 * 1024);
     }
 
     void aKillAfterTypingKeepsTheNotes()
