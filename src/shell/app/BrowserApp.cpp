@@ -92,7 +92,6 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     m_pMainWnd->ShowAtStartup();
     connect(m_pSplash.get(), &CSplashDlg::Finished, this, [this] { m_pSplash.release()->deleteLater(); });
     m_pSplash->Finish();
-    ShowTipAtStartup();
     CheckBuildStamp();
     for (const auto& [path, target] : Profile::TakeSetAsideFiles()) {
         PostMessage(m_pMainWnd.get(), tr("The settings file %1 was damaged. It has been moved to %2, and the "
@@ -101,6 +100,7 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     }
     if (!proxyApplied)
         PostMessage(m_pMainWnd.get(), CProxySwitcher::SetFailedText);
+    ShowTipAtStartup();
     return std::nullopt;
 }
 

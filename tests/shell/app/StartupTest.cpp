@@ -4,6 +4,7 @@
 #include "platform/engine/WebSettings.h"
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
+#include "tools/dialogs/TipOfDayDlg.h"
 
 #include <QElapsedTimer>
 #include <QStringEncoder>
@@ -117,6 +118,22 @@ private Q_SLOTS:
         QVERIFY2(built.isValid() && built <= QDate::currentDate().addDays(1) && built.year() >= 2026,
                  Product::BuildStamp);
         QCOMPARE(qstrlen(Product::BuildStamp), 10);
+    }
+
+    // A message behind the tip would go unseen.
+    void theTipWaitsForTheMessagesOfTheStart()
+    {
+        Profile::Write(Settings::NoTipAtStartup, false);
+        Profile::Write(Settings::Build, "2100010101");
+        bool tipWithTheMessage = true;
+        Dialogs().OnNext<QMessageBox>([this, &tipWithTheMessage](QMessageBox& box) {
+            tipWithTheMessage = Frame().findChild<CTipOfDayDlg*>() != nullptr;
+            box.reject();
+        });
+        Dialogs().OnNext<CTipOfDayDlg>([](CTipOfDayDlg& tip) { tip.reject(); });
+        Start();
+        WAIT_UNTIL(Dialogs().IsDone());
+        QVERIFY(!tipWithTheMessage);
     }
 
     void secondStartHandsItsNameOver()

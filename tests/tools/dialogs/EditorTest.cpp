@@ -4,7 +4,9 @@
 #include "tools/dialogs/EditBoxCtrl.h"
 #include "tools/dialogs/EditBoxDlg.h"
 
+#include <QContextMenuEvent>
 #include <QCryptographicHash>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
@@ -63,6 +65,22 @@ class EditorTest : public CBrowserTest
 
     static QString Notes(const QString& name = "EditBox.txt") { return Folders::Program() + '/' + name; }
     CEditBoxDlg& Editor() const { return *Frame().findChild<CEditBoxDlg*>(); }
+
+    // An item of the editor's own menu, chosen as the user would; it acts once the menu has gone.
+    void Choose(const QString& command)
+    {
+        auto* text = Editor().findChild<QPlainTextEdit*>();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), text->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(text->viewport(), &event);
+        QMenu* menu = nullptr;
+        WAIT_UNTIL((menu = text->findChild<QMenu*>()) && menu->isVisible());
+        const auto actions = menu->actions();
+        const auto found = std::ranges::find(actions, command, &QAction::text);
+        QVERIFY(found != actions.end());
+        (*found)->trigger();
+        menu->close();
+        WAIT_UNTIL(Dialogs().IsDone());
+    }
 
     void StartAndType(const QString& text)
     {
@@ -184,19 +202,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QFETCH(QString, text);
         StartAndType("kept");
-        auto& editor = *Editor().findChild<CEditBoxCtrl*>();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, editor.mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(editor.viewport(), &event);
-        QMenu* menu = editor.findChildren<QMenu*>().last();
         Dialogs().ChooseFile(PutFile(QDir::homePath() + "/open.txt", content));
         content.clear();
         const qint64 before = ResidentBytes();
-        const auto actions = menu->actions();
-        (*std::ranges::find(actions, "&Open...", &QAction::text))->trigger();
-        menu->close();
-        WAIT_UNTIL(Dialogs().IsDone());
+        Choose("&Open...");
         QCOMPARE(Dialogs().Messages().filter("too large to show").size(), text == "kept" ? 1 : 0);
-        QCOMPARE(editor.toPlainText(), text);
+        QCOMPARE(Editor().findChild<QPlainTextEdit*>()->toPlainText(), text);
         QCOMPARE_LT(PeakResidentBytes() - before, 200 * 1024 * 1024);
     }
 
@@ -242,6 +253,25 @@ private Q_SLOTS:
         QVERIFY(Frame().close());
         QCOMPARE(Dialogs().Messages().size(), 2);
         QCOMPARE(ReadFile(target), "kept");
+    }
+
+    // A documents folder that is missing would be taken for a file: Save As would offer "Documents.txt".
+    void fileDialogsStartInAFolderOfTheUser()
+    {
+        StartAndType("a");
+        QVERIFY(!QFileInfo::exists(Folders::Documents()));
+        for (const QString& command : {QString("&Save As..."), QString("&Open...")}) {
+            QString startedIn;
+            QStringList selected;
+            Dialogs().OnNext<QFileDialog>([&startedIn, &selected](QFileDialog& dialog) {
+                startedIn = dialog.directory().path();
+                selected = dialog.selectedFiles();
+                static_cast<QDialog&>(dialog).reject();
+            });
+            Choose(command);
+            QCOMPARE(startedIn, QDir::homePath());
+            QVERIFY2(selected.filter("Documents").isEmpty(), qPrintable(selected.join(' ')));
+        }
     }
 
     void staysOpenWhenTheNotesCannotBeWritten()
