@@ -141,6 +141,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>You are working offline. Go online in the File menu, and refresh this page.</source>
         <translation>当前处于脱机状态。请在“文件”菜单中恢复联机，然后刷新此页。</translation>
     </message>
+    <message>
+        <source>This browser cannot open addresses that begin with &quot;%1:&quot;.</source>
+        <translation>本浏览器无法打开以“%1:”开头的地址。</translation>
+    </message>
 </context>
 <context>
     <name>CCleanDlg</name>
@@ -1672,6 +1676,10 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>打开</translation>
     </message>
     <message>
+        <source>%1 is too large to show as notes: it holds more than %2 MB, or a line of more than %3 characters.</source>
+        <translation>%1 太大，无法作为便笺显示：它超过 %2 MB，或有一行超过 %3 个字符。</translation>
+    </message>
+    <message>
         <source>Text File</source>
         <translation>文本文件</translation>
     </message>
@@ -1697,6 +1705,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>The notes stay in this window until you discard them. Cancel keeps the program open, so that you can save them elsewhere with Save As.</source>
         <translation>便笺会留在此窗口中，直到您将其丢弃。选择“取消”可让程序保持打开，以便用“另存为”将便笺保存到别处。</translation>
+    </message>
+    <message>
+        <source>It is kept as it is, and the notes that you type now go to %1.</source>
+        <translation>该文件保持原样，您现在输入的便笺将保存到 %1。</translation>
     </message>
     <message>
         <source>Kept in %1</source>
@@ -2284,6 +2296,10 @@ Do you want to download it now?</source>
     <message>
         <source>Open</source>
         <translation>打开</translation>
+    </message>
+    <message>
+        <source>There were more pages to open at start than the browser opens at once. Only the first %1 were opened.</source>
+        <translation>启动时要打开的网页多于浏览器一次能打开的数量。只打开了前 %1 个。</translation>
     </message>
 </context>
 <context>
@@ -2882,6 +2898,10 @@ Do you want to download it now?</source>
     <message>
         <source>Bookmarks files (*.html *.htm);;All files (*)</source>
         <translation>书签文件 (*.html *.htm);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1 holds more than a bookmarks file can: more than %2 MB or %3 entries. Nothing was imported.</source>
+        <translation>%1 超出了书签文件所能容纳的内容：超过 %2 MB 或 %3 个条目。未导入任何内容。</translation>
     </message>
 </context>
 <context>

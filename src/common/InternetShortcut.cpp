@@ -5,6 +5,7 @@
 #include "platform/desktop/Files.h"
 #include "platform/engine/Address.h"
 
+#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -76,9 +77,10 @@ QString ReadInternetShortcut(const QString& path)
     return {};
 }
 
+// What lies past the head is not a shortcut's, and is not read whole for the sake of one line.
 bool WriteInternetShortcut(const QString& address, const QString& path)
 {
-    const auto old = ReadFile(path);
+    const auto old = QFileInfo(path).size() <= ShortcutHead ? ReadFile(path) : std::nullopt;
     return ReplaceFile(path, old ? WithAddress(*old, address) : ShortcutContent(address));
 }
 

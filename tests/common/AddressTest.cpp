@@ -97,6 +97,8 @@ private Q_SLOTS:
                                     << QByteArray("[InternetShortcut]\r\nURL=new\r\n[X]\r\nA=1\r\n");
         QTest::newRow("wide") << QByteArray("\xff\xfe[\0X\0]\0")
                               << QByteArray("[InternetShortcut]\r\nURL=new\r\n");
+        QTest::newRow("huge") << "[InternetShortcut]\r\nURL=old\r\n" + QByteArray(100 << 20, 'x')
+                              << QByteArray("[InternetShortcut]\r\nURL=new\r\n");
     }
 
     void shortcutsKeepTheirOtherLines()

@@ -12,6 +12,9 @@ namespace {
 constexpr auto MakerFolder = "/LanternForge";
 constexpr auto ProductFolder = "/LanternForge/Wayfarer";
 constexpr auto DeliveredList = "/.delivered";
+// Its names take a few kilobytes. Past that, a copied file is junk; at worst a file that the user deleted
+// comes back.
+constexpr qsizetype DeliveredListHead = 1 << 20;
 
 QString MatchEntry(const QString& folder, const QString& name)
 {
@@ -99,7 +102,7 @@ bool Folders::MakePrivate(const QString& folder)
 void Folders::InstallShippedFiles(const QString& source, const QStringList& optional)
 {
     const QString listPath = Program() + DeliveredList;
-    QStringList delivered = ReadLines(listPath).value_or(QStringList());
+    QStringList delivered = ReadLineHead(listPath, DeliveredListHead).value_or(QStringList());
     const qsizetype known = delivered.size();
     const auto isOptional = [&optional](const QString& name) {
         return std::ranges::any_of(optional, [&name](const QString& pattern) {

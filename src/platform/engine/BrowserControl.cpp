@@ -170,6 +170,7 @@ void CBrowserControl::Stop()
         return;
     m_heldStart = {};
     m_keepsAddress = m_empty && !m_requestedAddress.isEmpty();
+    m_stopped = true;
     m_page->triggerAction(QWebEnginePage::Stop);
     if (IsNavigating() && !m_page->isLoading())
         EndLoad(false);
@@ -245,6 +246,7 @@ void CBrowserControl::BeginLoad()
     if (m_placeholder)
         static_cast<QStackedLayout*>(layout())->setCurrentWidget(m_placeholder);
     m_keepsAddress = false;
+    m_stopped = false;
     if (std::exchange(m_phase, Phase::Requested) != Phase::Idle)
         return;
     Q_EMIT BeforeNavigate2();
@@ -342,6 +344,14 @@ void CBrowserControl::SettleWrittenDocument()
     });
 }
 
+// The engine shows no page for an address that it would not open. The address stays, as it does under an
+// error page, so that the user sees what was refused and can mend it or try again.
+void CBrowserControl::ShowRefusal(const QUrl& url)
+{
+    m_keepsAddress = !m_requestedAddress.isEmpty();
+    ShowFailure(tr("This browser cannot open addresses that begin with \"%1:\".").arg(url.scheme()));
+}
+
 void CBrowserControl::OnLoadingChanged(const QWebEngineLoadingInfo& info)
 {
     OnMaybeCommitted();
@@ -366,6 +376,9 @@ void CBrowserControl::OnLoadingChanged(const QWebEngineLoadingInfo& info)
         if (info.status() == QWebEngineLoadingInfo::LoadFailedStatus && !IsOnline() &&
             NeedsNetwork(info.url()))
             ShowFailure(tr("You are working offline. Go online in the File menu, and refresh this page."));
+        else if (info.status() == QWebEngineLoadingInfo::LoadStoppedStatus && !m_stopped &&
+                 !m_page->WasAskedAbout(info.url()))
+            ShowRefusal(info.url());
         else
             EndLoad(info.status() == QWebEngineLoadingInfo::LoadFailedStatus);
         break;

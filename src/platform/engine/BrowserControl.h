@@ -151,6 +151,7 @@ private:
     void AwaitFirstDocument();
     void OnMaybeCommitted();
     void SettleWrittenDocument();
+    void ShowRefusal(const QUrl& url);
 
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
     void OnReport(const QString& kind, const QJsonObject& details);
@@ -169,7 +170,8 @@ private:
     std::function<void()> m_heldStart;
     bool m_unused = true;
     bool m_empty = true;         // no document has come yet, and no error page
-    bool m_keepsAddress = false; // the user has stopped the first load, and may want to try it again
+    bool m_keepsAddress = false; // the first load was stopped or refused, and the user may want to try again
+    bool m_stopped = false;      // by the user, which is no refusal
     bool m_mayPrint = false;     // once for a document, and once for each click
     bool m_failed = false;
     bool m_mixedContent = false;

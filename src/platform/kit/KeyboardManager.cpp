@@ -5,6 +5,10 @@
 namespace {
 
 constexpr auto StoredKeys = "UISettings/keys";
+// Far more than anyone gives one command. A longer list was not written here, and every key in it would be
+// looked for at every key press.
+constexpr qsizetype MostKeysOfACommand = 16;
+constexpr qsizetype LongestKeyText = 40;
 
 QList<QKeySequence> ParseKeys(const QString& text)
 {
@@ -26,8 +30,10 @@ CKeyboardManager::CKeyboardManager(std::span<const CommandInfo> table)
 
     const Profile::Section stored = Profile::ReadSection(Store::Profile, StoredKeys);
     for (const auto& [name, text] : stored.asKeyValueRange()) {
+        if (!m_keys.contains(name.toInt()) || text.size() > MostKeysOfACommand * LongestKeyText)
+            continue;
         const QList<QKeySequence> keys = ParseKeys(text);
-        if (!m_keys.contains(name.toInt()) || std::ranges::any_of(keys, IsDamaged))
+        if (keys.size() > MostKeysOfACommand || std::ranges::any_of(keys, IsDamaged))
             continue;
         for (const QKeySequence& key : keys)
             Take(key);

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr StringSetting StoredTools{"UISettings", "tools"};
+// The list is read at every opening of its menu. Its few tools take a few kilobytes, and a text that is
+// far longer was not written here.
+constexpr qsizetype LongestStoredText = 1 << 20;
 
 QString FirstIn(const QStringList& categories)
 {
@@ -26,7 +29,9 @@ QString FirstIn(const QStringList& categories)
 // A user who has removed every tool has none, which only a stored empty list can tell from a new user.
 QList<UserTool> UserTools::Load()
 {
-    const QJsonDocument stored = QJsonDocument::fromJson(Profile::Read(StoredTools).toUtf8());
+    const QString text = Profile::Read(StoredTools);
+    const QJsonDocument stored =
+        text.size() <= LongestStoredText ? QJsonDocument::fromJson(text.toUtf8()) : QJsonDocument();
     if (!stored.isArray())
         return Defaults();
     QList<UserTool> tools;

@@ -15,6 +15,10 @@ namespace {
 // A burst of changes, as when many pages open at once, costs one write.
 constexpr int SessionSaveDelayMs = 1000;
 constexpr int LongestClickMs = 1000;
+// Each page is an engine view of its own, and all of them load at once. A longer list is cut there.
+constexpr qsizetype MostStartupPages = 100;
+// Far more than that many addresses take, and read in a moment however large the file is.
+constexpr qsizetype StartupListHead = 1 << 20;
 
 } // namespace
 
@@ -48,8 +52,7 @@ void CPageHostView::OnCreate()
         m_frame.ClosedPages().Push(address, address);
 
     if (theApp->m_nStartupType == StartupLastPages) {
-        for (const QString& address : lastVisit)
-            InsertPage(PageCount(), LoadingTabText).Navigate(address);
+        OpenStartupPages(lastVisit, lastVisit.size() > MostStartupPages);
     } else if (theApp->m_nStartupType == StartupHomePage) {
         InsertPage(0, LoadingTabText).GoHome();
     } else if (theApp->m_nStartupType == StartupAddressList) {
@@ -64,7 +67,8 @@ void CPageHostView::OnCreate()
 
 void CPageHostView::OpenStartupList()
 {
-    const auto addresses = ReadLines(Folders::ProgramFile("startuplist.txt"));
+    const QString path = Folders::ProgramFile("startuplist.txt");
+    const auto addresses = ReadLineHead(path, StartupListHead);
     if (!addresses) {
         // Once the window is up, so that the message does not lie behind it.
         QTimer::singleShot(0, this, [this] {
@@ -72,8 +76,22 @@ void CPageHostView::OpenStartupList()
         });
         return;
     }
-    for (const QString& address : *addresses)
+    OpenStartupPages(*addresses,
+                     addresses->size() > MostStartupPages || QFileInfo(path).size() > StartupListHead);
+}
+
+void CPageHostView::OpenStartupPages(const QStringList& addresses, bool isCut)
+{
+    const QStringList opened = addresses.mid(0, MostStartupPages);
+    for (const QString& address : opened)
         InsertPage(PageCount(), LoadingTabText).Navigate(address);
+    if (isCut) {
+        QTimer::singleShot(0, this, [this, count = opened.size()] {
+            PostMessage(this, tr("There were more pages to open at start than the browser opens at once. "
+                                 "Only the first %1 were opened.")
+                                  .arg(count));
+        });
+    }
 }
 
 void CPageHostView::SaveSession() const

@@ -83,6 +83,7 @@ private:
     CWebBrowser2& InsertPage(int index, const QString& tabText);
     void CreateFirstPage();
     void OpenStartupList();
+    void OpenStartupPages(const QStringList& addresses, bool isCut);
     void ShowPage(int index);
     void RememberClosedPage(int index);
     void RemovePageWindow(int index);

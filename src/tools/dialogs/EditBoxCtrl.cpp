@@ -5,9 +5,21 @@
 #include "platform/kit/Dialogs.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 
 namespace {
+
+// Wrapping a line costs time that grows with the square of its length.
+constexpr qsizetype LongestWrappedLine = 10'000;
+
+qsizetype LongestOf(const QStringList& lines)
+{
+    qsizetype longest = 0;
+    for (const QString& line : lines)
+        longest = std::max(longest, line.size());
+    return longest;
+}
 
 QString TextOf(const QStringList& lines)
 {
@@ -18,9 +30,29 @@ QString TextOf(const QStringList& lines)
 
 CEditBoxCtrl::CEditBoxCtrl(QWidget* parent) : QPlainTextEdit(parent) {}
 
+bool CEditBoxCtrl::CanShow(const QStringList& lines)
+{
+    return LongestOf(lines) <= LongestLine;
+}
+
+QString CEditBoxCtrl::TooLargeText(const QString& path)
+{
+    return tr("%1 is too large to show as notes: it holds more than %2 MB, or a line of more than "
+              "%3 characters.")
+        .arg(path)
+        .arg(LargestFile >> 20)
+        .arg(QLocale().toString(LongestLine));
+}
+
 void CEditBoxCtrl::SetLines(const QStringList& lines)
 {
+    WrapUnlessLong(lines);
     setPlainText(TextOf(lines));
+}
+
+void CEditBoxCtrl::WrapUnlessLong(const QStringList& lines)
+{
+    setLineWrapMode(LongestOf(lines) > LongestWrappedLine ? NoWrap : WidgetWidth);
 }
 
 // toPlainText() would turn no-break spaces into blanks.
@@ -69,7 +101,18 @@ void CEditBoxCtrl::OnOpen()
     const QString path = QFileDialog::getOpenFileName(this, tr("Open"), Folders::DocumentsForDialogs(),
                                                       tr("Text File") + " (*.txt);;" + tr("Webpage") +
                                                           " (*.htm *.html);;" + tr("All Files") + " (*)");
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).size() > LargestFile) {
+        ShowMessage(this, TooLargeText(path));
+        return;
+    }
     if (const auto lines = ReadLines(path)) {
+        if (!CanShow(*lines)) {
+            ShowMessage(this, TooLargeText(path));
+            return;
+        }
+        WrapUnlessLong(*lines);
         selectAll();
         insertPlainText(TextOf(*lines));
         moveCursor(QTextCursor::Start);

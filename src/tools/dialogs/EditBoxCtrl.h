@@ -10,7 +10,14 @@ class CEditBoxCtrl : public QPlainTextEdit
 public:
     explicit CEditBoxCtrl(QWidget* parent = nullptr);
 
-    // Every line gets a line end, the last one too.
+    // Far more than anyone types as notes. A larger file, or a longer line, is something else, and would
+    // hold the window for a long time while it is laid out.
+    static constexpr qint64 LargestFile = 4 << 20;
+    static constexpr qsizetype LongestLine = 500'000;
+    static bool CanShow(const QStringList& lines);
+    static QString TooLargeText(const QString& path);
+
+    // Every line gets a line end, the last one too. They must be fit to show.
     void SetLines(const QStringList& lines);
     // UTF-8 with CR LF.
     QByteArray Content() const;
@@ -19,6 +26,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void WrapUnlessLong(const QStringList& lines);
     void OnSaveAs();
     void OnOpen();
 };

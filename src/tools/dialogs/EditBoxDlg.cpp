@@ -52,9 +52,19 @@ CEditBoxDlg::CEditBoxDlg(QWidget* parent)
 // A file that cannot be read, or only in part, must survive: the notes of this run go beside it.
 void CEditBoxDlg::LoadNotes()
 {
-    const auto content = ReadFile(m_path);
-    m_editor->SetLines(SplitLines(content.value_or(QByteArray())));
-    if (content ? !DecodesWithoutLoss(*content) : QFileInfo::exists(m_path)) {
+    const bool isLarge = QFileInfo(m_path).size() > CEditBoxCtrl::LargestFile;
+    const auto content = isLarge ? std::nullopt : ReadFile(m_path);
+    const QStringList lines = SplitLines(content.value_or(QByteArray()));
+    const bool isTooLarge = isLarge || !CEditBoxCtrl::CanShow(lines);
+    m_editor->SetLines(isTooLarge ? QStringList() : lines);
+    if (isTooLarge) {
+        QTimer::singleShot(0, this, [this, notes = m_path] {
+            PostNotice(this, CEditBoxCtrl::TooLargeText(notes) + ' ' +
+                                 tr("It is kept as it is, and the notes that you type now go to %1.")
+                                     .arg(QFileInfo(m_path).fileName()));
+        });
+    }
+    if (isTooLarge || (content ? !DecodesWithoutLoss(*content) : QFileInfo::exists(m_path))) {
         m_path = FreeFilePath(Folders::Program(), "EditBox", ".txt");
         // Not in the title, which the narrow window would cut.
         auto* where = new QLabel(tr("Kept in %1").arg(QFileInfo(m_path).fileName()));

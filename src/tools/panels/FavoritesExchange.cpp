@@ -12,6 +12,18 @@
 
 namespace {
 
+// Far beyond the favourites of any browser. Each becomes a file of its own, written while the window waits.
+constexpr qint64 LargestBookmarksFile = 32 << 20;
+constexpr qsizetype MostImported = 100'000;
+
+qsizetype CountOf(const Bookmarks& bookmarks)
+{
+    qsizetype count = 0;
+    for (const Bookmark& bookmark : bookmarks)
+        count += 1 + CountOf(bookmark.children);
+    return count;
+}
+
 struct ImportCount
 {
     int added = 0;
@@ -66,12 +78,25 @@ void FavoritesExchange::Import(QWidget* owner)
     if (path.isEmpty())
         return;
 
+    const QString tooLarge = tr("%1 holds more than a bookmarks file can: more than %2 MB or %3 entries. "
+                                "Nothing was imported.")
+                                 .arg(path)
+                                 .arg(LargestBookmarksFile >> 20)
+                                 .arg(QLocale().toString(MostImported));
+    if (QFileInfo(path).size() > LargestBookmarksFile) {
+        ShowMessage(owner, tooLarge);
+        return;
+    }
     const auto content = ReadFile(path);
     if (!content) {
         ShowMessage(owner, tr("%1 cannot be read.").arg(path));
         return;
     }
     const auto bookmarks = ParseBookmarks(*content);
+    if (bookmarks && CountOf(*bookmarks) > MostImported) {
+        ShowMessage(owner, tooLarge);
+        return;
+    }
     if (!bookmarks) {
         ShowMessage(owner, tr("%1 is not a bookmarks file, or is damaged. Nothing was imported.").arg(path));
         return;

@@ -93,6 +93,13 @@ private Q_SLOTS:
         QCOMPARE(*ReadFile(Folders::ProgramFile("dir/kept.ini")), "the user's");
         QCOMPARE(*ReadFile(Folders::ProgramFile("deleted.ini")), "ours");
         QVERIFY(!QFile::exists(Folders::ProgramFile("optional/picture.gif")));
+
+        // A list copied from elsewhere is read only as far as its names could go.
+        PutFile(Folders::ProgramFile(".delivered"), QByteArray(200 << 20, 'x'));
+        const qint64 before = ResidentBytes();
+        Folders::InstallShippedFiles(source, {"Optional/*"});
+        QCOMPARE_LT(PeakResidentBytes() - before, 50 * 1024 * 1024);
+        QCOMPARE(*ReadFile(Folders::ProgramFile("dir/kept.ini")), "the user's");
     }
 
     void textsOfOtherSystemsAreDecoded_data()

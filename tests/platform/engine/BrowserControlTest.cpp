@@ -46,10 +46,40 @@ private Q_SLOTS:
         QCOMPARE(Frame().TabStrip().ItemImage(0), TabImageFailed);
         QCOMPARE(Frame().GetAddressText(), "http://nowhere.invalid/");
         QCOMPARE(EventsOfLoading("no address"), QStringList({"before", "error", "complete"}));
-        QCOMPARE(EventsOfLoading("foo://unknown/").last(), "complete");
+        QCOMPARE(EventsOfLoading("foo://unknown/"), QStringList({"before", "error", "complete"}));
 
         QCOMPARE(EventsOfLoading(page), QStringList({"before", "navigated", "complete"}));
         QCOMPARE(Page().State(), PageStateNormal);
+    }
+
+    // The engine shows nothing for these, and asks nobody.
+    void anAddressThatTheEngineRefusesFails_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::newRow("favourites folder") << "folder:///home/";
+        QTest::newRow("unknown scheme") << "foo://unknown/";
+        QTest::newRow("mail without a click") << "mailto:someone@site.test";
+    }
+
+    void anAddressThatTheEngineRefusesFails()
+    {
+        QFETCH(QString, address);
+        Start();
+        CWebBrowser2& page = *View().OpenPage(address, OpenInFront);
+        WaitForLoad(page);
+        QCOMPARE(page.State(), PageStateFailed);
+        QCOMPARE(Frame().TabStrip().ItemImage(page.Index()), TabImageFailed);
+        QCOMPARE(Frame().TabStrip().ItemText(page.Index()), address);
+        QCOMPARE(Frame().GetAddressText(), address);
+
+        page.Refresh();
+        WaitForLoad(page);
+        QCOMPARE(page.State(), PageStateFailed);
+        QCOMPARE(Frame().GetAddressText(), address);
+        page.Navigate(Server().ServePage("/", "<title>Mended</title>"));
+        WaitForLoad(page);
+        QCOMPARE(page.Title(), "Mended");
+        QCOMPARE(page.State(), PageStateNormal);
     }
 
     void stopAndANewAddressEndAStalledLoad()
@@ -60,6 +90,7 @@ private Q_SLOTS:
         Press(Qt::Key_Escape);
         WaitForLoad(Page());
         WAIT_FOR_EQUAL(Frame().GetAddressText(), first);
+        QCOMPARE(Page().State(), PageStateNormal);
 
         Page().Navigate(Server().Stall("/again"));
         WAIT_UNTIL(Server().RequestsFor("/again").size() == 1);

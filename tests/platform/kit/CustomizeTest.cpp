@@ -50,7 +50,11 @@ private Q_SLOTS:
     {
         Profile::ReplaceSection(Store::Profile, "UISettings/toolbars",
                                 {{"standard", "32823 12"}, {"goto", "x"}});
-        Profile::ReplaceSection(Store::Profile, "UISettings/keys", {{"32823", "Ctrl+Nonsense"}, {"7", "F5"}});
+        Profile::ReplaceSection(
+            Store::Profile, "UISettings/keys",
+            {{"32823", "Ctrl+Nonsense"},
+             {"7", "F5"},
+             {QString::number(Cmd::Refresh), QString("Ctrl+Q; ").repeated(100'000) + "F6"}});
         for (const char* name : {"bars", "placement"})
             Profile::Write(BinarySetting{"UISettings", name},
                            QByteArray::fromHex("000000ff00000000fe7fffffff"));
@@ -59,6 +63,7 @@ private Q_SLOTS:
         QVERIFY(Bar("standard").isVisible());
         QCOMPARE(Frame().Router().Keyboard().OwnerOf(Qt::CTRL | Qt::Key_N), Cmd::NewPage);
         QCOMPARE(Frame().Router().Keyboard().OwnerOf(Qt::Key_F5), Cmd::Refresh);
+        QCOMPARE(Frame().Router().Keyboard().OwnerOf(Qt::Key_F6), NoCommand);
     }
 
     void removingEveryToolLeavesNone()
@@ -75,6 +80,8 @@ private Q_SLOTS:
         }
         QVERIFY(UserTools::Load().isEmpty());
         Profile::Write(StringSetting{"UISettings", "tools"}, "[{\"name\": ");
+        QCOMPARE(UserTools::Load().size(), 6);
+        Profile::Write(StringSetting{"UISettings", "tools"}, "[" + QString(2 << 20, ' ') + "]");
         QCOMPARE(UserTools::Load().size(), 6);
     }
 

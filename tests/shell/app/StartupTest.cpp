@@ -64,6 +64,42 @@ private Q_SLOTS:
                                            "http://b.invalid/%E7%BD%91%E9%A1%B5"}));
     }
 
+    // Every page is an engine view that loads at once.
+    void longListsOpenWhatTheWindowCan_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("pages");
+        QByteArray many;
+        for (int i = 0; i < 150; ++i)
+            many += "http://" + QByteArray::number(i) + ".invalid/\r\n";
+        QTest::newRow("a list of many") << int(StartupAddressList) << many << 100;
+        QTest::newRow("one endless line") << int(StartupAddressList) << QByteArray(100 << 20, 'x') << 1;
+        QTest::newRow("binary junk") << int(StartupAddressList)
+                                     << QByteArray("\0\xff\xfe\x01\x80", 5).repeated(20 << 20) << 1;
+        QTest::newRow("many pages at the last exit")
+            << int(StartupLastPages) << QByteArray(many).replace('\r', "") + '\0' << 100;
+    }
+
+    void longListsOpenWhatTheWindowCan()
+    {
+        QFETCH(int, mode);
+        QFETCH(QByteArray, content);
+        QFETCH(int, pages);
+        Profile::Write(Settings::StartupMode, mode);
+        if (mode == StartupLastPages)
+            Profile::Write(Settings::LastVisit, content);
+        else
+            PutFile(Folders::Program() + "/startuplist.txt", content);
+        content.clear();
+        const qint64 before = ResidentBytes();
+        Start();
+        QCOMPARE(View().PageCount(), pages);
+        QCOMPARE_LT(PeakResidentBytes() - before, 300 * 1024 * 1024);
+        WAIT_FOR_EQUAL(
+            Dialogs().Messages().filter(QString("Only the first %1 were opened").arg(pages)).size(), 1);
+    }
+
     void warnsOfANewerBuildAndAMissingList()
     {
         Start();

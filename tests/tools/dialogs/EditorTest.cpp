@@ -1,9 +1,11 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "support/BrowserTest.h"
+#include "tools/dialogs/EditBoxCtrl.h"
 #include "tools/dialogs/EditBoxDlg.h"
 
 #include <QContextMenuEvent>
+#include <QCryptographicHash>
 #include <QFileDialog>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -63,6 +65,22 @@ class EditorTest : public CBrowserTest
 
     static QString Notes(const QString& name = "EditBox.txt") { return Folders::Program() + '/' + name; }
     CEditBoxDlg& Editor() const { return *Frame().findChild<CEditBoxDlg*>(); }
+
+    // An item of the editor's own menu, chosen as the user would; it acts once the menu has gone.
+    void Choose(const QString& command)
+    {
+        auto* text = Editor().findChild<QPlainTextEdit*>();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), text->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(text->viewport(), &event);
+        QMenu* menu = nullptr;
+        WAIT_UNTIL((menu = text->findChild<QMenu*>()) && menu->isVisible());
+        const auto actions = menu->actions();
+        const auto found = std::ranges::find(actions, command, &QAction::text);
+        QVERIFY(found != actions.end());
+        (*found)->trigger();
+        menu->close();
+        WAIT_UNTIL(Dialogs().IsDone());
+    }
 
     void StartAndType(const QString& text)
     {
@@ -127,6 +145,72 @@ private Q_SLOTS:
         QVERIFY(ReadFile(Notes("EditBox[1].txt")).value().startsWith('a'));
     }
 
+    void notesTooLargeToShowAreKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("isShown");
+        constexpr qsizetype Largest = CEditBoxCtrl::LargestFile;
+        QTest::newRow("many lines") << QByteArray("a line of notes\r\n").repeated(Largest / 16) << false;
+        QTest::newRow("one endless line") << QByteArray(Largest + 1, 'x') << false;
+        QTest::newRow("binary junk") << QByteArray("\0\xff\xfe\x01\x80", 5).repeated(Largest / 4) << false;
+        QTest::newRow("a line too long") << QByteArray(CEditBoxCtrl::LongestLine + 1, 'x') << false;
+        QTest::newRow("the longest line shown") << QByteArray(CEditBoxCtrl::LongestLine, 'x') << true;
+        QTest::newRow("long lines shown") << (QByteArray(CEditBoxCtrl::LongestLine / 10, 'x') + "\n")
+                                                 .repeated(Largest * 9 / 10 / CEditBoxCtrl::LongestLine)
+                                          << true;
+        QTest::newRow("the most lines shown")
+            << QByteArray("a line of notes\r\n").repeated(Largest / 17) << true;
+    }
+
+    void notesTooLargeToShowAreKept()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, isShown);
+        PutFile(Notes(), content);
+        const QByteArray hash = QCryptographicHash::hash(content, QCryptographicHash::Sha1);
+        content.clear();
+        Start();
+        const qint64 before = ResidentBytes();
+        Execute(Cmd::EditorPane);
+        WAIT_UNTIL(QGuiApplication::focusWindow() == Editor().windowHandle());
+        const QPlainTextEdit& text = *Editor().findChild<QPlainTextEdit*>();
+        QCOMPARE(text.document()->characterCount() > 1, isShown);
+        if (!isShown)
+            WAIT_UNTIL(Dialogs().Messages().filter("too large to show").size() == 1);
+        QCOMPARE_LT(PeakResidentBytes() - before, 400 * 1024 * 1024);
+        Type("typed");
+        Quit();
+        if (!isShown) {
+            QCOMPARE(QCryptographicHash::hash(ReadFile(Notes()).value(), QCryptographicHash::Sha1), hash);
+            QCOMPARE(ReadFile(Notes("EditBox[1].txt")), "typed");
+        }
+    }
+
+    // What the notes cannot show leaves them as they are.
+    void openShowsOnlyWhatFits_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("huge") << QByteArray("a line\n").repeated(CEditBoxCtrl::LargestFile / 7 + 1) << "kept";
+        QTest::newRow("a line too long") << QByteArray(CEditBoxCtrl::LongestLine + 1, 'x') << "kept";
+        QTest::newRow("gbk") << QByteArray(QStringEncoder("gbk").encode(QString("中文笔记\r\n")))
+                             << "中文笔记\n";
+    }
+
+    void openShowsOnlyWhatFits()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, text);
+        StartAndType("kept");
+        Dialogs().ChooseFile(PutFile(QDir::homePath() + "/open.txt", content));
+        content.clear();
+        const qint64 before = ResidentBytes();
+        Choose("&Open...");
+        QCOMPARE(Dialogs().Messages().filter("too large to show").size(), text == "kept" ? 1 : 0);
+        QCOMPARE(Editor().findChild<QPlainTextEdit*>()->toPlainText(), text);
+        QCOMPARE_LT(PeakResidentBytes() - before, 200 * 1024 * 1024);
+    }
+
     void aKillAfterTypingKeepsTheNotes()
     {
         // A page that has loaded shows that the window takes keys.
@@ -176,12 +260,7 @@ private Q_SLOTS:
     {
         StartAndType("a");
         QVERIFY(!QFileInfo::exists(Folders::Documents()));
-        auto* text = Editor().findChild<QPlainTextEdit*>();
         for (const QString& command : {QString("&Save As..."), QString("&Open...")}) {
-            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), text->mapToGlobal(QPoint(5, 5)));
-            QCoreApplication::sendEvent(text->viewport(), &event);
-            QMenu* menu = nullptr;
-            WAIT_UNTIL((menu = text->findChild<QMenu*>()) && menu->isVisible());
             QString startedIn;
             QStringList selected;
             Dialogs().OnNext<QFileDialog>([&startedIn, &selected](QFileDialog& dialog) {
@@ -189,14 +268,7 @@ private Q_SLOTS:
                 selected = dialog.selectedFiles();
                 static_cast<QDialog&>(dialog).reject();
             });
-            const auto actions = menu->actions();
-            const auto found = std::find_if(actions.begin(), actions.end(), [&command](QAction* action) {
-                return action->text() == command;
-            });
-            QVERIFY(found != actions.end());
-            (*found)->trigger();
-            menu->close();
-            WAIT_UNTIL(Dialogs().IsDone());
+            Choose(command);
             QCOMPARE(startedIn, QDir::homePath());
             QVERIFY2(selected.filter("Documents").isEmpty(), qPrintable(selected.join(' ')));
         }

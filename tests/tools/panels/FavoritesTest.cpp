@@ -297,6 +297,31 @@ private Q_SLOTS:
         }
     }
 
+    void importRefusesWhatNoBookmarksFileHolds_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        const QByteArray header = FormatBookmarks({});
+        const qsizetype end = header.lastIndexOf("</DL>");
+        const QByteArray link = "<DT><A HREF=\"http://a.test/\">a</A>\n";
+        QTest::newRow("huge") << header.first(end) + QByteArray(33 << 20, ' ') + header.sliced(end);
+        QTest::newRow("too many entries") << header.first(end) + link.repeated(100'001) + header.sliced(end);
+    }
+
+    void importRefusesWhatNoBookmarksFileHolds()
+    {
+        QFETCH(QByteArray, content);
+        const QString file = PutFile(QDir::homePath() + "/huge.html", content);
+        content.clear();
+        Start();
+        const qint64 before = ResidentBytes();
+        Dialogs().ChooseFile(file);
+        Execute(Cmd::ImportFavorites);
+        QCOMPARE(Dialogs().Messages().size(), 1);
+        QVERIFY(Dialogs().Messages()[0].contains("Nothing was imported"));
+        QCOMPARE(Listing(), QStringList());
+        QCOMPARE_LT(PeakResidentBytes() - before, 100 * 1024 * 1024);
+    }
+
     void importsManyOfOneNameUnderFreeNames()
     {
         Put("Home.url", "http://old.test/");

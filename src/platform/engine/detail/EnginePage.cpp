@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
+#include <QWebEngineNavigationRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestInterceptor>
@@ -78,6 +79,11 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
     connect(this, &QWebEnginePage::featurePermissionRequested, this,
             [this](const QUrl& origin, Feature feature) {
                 setFeaturePermission(origin, feature, PermissionDeniedByUser);
+            });
+    connect(this, &QWebEnginePage::navigationRequested, this,
+            [this](const QWebEngineNavigationRequest& request) {
+                if (request.isMainFrame())
+                    m_lastAsked = request.url();
             });
     connect(this, &CEnginePage::Reported, this, [this](const QString& kind) {
         if (kind == "document") {

@@ -35,6 +35,10 @@ public:
     // Whether a history entry is such a copy. It covers the entry before it.
     bool IsDecodedCopy(const QUrl& entry) const;
 
+    // The engine asks before it opens an address or hands it to the desktop. One that it refuses, such as
+    // an unknown scheme that no click asked for, ends as a stopped load that nobody was asked about.
+    bool WasAskedAbout(const QUrl& address) const { return address == m_lastAsked; }
+
 Q_SIGNALS:
     void Reported(const QString& kind, const QJsonObject& details);
     void MixedContentSeen();
@@ -65,6 +69,7 @@ private:
     bool m_decodedIsComing = false;
     // Of their addresses, which hold the whole content.
     QSet<QByteArray> m_decodedCopies;
+    QUrl m_lastAsked;
     bool m_dialogsEnded = false;
     int m_pdfJobs = 0;
     int m_scriptDialogCount = 0;
