@@ -35,6 +35,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>Chinese texts:</source>
         <translation>中文翻译：</translation>
     </message>
+    <message>
+        <source>Released date:</source>
+        <translation>发布日期：</translation>
+    </message>
 </context>
 <context>
     <name>CAddFavoriteDlg</name>
@@ -73,6 +77,24 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>The folder %1 cannot be made.</source>
         <translation>无法创建文件夹 %1。</translation>
+    </message>
+</context>
+<context>
+    <name>CAgentClient</name>
+    <message>
+        <source>Where is your character files?</source>
+        <translation>您的角色文件在哪里？</translation>
+    </message>
+    <message>
+        <source>Agent Characters</source>
+        <translation>助手角色</translation>
+    </message>
+</context>
+<context>
+    <name>CAnalyzeBar</name>
+    <message>
+        <source>Analyze Bar</source>
+        <translation>分析栏</translation>
     </message>
 </context>
 <context>
@@ -143,10 +165,6 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>缓存(&amp;E)</translation>
     </message>
     <message>
-        <source>Coo&amp;kies</source>
-        <translation>Cookie(&amp;K)</translation>
-    </message>
-    <message>
         <source>F&amp;ile search history</source>
         <translation>文件搜索记录(&amp;I)</translation>
     </message>
@@ -205,6 +223,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>Desktop</source>
         <translation>桌面</translation>
+    </message>
+    <message>
+        <source>Coo&amp;kies and site data</source>
+        <translation>Cookie 和网站数据(&amp;K)</translation>
     </message>
 </context>
 <context>
@@ -1102,14 +1124,6 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>清除所有上网痕迹</translation>
     </message>
     <message>
-        <source>C&amp;ookies</source>
-        <translation>Cookie(&amp;O)</translation>
-    </message>
-    <message>
-        <source>Delete all cookies</source>
-        <translation>删除所有 Cookie</translation>
-    </message>
-    <message>
         <source>&amp;Cache</source>
         <translation>缓存(&amp;C)</translation>
     </message>
@@ -1469,6 +1483,14 @@ Warning: this program is protected by law and by international treaties.</source
         <source>&amp;Recycle Bin</source>
         <translation>回收站(&amp;R)</translation>
     </message>
+    <message>
+        <source>C&amp;ookies and Site Data</source>
+        <translation>Cookie 和网站数据(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Delete all cookies, and all that sites keep of their own</source>
+        <translation>删除所有 Cookie，以及网站自行保存的全部数据</translation>
+    </message>
 </context>
 <context>
     <name>CCommandToolBar</name>
@@ -1614,6 +1636,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>&amp;Browse...</source>
         <translation>浏览(&amp;B)...</translation>
     </message>
+    <message>
+        <source>Text File</source>
+        <translation>文本文件</translation>
+    </message>
 </context>
 <context>
     <name>CEditBoxCtrl</name>
@@ -1657,6 +1683,18 @@ Warning: this program is protected by law and by international treaties.</source
         <source>Open</source>
         <translation>打开</translation>
     </message>
+    <message>
+        <source>Text File</source>
+        <translation>文本文件</translation>
+    </message>
+    <message>
+        <source>Webpage</source>
+        <translation>网页</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
 </context>
 <context>
     <name>CEditBoxDlg</name>
@@ -1671,6 +1709,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>The notes stay in this window until you discard them. Cancel keeps the program open, so that you can save them elsewhere with Save As.</source>
         <translation>便笺会留在此窗口中，直到您将其丢弃。选择“取消”可让程序保持打开，以便用“另存为”将便笺保存到别处。</translation>
+    </message>
+    <message>
+        <source>Kept in %1</source>
+        <translation>保存在 %1</translation>
     </message>
 </context>
 <context>
@@ -1939,6 +1981,58 @@ Warning: this program is protected by law and by international treaties.</source
         <source> Security</source>
         <translation> 安全</translation>
     </message>
+    <message>
+        <source>Double click to enable or disable proxy.</source>
+        <translation>双击可启用或禁用代理服务器。</translation>
+    </message>
+    <message>
+        <source>Popup</source>
+        <translation>弹出窗口</translation>
+    </message>
+    <message>
+        <source>Security of this web page.</source>
+        <translation>此网页的安全性。</translation>
+    </message>
+    <message>
+        <source>%1MB/%2MB physical memory free</source>
+        <translation>可用物理内存 %1MB/%2MB</translation>
+    </message>
+    <message>
+        <source>Online</source>
+        <translation>联机</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>脱机</translation>
+    </message>
+    <message>
+        <source>No Secure.</source>
+        <translation>不安全。</translation>
+    </message>
+    <message>
+        <source>Multiple</source>
+        <translation>多种</translation>
+    </message>
+    <message>
+        <source>Unknown.</source>
+        <translation>未知。</translation>
+    </message>
+    <message>
+        <source>40-bit.</source>
+        <translation>40 位。</translation>
+    </message>
+    <message>
+        <source>56-bit.</source>
+        <translation>56 位。</translation>
+    </message>
+    <message>
+        <source>Fortezza.</source>
+        <translation>Fortezza。</translation>
+    </message>
+    <message>
+        <source>128-bit.</source>
+        <translation>128 位。</translation>
+    </message>
 </context>
 <context>
     <name>CNumberEdit</name>
@@ -2088,6 +2182,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>&amp;Picture shown at start-up:</source>
         <translation>启动时显示的图片(&amp;P)：</translation>
     </message>
+    <message>
+        <source>Image Files(*.jpg,*.gif,*.jpeg,*.bmp)</source>
+        <translation>图片文件(*.jpg,*.gif,*.jpeg,*.bmp)</translation>
+    </message>
 </context>
 <context>
     <name>COptionStartup</name>
@@ -2164,6 +2262,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The picture could not be saved.</source>
         <translation>图片保存失败。</translation>
     </message>
+    <message>
+        <source>Press &apos;CTRL&apos; to save the selected text, otherwise drop the text or URL to open it in a new tab.</source>
+        <translation>按住“CTRL”可保存所选文字；否则放下文字或网址，在新标签中打开。</translation>
+    </message>
 </context>
 <context>
     <name>CPageHostView</name>
@@ -2235,6 +2337,17 @@ Do you want to download it now?</source>
     </message>
 </context>
 <context>
+    <name>CPageTabStrip</name>
+    <message>
+        <source>Unlock</source>
+        <translation>解锁</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>CPingDlg</name>
     <message>
         <source>&amp;PING</source>
@@ -2255,6 +2368,22 @@ Do you want to download it now?</source>
     <message>
         <source>&amp;Close</source>
         <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Ping %1</source>
+        <translation>PING %1</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Ping</source>
+        <translation>PING</translation>
+    </message>
+    <message>
+        <source>Completed!</source>
+        <translation>完成！</translation>
     </message>
 </context>
 <context>
@@ -2362,6 +2491,18 @@ Do you want to download it now?</source>
         <translation>无法将代理列表写入 %1。
 %2</translation>
     </message>
+    <message>
+        <source>Proxy</source>
+        <translation>代理服务器</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>文本文件</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>所有文件</translation>
+    </message>
 </context>
 <context>
     <name>CSavePagesDlg</name>
@@ -2388,6 +2529,14 @@ Do you want to download it now?</source>
     <message>
         <source>A file name cannot be empty or begin with a dot.</source>
         <translation>文件名不能为空，也不能以点开头。</translation>
+    </message>
+    <message>
+        <source>File Name(*.mht)</source>
+        <translation>文件名(*.mht)</translation>
+    </message>
+    <message>
+        <source>Select a directory to save cloned files</source>
+        <translation>选择保存克隆文件的文件夹</translation>
     </message>
 </context>
 <context>
@@ -2600,6 +2749,22 @@ Do you want to download it now?</source>
     <message>
         <source>Customize...</source>
         <translation>自定义...</translation>
+    </message>
+    <message>
+        <source>Notepad</source>
+        <translation>记事本</translation>
+    </message>
+    <message>
+        <source>Closed windows</source>
+        <translation>已关闭的窗口</translation>
+    </message>
+    <message>
+        <source>UnKnown...</source>
+        <translation>未知...</translation>
+    </message>
+    <message>
+        <source>No closed windows...</source>
+        <translation>没有已关闭的窗口...</translation>
     </message>
 </context>
 <context>

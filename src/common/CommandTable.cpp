@@ -191,7 +191,8 @@ std::span<const CommandInfo> CCommandTable::Rows()
 
         // Cleaning
         {Cmd::CleanAll, QT_TR_NOOP("Clean &All"), QT_TR_NOOP("Remove all traces of browsing"), "clean"},
-        {Cmd::CleanCookies, QT_TR_NOOP("C&ookies"), QT_TR_NOOP("Delete all cookies")},
+        {Cmd::CleanCookies, QT_TR_NOOP("C&ookies and Site Data"),
+         QT_TR_NOOP("Delete all cookies, and all that sites keep of their own")},
         {Cmd::CleanCache, QT_TR_NOOP("&Cache"), QT_TR_NOOP("Delete the stored copies of pages and pictures")},
         {Cmd::CleanHistory, QT_TR_NOOP("&History"),
          QT_TR_NOOP("Forget the visited pages and the typed addresses")},

@@ -1,5 +1,7 @@
 #include "common/InternetShortcut.h"
 
+#include "common/Drops.h"
+
 #include "platform/desktop/Files.h"
 #include "platform/engine/Address.h"
 
@@ -85,8 +87,10 @@ bool CreateInternetShortcut(const QString& address, const QString& path)
     return CreateNewFile(path, ShortcutContent(address));
 }
 
-QString ResolveShortcut(const QString& name)
+std::optional<QString> ResolveShortcut(const QString& name)
 {
     const QUrl url = ResolveAddress(name);
-    return url.isLocalFile() && IsInternetShortcut(name) ? ReadInternetShortcut(url.toLocalFile()) : name;
+    const QString address =
+        url.isLocalFile() && IsInternetShortcut(name) ? ReadInternetShortcut(url.toLocalFile()) : name;
+    return IsScriptAddress(address) ? std::nullopt : std::optional(address);
 }

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <optional>
+
 inline constexpr QLatin1StringView ShortcutExtension(".url");
 
 bool IsInternetShortcut(const QString& name);
@@ -16,5 +18,7 @@ bool WriteInternetShortcut(const QString& address, const QString& path);
 // done thousands of times.
 bool CreateInternetShortcut(const QString& address, const QString& path);
 
-// The address in a shortcut file; any other file name or address as it is.
-QString ResolveShortcut(const QString& name);
+// What a name handed in from outside stands for: the address in a shortcut file, or any other file name or
+// address as it is. Nothing for an address that would run a script, which no other program or file may make
+// a page do.
+std::optional<QString> ResolveShortcut(const QString& name);

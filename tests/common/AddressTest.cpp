@@ -75,6 +75,10 @@ private Q_SLOTS:
                                                  "[InternetShortcut]\r\nurl=http://h/?a=b\r\n");
         QCOMPARE(ResolveShortcut(path), "http://h/?a=b");
         QCOMPARE(ResolveShortcut("http://h/a.url"), "http://h/a.url");
+        const QString script =
+            PutFile(QDir::homePath() + "/b.url", "[InternetShortcut]\nURL= JavaScript:alert(1)\n");
+        QCOMPARE(ResolveShortcut(script), std::nullopt);
+        QCOMPARE(ResolveShortcut("javascript:alert(1)"), std::nullopt);
 
         QVERIFY(WriteInternetShortcut("http://h/\r\nIconFile=x", path));
         QCOMPARE(ReadInternetShortcut(path), "http://h/IconFile=x");

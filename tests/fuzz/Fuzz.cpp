@@ -3,6 +3,7 @@
 #include "common/InternetShortcut.h"
 #include "platform/agent/Character.h"
 #include "platform/desktop/IcmpPackets.h"
+#include "platform/desktop/IniFile.h"
 #include "tools/dialogs/AnimPicture.h"
 #include "tools/dialogs/GifWalk.h"
 #include "tools/panels/Bookmarks.h"
@@ -71,9 +72,21 @@ void FuzzIcmp(const QByteArray& data)
         ParseEchoReply(packet->payload);
 }
 
+// Whatever the file held, what is written is read back.
+void FuzzProfile(const QByteArray& data)
+{
+    QTemporaryFile file;
+    Require(file.open() && file.write(data) == data.size() && file.flush());
+    const CIniFile::Section values{{"a", " x\n"}, {"b", "[c]=d"}, {"e", ""}};
+    CIniFile(file.fileName()).WriteSection("s", values);
+    Require(CIniFile(file.fileName()).ReadSection("s") == values);
+    QFile::remove(file.fileName() + ".damaged");
+}
+
 const QHash<QString, void (*)(const QByteArray&)> Targets = {
     {"gif", FuzzGifWalk},         {"picture", FuzzPicture},     {"shortcut", FuzzShortcut},
     {"bookmarks", FuzzBookmarks}, {"character", FuzzCharacter}, {"icmp", FuzzIcmp},
+    {"profile", FuzzProfile},
 };
 
 } // namespace

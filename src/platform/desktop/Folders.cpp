@@ -80,6 +80,11 @@ QString Folders::Desktop()
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
 }
 
+QString Folders::Pictures()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+}
+
 QString Folders::Downloads()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);

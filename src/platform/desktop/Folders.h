@@ -24,6 +24,7 @@ QString Documents();
 // given a folder that does not exist starts in the process's working folder.
 QString DocumentsForDialogs();
 QString Desktop();
+QString Pictures();
 QString Downloads();
 
 // Makes a folder, with those above it, and closes it to other users.

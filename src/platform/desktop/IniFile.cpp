@@ -10,8 +10,9 @@
 
 namespace {
 
-// Far beyond what the program writes; a larger file is not a profile.
-constexpr qint64 LargestFile = 64 << 20;
+// Some hundred times what the program writes, with hundreds of pages open. A larger file is not a profile,
+// and would cost a start-up of seconds and a lot of memory.
+constexpr qint64 LargestFile = 8 << 20;
 
 // A text that a line cannot hold as it stands is written as a JSON string.
 QString FormatValue(const QString& text)
@@ -36,14 +37,23 @@ bool IsComment(const QString& line)
 // Random bytes, a binary file or one cut off in the middle of a character: no person wrote that.
 bool IsDamaged(const QByteArray& content)
 {
+    const auto isControl = [](auto c) { return c < ' ' && c != '\t' && c != '\r' && c != '\n'; };
     if (content.size() > LargestFile)
         return true;
+    if (content.isValidUtf8())
+        return std::ranges::any_of(content, [&](char c) { return isControl(static_cast<uchar>(c)); });
+    // Unless a byte-order mark names another encoding.
     const QStringList lines = SplitLines(content);
-    return std::ranges::any_of(lines, [](const QString& line) {
-        return std::ranges::any_of(line, [](QChar c) {
-            return (c < u' ' && c != u'\t' && c != u'\r') || c == QChar::ReplacementCharacter;
-        });
+    return std::ranges::any_of(lines, [&](const QString& line) {
+        return std::ranges::any_of(
+            line, [&](QChar c) { return isControl(c.unicode()) || c == QChar::ReplacementCharacter; });
     });
+}
+
+// The name of a value, which a line spells as it likes.
+QString NameOf(const QString& text)
+{
+    return text.section('=', 0, 0).trimmed().toLower();
 }
 
 } // namespace
@@ -133,8 +143,9 @@ void CIniFile::Parse(const QByteArray& content)
             section = line.section = trimmed.sliced(1).section(']', 0, 0).trimmed().toLower();
             line.isHeader = true;
         } else if (const qsizetype sign = trimmed.indexOf('='); sign > 0 && !IsComment(trimmed)) {
-            line.name = trimmed.first(sign).trimmed().toLower();
-            m_sections[section].insert(line.name, ParseValue(trimmed.sliced(sign + 1).trimmed()));
+            line.isValue = true;
+            m_sections[section].insert(trimmed.first(sign).trimmed().toLower(),
+                                       ParseValue(trimmed.sliced(sign + 1).trimmed()));
         }
         m_lines.append(line);
     }
@@ -142,11 +153,11 @@ void CIniFile::Parse(const QByteArray& content)
 
 QByteArray CIniFile::Format() const
 {
-    const QString end = m_crLf ? "\r\n" : "\n";
-    QString text;
+    const QByteArray end = m_crLf ? "\r\n" : "\n";
+    QByteArray content;
     for (const Line& line : m_lines)
-        text += line.text + end;
-    return text.toUtf8();
+        content += line.text.toUtf8() + end;
+    return content;
 }
 
 // A value keeps its line, and the spelling and spacing before its new text. A new value goes after the
@@ -158,30 +169,31 @@ void CIniFile::Replace(const QString& section, const Section& values)
     qsizetype insertAt = -1;
     for (qsizetype index = m_lines.size() - 1; index >= 0; --index) {
         Line& line = m_lines[index];
-        if (line.section != section || line.name.isEmpty()) {
+        if (line.section != section || !line.isValue) {
             if (line.isHeader && line.section == section && insertAt < 0)
                 insertAt = EndOfBlock(index);
             continue;
         }
         if (insertAt < 0)
             insertAt = index + 1;
-        const auto value = missing.constFind(line.name);
+        const QString name = NameOf(line.text);
+        const auto value = missing.constFind(name);
         if (value == missing.cend()) {
             // Gone from the section. An earlier line of a value that a later line gives is left alone.
-            if (!values.contains(line.name)) {
+            if (!values.contains(name)) {
                 m_lines.removeAt(index);
                 --insertAt;
             }
             continue;
         }
-        if (old.value(line.name) != *value) {
+        if (old.value(name) != *value) {
             const qsizetype sign = line.text.indexOf('=');
             qsizetype blanks = 0;
             while (sign + 1 + blanks < line.text.size() && line.text[sign + 1 + blanks].isSpace())
                 ++blanks;
             line.text = line.text.first(sign + 1 + blanks) + FormatValue(*value);
         }
-        missing.remove(line.name);
+        missing.remove(name);
     }
 
     QStringList added;
@@ -190,11 +202,11 @@ void CIniFile::Replace(const QString& section, const Section& values)
     if (!added.isEmpty() && insertAt < 0) {
         if (!m_lines.isEmpty() && !m_lines.last().text.trimmed().isEmpty())
             m_lines.append(Line{});
-        m_lines.append(Line{'[' + section + ']', section, {}, true});
+        m_lines.append(Line{'[' + section + ']', section, false, true});
         insertAt = m_lines.size();
     }
     for (const QString& text : added)
-        m_lines.insert(insertAt++, {text, section, text.section('=', 0, 0)});
+        m_lines.insert(insertAt++, {text, section, true});
     m_sections.insert(section, values);
     if (values.isEmpty())
         m_sections.remove(section);

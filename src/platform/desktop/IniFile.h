@@ -47,7 +47,7 @@ private:
     {
         QString text;
         QString section; // of the value, or of the header
-        QString name;    // of a value; empty for a header, a comment and anything else
+        bool isValue = false;
         bool isHeader = false;
     };
 

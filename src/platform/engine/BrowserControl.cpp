@@ -11,6 +11,7 @@
 #include "platform/kit/PlainText.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QWebEngineContextMenuRequest>
@@ -26,6 +27,14 @@ constexpr int FullProgress = 100;
 QString TextOf(const QUrl& url)
 {
     return url.isEmpty() ? QString(BlankAddress) : url.toString(QUrl::FullyEncoded);
+}
+
+// The engine loads these into a new window by itself. A window opened on any other keeps the document that
+// it was made with, which its opener may write into.
+bool LoadsInNewWindow(const QUrl& url)
+{
+    static const QStringList keepTheirDocument{"about", "javascript", "data"};
+    return !url.isEmpty() && !keepTheirDocument.contains(url.scheme());
 }
 
 } // namespace
@@ -66,12 +75,14 @@ void CBrowserControl::ConnectPage()
     connect(page, &CEnginePage::linkHovered, this, &CBrowserControl::StatusTextChange);
     connect(page, &CEnginePage::ScriptError, this, &CBrowserControl::ScriptError);
     connect(page, &CEnginePage::MessageShowing, this, &CBrowserControl::MessageShowing);
+    connect(page, &CEnginePage::DialogOpening, this, &CBrowserControl::DialogOpening);
     // The dialog is modal, so a page that asks again and again would lock the user out of the browser.
     connect(page, &CEnginePage::printRequested, this, [this] {
         if (std::exchange(m_mayPrint, false))
             Q_EMIT PrintRequested();
     });
     connect(page, &CEnginePage::urlChanged, this, [this] {
+        OnMaybeCommitted();
         Q_EMIT LocationChange();
         Q_EMIT SetSecureLockIcon(GetSecurityLevel());
     });
@@ -122,6 +133,7 @@ void CBrowserControl::Navigate(const QString& address)
 // Just after a change of proxy a navigation has to wait. A later one takes its place, and Stop() drops it.
 void CBrowserControl::StartWhenRouted(std::function<void()> start)
 {
+    m_unpromptedFavoritesLeft = UnpromptedFavorites;
     m_heldStart = std::move(start);
     CEngine::Instance().RouteGate().WhenOpen(this, [this] {
         if (const auto held = std::exchange(m_heldStart, {}); held && !m_closed)
@@ -189,13 +201,17 @@ void CBrowserControl::SetDropHandler(PageDropHandler* handler)
     m_view->SetDropHandler(handler);
 }
 
-bool CBrowserControl::CanGoBack() const
+std::optional<bool> CBrowserControl::CanGoBack() const
 {
+    if (AwaitsFirstDocument())
+        return std::nullopt;
     return TravelLog::CanTravel(*this, TravelLog::Direction::Back);
 }
 
-bool CBrowserControl::CanGoForward() const
+std::optional<bool> CBrowserControl::CanGoForward() const
 {
+    if (AwaitsFirstDocument())
+        return std::nullopt;
     return TravelLog::CanTravel(*this, TravelLog::Direction::Forward);
 }
 
@@ -225,6 +241,8 @@ bool CBrowserControl::HasDocument() const
 void CBrowserControl::BeginLoad()
 {
     delete std::exchange(m_failure, nullptr);
+    if (m_placeholder)
+        static_cast<QStackedLayout*>(layout())->setCurrentWidget(m_placeholder);
     m_keepsAddress = false;
     if (std::exchange(m_phase, Phase::Requested) != Phase::Idle)
         return;
@@ -285,8 +303,49 @@ void CBrowserControl::ShowFailure(const QString& text)
     EndLoad(true);
 }
 
+// Until then the engine of Qt 6.4 crashes the program when it gives the window's view a size, which any
+// resize or first showing does. So the view stays hidden.
+void CBrowserControl::AwaitFirstDocument()
+{
+    m_placeholder = new QWidget;
+    m_placeholder->setAutoFillBackground(true);
+    auto* stack = static_cast<QStackedLayout*>(layout());
+    stack->setCurrentIndex(stack->addWidget(m_placeholder));
+}
+
+void CBrowserControl::OnMaybeCommitted()
+{
+    if (!m_placeholder || m_page->history()->count() == 0)
+        return;
+    m_settling = false;
+    delete std::exchange(m_placeholder, nullptr);
+    if (!m_failure)
+        static_cast<QStackedLayout*>(layout())->setCurrentWidget(m_view.get());
+}
+
+// A window that will load nothing by itself, or whose load came to nothing, is given what it shows as a
+// document of its own. It is no site's, so it gets the blank address.
+void CBrowserControl::SettleWrittenDocument()
+{
+    if (!m_placeholder || std::exchange(m_settling, true))
+        return;
+    // The opener's script that wrote into the window has ended by the time that the window's renderer,
+    // which is the opener's, gets to this.
+    m_page->toHtml([control = QPointer(this)](const QString& html) {
+        if (!control || control->m_closed || !control->m_placeholder)
+            return;
+        if (control->m_page->history()->count() > 0)
+            control->OnMaybeCommitted();
+        else
+            control->m_page->setHtml(html, QUrl(BlankAddress));
+    });
+}
+
 void CBrowserControl::OnLoadingChanged(const QWebEngineLoadingInfo& info)
 {
+    OnMaybeCommitted();
+    if (m_placeholder && info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
+        SettleWrittenDocument();
     switch (info.status()) {
     case QWebEngineLoadingInfo::LoadStartedStatus:
         m_unused = false;
@@ -318,14 +377,13 @@ void CBrowserControl::OnReport(const QString& kind, const QJsonObject& details)
         OnDocumentArrived();
     } else if (kind == "click") {
         m_mayPrint = true;
-        Q_EMIT ElementClicked({details["isActive"].toBool(), details["textIsInActive"].toBool(),
-                               details["activeTag"].toString(), details["activeText"].toString()});
+        Q_EMIT ElementClicked({details["opensWindows"].toBool(), details["text"].toString()});
     } else if (kind == "forget-click") {
         Q_EMIT ClickForgotten();
     } else if (kind == "submit") {
         Q_EMIT ClickForgotten();
         Q_EMIT FormSubmittedByKey();
-    } else if (kind == "add-favorite") {
+    } else if (kind == "add-favorite" && (details["prompted"].toBool() || m_unpromptedFavoritesLeft-- > 0)) {
         Q_EMIT AddFavoriteCalled(details["address"].toString(), details["title"].toString());
     }
 }
@@ -340,11 +398,15 @@ void CBrowserControl::OnNewWindowRequested(QWebEngineNewWindowRequest& request)
 
     CBrowserControl& target = *answer.target;
     target.m_unused = false;
-    if (TextOf(request.requestedUrl()) != BlankAddress) {
+    const bool loads = LoadsInNewWindow(request.requestedUrl());
+    if (loads) {
         target.m_requestedAddress = TextOf(request.requestedUrl());
         target.BeginLoad();
     }
+    target.AwaitFirstDocument();
     request.openIn(target.m_page.get());
+    if (!loads)
+        target.SettleWrittenDocument();
 }
 
 void CBrowserControl::OnDialogEnded(bool accepted)

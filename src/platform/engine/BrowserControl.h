@@ -24,13 +24,12 @@ enum SecurityLevel
     SecurityEncrypted = 6,
 };
 
-// The element that the user clicked or pressed Enter on, beside the active one (which has the focus).
+// What the user has just clicked, or pressed Enter or Space on. It is forgotten as soon as the page has
+// answered the input.
 struct ClickedElement
 {
-    bool isActive = false;
-    bool textIsInActive = false;
-    QString activeTag;
-    QString activeText;
+    bool opensWindows = false; // a link or a control of the page, which may ask for a window
+    QString text;              // of that link or control
 };
 
 struct NewWindowRequest
@@ -70,8 +69,9 @@ public:
     void SetZoom(double factor);
     void SetDropHandler(PageDropHandler* handler);
 
-    bool CanGoBack() const;
-    bool CanGoForward() const;
+    // Nothing while the history cannot be read, as in a window that its opener has just made.
+    std::optional<bool> CanGoBack() const;
+    std::optional<bool> CanGoForward() const;
     bool IsNavigating() const { return m_phase != Phase::Idle; }
 
     // The address shown or, until its document arrives, the one that Navigate() was given.
@@ -81,12 +81,15 @@ public:
 
     CDocument GetDocument() { return CDocument(*this); }
     bool HasDocument() const;
+    // A window made by a page's script shows nothing until it holds a document of its own.
+    bool AwaitsFirstDocument() const { return m_placeholder != nullptr; }
 
     // Our scripts that the document has not answered yet. A page busy with a script of its own answers none
     // until that ends.
     int UnansweredScripts() const { return m_unansweredScripts; }
 
-    // For the other classes of this folder.
+    // For the other classes of this folder. A load is started through StartWhenRouted() when the user asks
+    // for it.
     CEnginePage& EnginePage() const { return *m_page; }
     void StartWhenRouted(std::function<void()> start);
 
@@ -113,6 +116,9 @@ Q_SIGNALS:
 
     void ScriptError(const QString& message, const QString& source, int line);
     void MessageShowing(const QString& text, bool& suppress); // before the page's alert()
+    void DialogOpening();                                     // before any dialog that the page asks for
+    // Each brings up a modal dialog. A page that calls unasked is heard a few times, in all its frames
+    // together, until the user moves it on.
     void AddFavoriteCalled(const QString& address, const QString& title);
 
     // A right click on the page's background; the receiver adds the commands that act on a page.
@@ -125,6 +131,8 @@ private:
     friend class CDocument;
     void OnScriptSent() { ++m_unansweredScripts; }
     void OnScriptAnswered();
+
+    static constexpr int UnpromptedFavorites = 5;
 
     enum class Phase
     {
@@ -140,6 +148,9 @@ private:
     void OnDocumentArrived();
     void EndLoad(bool failed);
     void ShowFailure(const QString& text);
+    void AwaitFirstDocument();
+    void OnMaybeCommitted();
+    void SettleWrittenDocument();
 
     void OnLoadingChanged(const QWebEngineLoadingInfo& info);
     void OnReport(const QString& kind, const QJsonObject& details);
@@ -150,6 +161,9 @@ private:
     std::unique_ptr<CEnginePage> m_page;
     std::unique_ptr<CEngineView> m_view;
     QLabel* m_failure = nullptr; // covers the view when the engine has no error page to show
+    QWidget* m_placeholder = nullptr;
+    bool m_settling = false;
+    int m_unpromptedFavoritesLeft = UnpromptedFavorites;
     Phase m_phase = Phase::Idle;
     QString m_requestedAddress;
     std::function<void()> m_heldStart;

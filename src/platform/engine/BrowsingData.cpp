@@ -12,6 +12,8 @@
 namespace {
 
 constexpr auto PendingSection = "pendingremoval";
+// Where the engine keeps its profiles, in our program folder and in our cache.
+constexpr auto EngineFolder = "/QtWebEngine";
 
 const QStringList SiteData{"Local Storage", "Session Storage", "IndexedDB",    "Service Worker", "WebStorage",
                            "databases",     "File System",     "blob_storage", "shared_proto_db"};
@@ -46,9 +48,9 @@ void ClearedFiles::RemoveRemembered()
     if (pending.isEmpty())
         return;
     ClearedFiles files;
-    if (IsBelow(pending.value("cache"), Folders::Cache()))
+    if (IsBelow(pending.value("cache"), Folders::Cache() + EngineFolder))
         files.cacheFolder = pending.value("cache");
-    if (IsBelow(pending.value("storage"), Folders::Program())) {
+    if (IsBelow(pending.value("storage"), Folders::Program() + EngineFolder)) {
         files.storageFolder = pending.value("storage");
         const QStringList known = SiteData + CacheData + HistoryData + CookieData;
         for (const QString& pattern : pending.value("patterns").split('\n', Qt::SkipEmptyParts)) {

@@ -89,11 +89,6 @@ CEngine::CEngine() : m_filter(std::make_unique<CRequestFilter>()), m_profile(New
     m_filter->SetOffline(!IsOnline());
     m_profile->setUrlRequestInterceptor(m_filter.get());
     m_profile->setHttpAcceptLanguage(AcceptedLanguages());
-    m_profile->scripts()->insert(Scripts::Watcher("watch-input"));
-    m_profile->scripts()->insert(Scripts::Watcher("watch-external"));
-    QWebEngineScript external = Scripts::InEveryFrame("offer-external");
-    external.setWorldId(QWebEngineScript::MainWorld);
-    m_profile->scripts()->insert(external);
     m_profile->settings()->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     m_profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
     m_profile->settings()->setUnknownUrlSchemePolicy(

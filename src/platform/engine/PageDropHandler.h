@@ -11,7 +11,8 @@ class PageDropHandler
 public:
     virtual void DragOver() = 0; // from its entry on
     virtual void DragLeave() = 0;
-    virtual void Drop(const QMimeData& data, Qt::KeyboardModifiers keys) = 0;
+    // `fromOutside` when another program is the source. Inside the program a file's address is only a link.
+    virtual void Drop(const QMimeData& data, Qt::KeyboardModifiers keys, bool fromOutside) = 0;
 
 protected:
     virtual ~PageDropHandler() = default;

@@ -9,7 +9,13 @@ QString SingleLine(QString text)
         return character.category() == QChar::Other_Control || character == QChar::LineSeparator ||
                character == QChar::ParagraphSeparator;
     };
+    // Embeddings, overrides and isolates reach past the text into the words around it.
+    const auto turnsText = [](QChar character) {
+        const char16_t code = character.unicode();
+        return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    };
     std::ranges::replace_if(text, breaksLine, QChar(' '));
+    text.removeIf(turnsText);
     return text;
 }
 

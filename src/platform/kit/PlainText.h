@@ -6,7 +6,8 @@
 class QLabel;
 class QLineEdit;
 
-// Line breaks, tabs and other control characters become blanks.
+// For a text shown as one line. Line breaks, tabs and other control characters become blanks, and the
+// marks that turn the direction of text are dropped.
 QString SingleLine(QString text);
 
 // Tool tips take whatever looks like markup for markup. This one shows `text` literally.

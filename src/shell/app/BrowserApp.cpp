@@ -87,12 +87,11 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     m_pEngine = std::make_unique<CEngine>();
     m_pSplash->Show();
     CreateMainFrame();
-    if (!commandLine.name.isEmpty())
-        m_pMainWnd->OpenPage(ResolveShortcut(commandLine.name), OpenInFront | ReuseBlank);
+    if (const auto address = ResolveShortcut(commandLine.name); !commandLine.name.isEmpty() && address)
+        m_pMainWnd->OpenPage(*address, OpenInFront | ReuseBlank);
     m_pMainWnd->ShowAtStartup();
     connect(m_pSplash.get(), &CSplashDlg::Finished, this, [this] { m_pSplash.release()->deleteLater(); });
     m_pSplash->Finish();
-    ShowTipAtStartup();
     CheckBuildStamp();
     for (const auto& [path, target] : Profile::TakeSetAsideFiles()) {
         PostMessage(m_pMainWnd.get(), tr("The settings file %1 was damaged. It has been moved to %2, and the "
@@ -101,6 +100,7 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     }
     if (!proxyApplied)
         PostMessage(m_pMainWnd.get(), CProxySwitcher::SetFailedText);
+    ShowTipAtStartup();
     return std::nullopt;
 }
 

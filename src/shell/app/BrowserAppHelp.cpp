@@ -6,7 +6,9 @@
 #include "tools/dialogs/AboutBoxDlg.h"
 #include "tools/dialogs/TipOfDayDlg.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QMessageBox>
 
 void CBrowserApp::BindHelpCommands()
 {
@@ -15,10 +17,28 @@ void CBrowserApp::BindHelpCommands()
     m_commands.Bind(Cmd::Help, this, &CBrowserApp::OnHelp);
 }
 
+// The messages of the start-up come first: with the tip up too, the window manager may stack either above
+// the other, and a message behind the tip goes unseen.
 void CBrowserApp::ShowTipAtStartup()
 {
-    if (!Profile::Read(Settings::NoTipAtStartup))
+    if (Profile::Read(Settings::NoTipAtStartup))
+        return;
+    QList<QMessageBox*> messages;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())
+            messages.append(box);
+    }
+    if (messages.isEmpty()) {
         OnShowTip();
+        return;
+    }
+    auto waiting = std::make_shared<qsizetype>(messages.size());
+    for (QMessageBox* box : messages) {
+        connect(box, &QDialog::finished, this, [this, waiting] {
+            if (--*waiting == 0 && m_pMainWnd && m_pMainWnd->isVisible())
+                OnShowTip();
+        });
+    }
 }
 
 // Without an event loop of its own, so that start-up can end while the tip is shown.

@@ -24,8 +24,8 @@ CSideBar::CSideBar(CFavoritesBar::ModelSource favorites, CUrlHistory& history, Q
     setObjectName("sidebar");
     m_wndTabs->setDocumentMode(true);
     m_wndTabs->setTabPosition(QTabWidget::South);
-    m_wndTabs->addTab(m_wndFavorites, Icon("favorites"), "Favorites");
-    m_wndTabs->addTab(m_pHistoryTree, Icon("history"), "History");
+    m_wndTabs->addTab(m_wndFavorites, Icon("favorites"), tr("Favorites"));
+    m_wndTabs->addTab(m_pHistoryTree, Icon("history"), tr("History"));
     setWidget(m_wndTabs);
 
     connect(m_wndTabs, &QTabWidget::currentChanged, this,

@@ -36,12 +36,12 @@ CMainStatusBar::CMainStatusBar(QWidget* parent) : QStatusBar(parent)
     Pane(IconPane).SetWidth(0);
     Pane(TextPane).SetStretches();
     Pane(ProxyPane).SetIcon(Icon("proxy"));
-    Pane(ProxyPane).setToolTip("Double click to enable or disable proxy.");
+    Pane(ProxyPane).setToolTip(tr("Double click to enable or disable proxy."));
     Pane(MemoryPane).SetWidth(MemoryWidth);
     Pane(EditorPane).SetWidth(0);
     Pane(EditorPane).setToolTip(tr("Double-click to show or hide the editor."));
-    Pane(PopupPane).SetText("Popup");
-    Pane(SecurityPane).setToolTip("Security of this web page.");
+    Pane(PopupPane).SetText(tr("Popup"));
+    Pane(SecurityPane).setToolTip(tr("Security of this web page."));
     ShowProxy({});
     ShowEditorOpen(false);
     ShowNoSecurity();
@@ -109,7 +109,7 @@ void CMainStatusBar::OnMemoryBeat()
 void CMainStatusBar::ShowMemory(const MemoryStatus& memory)
 {
     m_shownAvailableBytes = memory.availableBytes;
-    const QString text = QString("%1MB/%2MB physical memory free")
+    const QString text = tr("%1MB/%2MB physical memory free")
                              .arg(memory.availableBytes / BytesPerShownMegabyte)
                              .arg(memory.totalBytes / BytesPerShownMegabyte);
     Pane(MemoryPane).SetText(text);
@@ -124,7 +124,7 @@ void CMainStatusBar::ShowEditorOpen(bool open)
 void CMainStatusBar::ShowOnline(bool online)
 {
     CStatusPane& pane = Pane(OnlinePane);
-    pane.SetText(online ? "Online" : "Offline");
+    pane.SetText(online ? tr("Online") : tr("Offline"));
     pane.SetIcon(Icon(online ? "online" : "offline"));
     pane.setToolTip(online ? tr("Online. Double-click to work offline.")
                            : tr("Offline. Double-click to connect."));
@@ -140,9 +140,10 @@ void CMainStatusBar::ShowPopupsBlocked(bool blocked)
 
 void CMainStatusBar::ShowSecurity(int level)
 {
-    static const QStringList texts{"No Secure.", "Multiple",  "Unknown.", "40-bit.",
-                                   "56-bit.",    "Fortezza.", "128-bit."};
-    Pane(SecurityPane).SetText(texts.value(level));
+    static constexpr const char* texts[] = {
+        QT_TR_NOOP("No Secure."), QT_TR_NOOP("Multiple"),  QT_TR_NOOP("Unknown."), QT_TR_NOOP("40-bit."),
+        QT_TR_NOOP("56-bit."),    QT_TR_NOOP("Fortezza."), QT_TR_NOOP("128-bit.")};
+    Pane(SecurityPane).SetText(level >= 0 && level < int(std::size(texts)) ? tr(texts[level]) : QString());
     Pane(SecurityPane).SetIcon(Icon(level == SecurityEncrypted ? "secure" : "insecure"));
 }
 

@@ -162,8 +162,10 @@ void CWMain::OpenRequestedPages()
 {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) {
-        for (const QString& name : std::exchange(m_openRequests, {}))
-            OpenPage(ResolveShortcut(name), ReuseBlank);
+        for (const QString& name : std::exchange(m_openRequests, {})) {
+            if (const auto address = ResolveShortcut(name))
+                OpenPage(*address, ReuseBlank);
+        }
     } else if (dialog != m_openWaitsFor) {
         m_openWaitsFor = dialog;
         dialog->installEventFilter(this);

@@ -88,7 +88,7 @@ void CWMain::OnSendComments()
 
 void CWMain::FillHtmlEditors(CCommandMenu& menu)
 {
-    menu.AddItem(Cmd::ViewSource, "Notepad");
+    menu.AddItem(Cmd::ViewSource, tr("Notepad"));
     AddClients(menu, Cmd::HtmlEditors, ClientKind::HtmlEditor);
 }
 

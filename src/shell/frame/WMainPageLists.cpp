@@ -77,13 +77,13 @@ void CWMain::FillForwardHistory(CCommandMenu& menu)
 
 void CWMain::FillWindows(CCommandMenu& menu)
 {
-    menu.AddLayout({{"Closed windows", {MenuListId::ClosedPages}}, Separator});
+    menu.AddLayout({{tr("Closed windows"), {MenuListId::ClosedPages}}, Separator});
     for (const CWebBrowser2* page : m_wndView->Pages()) {
         QString text = page->GetLocationName();
         if (text.isEmpty())
             text = page->GetLocationURL();
         if (text.isEmpty())
-            text = "UnKnown...";
+            text = tr("UnKnown...");
         QAction* item = menu.AddItem(Cmd::Windows.At(page->Index()), text, Icon("link"));
         if (page->IsCurrent())
             menu.setDefaultAction(item);
@@ -98,5 +98,5 @@ void CWMain::FillClosedPages(CCommandMenu& menu)
                      m_closedPages.Address(slot));
     }
     if (m_closedPages.Slots().isEmpty())
-        menu.AddItem(NoCommand, "No closed windows...");
+        menu.AddItem(NoCommand, tr("No closed windows..."));
 }

@@ -50,12 +50,12 @@ void CWMain::OnDropFiles(const QStringList& paths, Qt::KeyboardModifiers keys)
 {
     bool intoCurrentPage = !keys.testFlag(Qt::ControlModifier);
     for (const QString& path : paths) {
-        const QString address = ResolveShortcut(path);
-        if (IsScriptAddress(address))
+        const auto address = ResolveShortcut(path);
+        if (!address)
             continue;
         if (std::exchange(intoCurrentPage, false))
-            Navigate(address);
+            Navigate(*address);
         else
-            OpenPage(address, ReuseBlank);
+            OpenPage(*address, ReuseBlank);
     }
 }

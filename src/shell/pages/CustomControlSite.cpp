@@ -17,7 +17,10 @@ void CCustomControlSite::Host(CBrowserControl& control)
     control.SetDropHandler(&m_dropTarget);
     connect(&control, &CBrowserControl::ScriptError, this, &CCustomControlSite::OnScriptError);
     connect(&control, &CBrowserControl::MessageShowing, this, &CCustomControlSite::OnMessageShowing);
-    connect(&control, &CBrowserControl::AddFavoriteCalled, this, &CCustomControlSite::OnAddFavorite);
+    connect(&control, &CBrowserControl::AddFavoriteCalled, this,
+            [this, &control](const QString& address, const QString& title) {
+                OnAddFavorite(control, address, title);
+            });
 }
 
 void CCustomControlSite::OnScriptError(const QString& message, const QString& source, int line)
@@ -40,8 +43,8 @@ void CCustomControlSite::OnMessageShowing(const QString& text, bool& suppress)
 }
 
 // A script among the favourites would run in whatever page is current when it is chosen.
-void CCustomControlSite::OnAddFavorite(const QString& address, const QString& title)
+void CCustomControlSite::OnAddFavorite(CBrowserControl& control, const QString& address, const QString& title)
 {
     if (!IsScriptAddress(address))
-        m_frame.View().AddFavorite(address, title);
+        m_frame.View().AddFavorite(address, title, qobject_cast<CWebBrowser2*>(&control));
 }

@@ -21,7 +21,7 @@ public:
 private:
     void OnScriptError(const QString& message, const QString& source, int line);
     void OnMessageShowing(const QString& text, bool& suppress);
-    void OnAddFavorite(const QString& address, const QString& title);
+    void OnAddFavorite(CBrowserControl& control, const QString& address, const QString& title);
 
     CWMain& m_frame;
     CPageDropTarget m_dropTarget;

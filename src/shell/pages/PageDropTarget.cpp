@@ -38,8 +38,8 @@ QString WithoutCopyNumber(const QString& name)
 void CPageDropTarget::DragOver()
 {
     SetStatusColor(Qt::blue);
-    m_frame.SetStatusText(
-        "Press 'CTRL' to save the selected text, otherwise drop the text or URL to open it in a new tab.");
+    m_frame.SetStatusText(tr(
+        "Press 'CTRL' to save the selected text, otherwise drop the text or URL to open it in a new tab."));
 }
 
 void CPageDropTarget::DragLeave()
@@ -48,12 +48,12 @@ void CPageDropTarget::DragLeave()
     SetStatusColor({});
 }
 
-void CPageDropTarget::Drop(const QMimeData& data, Qt::KeyboardModifiers keys)
+void CPageDropTarget::Drop(const QMimeData& data, Qt::KeyboardModifiers keys, bool fromOutside)
 {
     // The drag is over, and so is the hint, with any link text that the drag passed.
     DragLeave();
     // Files come first, because their sources offer their names as text too.
-    if (const QStringList files = DroppedFiles(data); !files.isEmpty()) {
+    if (const QStringList files = DroppedFiles(data); fromOutside && !files.isEmpty()) {
         SavePicture(files.first());
     } else if (!keys.testFlag(Qt::ControlModifier)) {
         OpenText(DroppedAddress(data));
@@ -105,12 +105,12 @@ void CPageDropTarget::SavePicture(const QString& source)
 {
     if (!QFileInfo(source).isFile())
         return;
-    if (!QDir().mkpath(Folders::Documents())) {
+    const QString folder = Folders::Pictures();
+    if (folder.isEmpty()) {
         PostMessage(&m_frame, "Get My Picture Dirctory Failed.");
         return;
     }
 
-    const QString folder = Folders::Documents() + "/My Pictures";
     const QFileInfo target(folder + '/' + WithoutCopyNumber(QFileInfo(source).fileName()));
     if (HaveSameContent(source, target.filePath()))
         return;

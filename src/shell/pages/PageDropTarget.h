@@ -17,7 +17,7 @@ public:
 
     void DragOver() override;
     void DragLeave() override;
-    void Drop(const QMimeData& data, Qt::KeyboardModifiers keys) override;
+    void Drop(const QMimeData& data, Qt::KeyboardModifiers keys, bool fromOutside) override;
 
 private:
     void SetStatusColor(const QColor& color);

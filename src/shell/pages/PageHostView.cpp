@@ -10,8 +10,22 @@
 #include "tools/agent/AgentClient.h"
 #include "tools/mail/PageMailer.h"
 
+namespace {
+
+// A burst of changes, as when many pages open at once, costs one write.
+constexpr int SessionSaveDelayMs = 1000;
+constexpr int LongestClickMs = 1000;
+
+} // namespace
+
 CPageHostView::CPageHostView(CWMain& frame) : QWidget(&frame), m_frame(frame)
 {
+    m_sessionSaver.setSingleShot(true);
+    m_sessionSaver.setInterval(SessionSaveDelayMs);
+    connect(&m_sessionSaver, &QTimer::timeout, this, &CPageHostView::SaveSession);
+    m_clickExpiry.setSingleShot(true);
+    m_clickExpiry.setInterval(LongestClickMs);
+    connect(&m_clickExpiry, &QTimer::timeout, this, &CPageHostView::ForgetLastClick);
     LoadDownloadFlags();
     BindFavoritesCommands();
     BindCloningCommands();
@@ -70,8 +84,15 @@ void CPageHostView::SaveSession() const
     StoredPageList::Save(addresses);
 }
 
+void CPageHostView::SaveSessionSoon()
+{
+    if (!m_sessionSaver.isActive())
+        m_sessionSaver.start();
+}
+
 void CPageHostView::DestroyPages()
 {
+    m_sessionSaver.stop();
     setFocusProxy(nullptr);
     while (!m_pages.isEmpty()) {
         m_frame.TabStrip().DeleteItem(PageCount() - 1);
@@ -122,6 +143,8 @@ CWebBrowser2& CPageHostView::InsertPage(int index, const QString& tabText)
     WatchInput(*page);
     m_site.Host(*page);
     connect(page, &CWebBrowser2::WindowClosing, this, [this, page] { ClosePage(page->Index()); });
+    connect(page, &CWebBrowser2::LocationChange, this, &CPageHostView::SaveSessionSoon);
+    SaveSessionSoon();
     WatchPrintRequests(*page);
     return *page;
 }
@@ -207,6 +230,7 @@ void CPageHostView::RemovePageWindow(int index)
     tabs.DeleteItem(index);
     m_pages.removeAt(index);
     RenumberPages();
+    SaveSessionSoon();
     if (tabs.m_nPrevTab >= index && tabs.m_nPrevTab > 0)
         --tabs.m_nPrevTab;
     if (tabs.m_nMenuTab >= index)

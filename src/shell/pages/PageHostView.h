@@ -27,7 +27,8 @@ public:
 
     const CCommandTarget& Commands() const { return m_commands; }
 
-    // From OnCreate() to DestroyPages() there is always a page.
+    // From OnCreate() to DestroyPages() there is always a page. The list of pages is saved soon after it
+    // changes, so that a crash loses none.
     void OnCreate();
     void SaveSession() const;
     void DestroyPages();
@@ -54,8 +55,9 @@ public:
 
     void ReopenClosedPage(int slot);
 
-    // Shows the dialog that adds a favourite, unless it is open already, and returns at once.
-    void AddFavorite(const QString& address, const QString& title);
+    // Shows the dialog that adds a favourite, unless it is open already, and returns at once. A page that
+    // asks for it is made current first, so that the user sees which one asks.
+    void AddFavorite(const QString& address, const QString& title, CWebBrowser2* asker = nullptr);
 
     // What pages may load and run. Setting stores it, applying tells the engine, and open pages obey once
     // they are refreshed.
@@ -85,6 +87,7 @@ private:
     void RememberClosedPage(int index);
     void RemovePageWindow(int index);
     void RenumberPages();
+    void SaveSessionSoon();
     void BindPageListCommands();
     void OnNewWindow();
     void OnClosePage();
@@ -218,8 +221,14 @@ private:
     CPageArray m_pages;
     int m_nCurrent = 0;
     std::optional<ClickedElement> m_pLastClicked;
+    mutable bool m_canGoBack = false;
+    mutable bool m_canGoForward = false;
     DownloadControl m_dwDownloadControl;
     CCustomControlSite m_site{m_frame};
+    QTimer m_sessionSaver;
+    // The page takes a click back as soon as it has answered it, unless its input ends elsewhere, as in a
+    // dialog. Then this does.
+    QTimer m_clickExpiry;
 
     // Made when first used, and owned by the frame
     CFindDlg* m_pFindDlg = nullptr;

@@ -15,10 +15,12 @@ void CPageHostView::BindFavoritesCommands()
     m_commands.Bind(Cmd::ExportFavorites, this, &CPageHostView::OnExportFavorites);
 }
 
-void CPageHostView::AddFavorite(const QString& address, const QString& title)
+void CPageHostView::AddFavorite(const QString& address, const QString& title, CWebBrowser2* asker)
 {
     if (m_pages.isEmpty() || m_frame.findChild<CAddFavoriteDlg*>({}, Qt::FindDirectChildrenOnly))
         return;
+    if (asker && !asker->IsCurrent())
+        SelectPage(asker->Index());
 
     auto* dialog = new CAddFavoriteDlg(address, title, &m_frame);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -8,8 +8,10 @@
 void CPageHostView::WatchInput(CWebBrowser2& page)
 {
     connect(&page, &CWebBrowser2::ElementClicked, this, [this, &page](const ClickedElement& element) {
-        if (g_bKillPopup && page.IsCurrent())
+        if (g_bKillPopup && page.IsCurrent()) {
             m_pLastClicked = element;
+            m_clickExpiry.start();
+        }
     });
     connect(&page, &CWebBrowser2::ClickForgotten, this, &CPageHostView::ForgetLastClick);
     connect(&page, &CWebBrowser2::FormSubmittedByKey, this, [] { theApp->PlaySound(Sound::New); });

@@ -88,12 +88,15 @@ CommandState CPageHostView::OnUpdateUpOneLevel() const
     return EnabledIf(!ParentOf(m_frame.GetAddressText()).isEmpty());
 }
 
+// A page whose history cannot be read leaves the buttons as they are.
 CommandState CPageHostView::OnUpdateGoBack() const
 {
-    return EnabledIf(CurrentPage().CanGoBack());
+    m_canGoBack = CurrentPage().CanGoBack().value_or(m_canGoBack);
+    return EnabledIf(m_canGoBack);
 }
 
 CommandState CPageHostView::OnUpdateGoForward() const
 {
-    return EnabledIf(CurrentPage().CanGoForward());
+    m_canGoForward = CurrentPage().CanGoForward().value_or(m_canGoForward);
+    return EnabledIf(m_canGoForward);
 }

@@ -51,20 +51,27 @@ void CPageHostView::OnOpen()
 {
     COpenUrlDlg dialog(&m_frame);
     const int result = dialog.exec();
-    if (result == QDialog::Rejected || dialog.Address().isEmpty())
+    const QString typed = dialog.Address();
+    if (result == QDialog::Rejected || typed.isEmpty())
+        return;
+    // What the user types acts as in the address box, but a shortcut is a file from outside.
+    const std::optional<QString> address = IsInternetShortcut(typed) ? ResolveShortcut(typed) : typed;
+    if (!address)
         return;
     if (result == COpenUrlDlg::OpenInNewWindow)
-        OpenPage(ResolveShortcut(dialog.Address()), OpenInFront | ReuseBlank);
+        OpenPage(*address, OpenInFront | ReuseBlank);
     else
-        Navigate(ResolveShortcut(dialog.Address()));
+        Navigate(*address);
 }
 
 void CPageHostView::OnOpenFiles()
 {
     OpenFlags flags = ReuseBlank;
     for (const QString& path :
-         QFileDialog::getOpenFileNames(&m_frame, tr("Open"), {}, COpenUrlDlg::FileFilter()))
-        OpenPage(ResolveShortcut(path), std::exchange(flags, OpenBehind));
+         QFileDialog::getOpenFileNames(&m_frame, tr("Open"), {}, COpenUrlDlg::FileFilter())) {
+        if (const auto address = ResolveShortcut(path))
+            OpenPage(*address, std::exchange(flags, OpenBehind));
+    }
 }
 
 void CPageHostView::OnOpenInIe()

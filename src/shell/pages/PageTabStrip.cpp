@@ -57,7 +57,7 @@ QString CPageTabStrip::ToolTipAt(const QPoint& point) const
     if (index < 0)
         return {};
     if (GlyphTabAt(point) == index)
-        return PageOf(index).IsLocked() ? "Unlock" : "Close";
+        return PageOf(index).IsLocked() ? tr("Unlock") : tr("Close");
     return PageOf(index).Title();
 }
 

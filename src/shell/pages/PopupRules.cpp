@@ -17,11 +17,6 @@ qsizetype WidthInLetters(const QString& text)
 
 } // namespace
 
-bool ClickAllowsPopup(const ClickedElement& clicked)
-{
-    return clicked.isActive || (clicked.textIsInActive && clicked.activeTag == "A");
-}
-
 QString PopupCaption(const QString& elementText)
 {
     const QString caption = SingleLine(elementText.trimmed());

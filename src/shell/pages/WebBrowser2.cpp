@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr int TitleIntervalMs = 250;
+
 bool NamesAddress(const QString& statusText)
 {
     return statusText.startsWith("about:") || statusText.contains("://") || statusText.contains("mailto:") ||
@@ -29,6 +31,18 @@ CWebBrowser2::CWebBrowser2(CWMain& frame, CPageHostView& view)
     connect(this, &CBrowserControl::ProgressChange, this, &CWebBrowser2::OnProgressChange);
     connect(this, &CBrowserControl::SetSecureLockIcon, this, &CWebBrowser2::OnSetSecureLockIcon);
     connect(this, &CBrowserControl::NewWindow2, this, &CWebBrowser2::OnNewWindow2);
+    // The user must see which page asks, and can close it from its tab.
+    connect(this, &CBrowserControl::DialogOpening, this, [this] {
+        if (!IsCurrent())
+            m_view.SelectPage(m_nIndex);
+    });
+
+    m_titleShown.setSingleShot(true);
+    m_titleShown.setInterval(TitleIntervalMs);
+    connect(&m_titleShown, &QTimer::timeout, this, [this] {
+        if (m_titleIsWaiting)
+            ShowTitle();
+    });
 
     // A page that answers at once is not worth a word.
     constexpr int NoticeDelayMs = 500;
@@ -177,15 +191,25 @@ void CWebBrowser2::OnLocationChange()
     m_frame.InvalidateStates();
 }
 
+// The title on show follows the page's at once, then at most once an interval, and ends as the last one.
 void CWebBrowser2::OnTitleChange(const QString& title)
 {
     if (title.isEmpty())
         return;
-    if (m_nState != PageStatePopupPending || title.compare(BlankAddress, Qt::CaseInsensitive) != 0)
-        m_frame.TabStrip().SetItemText(m_nIndex, title);
     m_strTitle = title;
+    m_titleIsWaiting = true;
+    if (!m_titleShown.isActive())
+        ShowTitle();
+}
+
+void CWebBrowser2::ShowTitle()
+{
+    m_titleIsWaiting = false;
+    if (m_nState != PageStatePopupPending || m_strTitle.compare(BlankAddress, Qt::CaseInsensitive) != 0)
+        m_frame.TabStrip().SetItemText(m_nIndex, m_strTitle);
     if (IsCurrent())
-        m_frame.SetCaption(title);
+        m_frame.SetCaption(m_strTitle);
+    m_titleShown.start();
 }
 
 void CWebBrowser2::OnStatusTextChange(const QString& text)
@@ -216,9 +240,9 @@ void CWebBrowser2::OnNewWindow2(NewWindowRequest& request)
     if (g_bKillPopup && request.cause != NewWindowRequest::Cause::UserCommand) {
         const auto& clicked = m_view.LastClicked();
         if (request.cause == NewWindowRequest::Cause::Script || !IsCurrent() || !clicked ||
-            !ClickAllowsPopup(*clicked))
+            !clicked->opensWindows)
             return;
-        elementText = clicked->activeText;
+        elementText = clicked->text;
         m_view.ForgetLastClick();
     }
 

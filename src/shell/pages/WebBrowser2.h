@@ -62,6 +62,7 @@ private:
 
     void SetTabImageUnlessLocked(TabImage image);
     static QString WaitingText();
+    void ShowTitle();
 
     CWMain& m_frame;
     CPageHostView& m_view;
@@ -73,4 +74,7 @@ private:
     bool m_askingDesignMode = false;
     QSet<CommandId> m_waitingCommands;
     QTimer m_waitingNotice;
+    // A page may change its title all the time, and every caption costs the desktop dear.
+    QTimer m_titleShown;
+    bool m_titleIsWaiting = false;
 };

@@ -63,8 +63,9 @@ QString CAgentClient::FindCharacterFile() const
         path = installed.last().filePath();
     if (QFileInfo::exists(path))
         return path;
-    return QFileDialog::getOpenFileName(m_owner, "Where is your character files?",
-                                        Folders::ProgramFile("Characters"), "Agent Characters(*.acs)");
+    return QFileDialog::getOpenFileName(m_owner, tr("Where is your character files?"),
+                                        Folders::ProgramFile("Characters"),
+                                        tr("Agent Characters") + " (*.acs)");
 }
 
 bool CAgentClient::OpenCharacter(const QString& path)

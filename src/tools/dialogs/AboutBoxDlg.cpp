@@ -77,7 +77,7 @@ QLayout* CAboutBoxDlg::CreateFacts()
     connect(support, &QLabel::linkActivated, this, [this](const QString& link) { LaunchMailto(link, this); });
 
     auto* facts = new QFormLayout;
-    facts->addRow("Released date:", new QLabel(ReleaseDate()));
+    facts->addRow(tr("Released date:"), new QLabel(ReleaseDate()));
     facts->addRow(tr("Engine version:"), new QLabel(EngineVersion()));
     facts->addRow(tr("Support:"), support);
     facts->addRow(tr("Chinese texts:"), new QLabel(TranslatorMailbox));

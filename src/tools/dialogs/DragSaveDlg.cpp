@@ -56,7 +56,7 @@ void CDragSaveDlg::OnOK()
 void CDragSaveDlg::OnBrowse()
 {
     QFileDialog dialog(this, windowTitle(), Path().endsWith(".txt") ? Path() : Path() + ".txt",
-                       "Text File (*.txt)");
+                       tr("Text File") + " (*.txt)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("txt");
     if (dialog.exec() == Accepted)

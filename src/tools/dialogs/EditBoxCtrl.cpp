@@ -51,7 +51,7 @@ void CEditBoxCtrl::contextMenuEvent(QContextMenuEvent* event)
 
 void CEditBoxCtrl::OnSaveAs()
 {
-    QFileDialog dialog(this, tr("Save As"), Folders::Documents(), "text file (*.txt)");
+    QFileDialog dialog(this, tr("Save As"), Folders::DocumentsForDialogs(), tr("Text File") + " (*.txt)");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("txt");
     if (dialog.exec() != QDialog::Accepted)
@@ -66,8 +66,9 @@ void CEditBoxCtrl::OnSaveAs()
 // The file replaces the notes as an edit, so that Undo brings them back.
 void CEditBoxCtrl::OnOpen()
 {
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open"), Folders::Documents(), "Text File (*.txt);; Webpage (*.htm *.html);;All Files (*)");
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open"), Folders::DocumentsForDialogs(),
+                                                      tr("Text File") + " (*.txt);;" + tr("Webpage") +
+                                                          " (*.htm *.html);;" + tr("All Files") + " (*)");
     if (const auto lines = ReadLines(path)) {
         selectAll();
         insertPlainText(TextOf(*lines));

@@ -8,6 +8,7 @@
 #include "tools/dialogs/EditBoxCtrl.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@ constexpr IntSetting Width{"mainframe", "EditBoxwidth", 180};
 constexpr IntSetting Height{"mainframe", "EditBoxheight", 140};
 constexpr int LeastHeightOnScreen = 40;
 constexpr int SaveAfterTypingMs = 1000;
+constexpr int LabelMargin = 3;
 
 // Notes in another system's code page are decoded and can be written back in UTF-8. Bytes that decode to
 // nothing would be lost by that.
@@ -54,7 +56,12 @@ void CEditBoxDlg::LoadNotes()
     m_editor->SetLines(SplitLines(content.value_or(QByteArray())));
     if (content ? !DecodesWithoutLoss(*content) : QFileInfo::exists(m_path)) {
         m_path = FreeFilePath(Folders::Program(), "EditBox", ".txt");
-        setWindowTitle(windowTitle() + " - " + QFileInfo(m_path).fileName());
+        // Not in the title, which the narrow window would cut.
+        auto* where = new QLabel(tr("Kept in %1").arg(QFileInfo(m_path).fileName()));
+        where->setTextFormat(Qt::PlainText);
+        where->setWordWrap(true);
+        where->setMargin(LabelMargin);
+        static_cast<QVBoxLayout*>(layout())->insertWidget(0, where);
     }
 }
 

@@ -78,8 +78,8 @@ void CPingDlg::OnPing()
     if (host.isEmpty())
         return;
 
-    setWindowTitle("Ping " + host);
-    m_ping->setText("Stop");
+    setWindowTitle(tr("Ping %1").arg(host));
+    m_ping->setText(tr("Stop"));
     m_series = std::make_unique<CPingSeries>(host, m_nCount);
     connect(m_series.get(), &CPingSeries::Line, this, &CPingDlg::OnAppendLine);
 
@@ -100,7 +100,7 @@ void CPingDlg::OnAppendLine(const QString& line)
 void CPingDlg::OnPingFinished()
 {
     m_series.reset();
-    m_ping->setText("Ping");
-    setWindowTitle("Completed!");
+    m_ping->setText(tr("Ping"));
+    setWindowTitle(tr("Completed!"));
     OnAppendLine("Complete!\n");
 }

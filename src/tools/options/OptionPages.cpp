@@ -162,8 +162,8 @@ COptionLogo::COptionLogo(const RunningOptions& options)
 void COptionLogo::OnBrowse()
 {
     const QString path = QFileDialog::getOpenFileName(
-        this, {}, m_path->text(), "Image Files(*.jpg,*.gif,*.jpeg,*.bmp) (*.jpg *.gif *.jpeg *.bmp)", nullptr,
-        QFileDialog::HideNameFilterDetails);
+        this, {}, m_path->text(), tr("Image Files(*.jpg,*.gif,*.jpeg,*.bmp)") + " (*.jpg *.gif *.jpeg *.bmp)",
+        nullptr, QFileDialog::HideNameFilterDetails);
     if (path.isEmpty())
         return;
     m_path->setText(path);

@@ -64,7 +64,7 @@ void CSavePagesDlg::FillList()
         item->setCheckState(0, Qt::Checked);
         item->setToolTip(0, PlainToolTip(row.address));
     }
-    m_wndList->setHeaderLabel("File Name(*.mht)");
+    m_wndList->setHeaderLabel(tr("File Name(*.mht)"));
     m_wndList->setRootIsDecorated(false);
     m_wndList->setUniformRowHeights(true);
     m_wndList->setAlternatingRowColors(true);
@@ -105,8 +105,8 @@ void CSavePagesDlg::OnEndLabelEdit(QTreeWidgetItem* item)
 
 void CSavePagesDlg::OnBrowse()
 {
-    const QString folder = QFileDialog::getExistingDirectory(this, "Select a directory to save cloned files",
-                                                             QFileInfo(Folder()).path());
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Select a directory to save cloned files"), QFileInfo(Folder()).path());
     if (!folder.isEmpty())
         m_folder->setText(folder);
 }

@@ -3,7 +3,7 @@
 #include "common/ShellServices.h"
 
 CAnalyzeBar::CAnalyzeBar(ShellServices& shell)
-    : QDockWidget("Analyze Bar", shell.OwnerWindow()), m_wndTree(new CAnalyzeTree(shell))
+    : QDockWidget(tr("Analyze Bar"), shell.OwnerWindow()), m_wndTree(new CAnalyzeTree(shell))
 {
     setObjectName("analyze");
     setWidget(m_wndTree);

@@ -235,7 +235,7 @@ void CFavoritesTree::dragMoveEvent(QDragMoveEvent* event)
 
 void CFavoritesTree::dropEvent(QDropEvent* event)
 {
-    const QString address = ResolveShortcut(DroppedAddress(*event->mimeData()));
+    const QString address = ResolveShortcut(DroppedAddress(*event->mimeData())).value_or(QString());
     if (address.isEmpty())
         return;
 

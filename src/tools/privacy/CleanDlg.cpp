@@ -32,7 +32,7 @@ constexpr BoolSetting SelectAll{"CleanDlg", "ALL", false};
 constexpr Choice Choices[] = {
     {"Address", Cmd::CleanAddresses, Browser, QT_TRANSLATE_NOOP("CCleanDlg", "Typed a&ddresses")},
     {"Cache", Cmd::CleanCache, Browser, QT_TRANSLATE_NOOP("CCleanDlg", "Cach&e")},
-    {"Cookie", Cmd::CleanCookies, Browser, QT_TRANSLATE_NOOP("CCleanDlg", "Coo&kies")},
+    {"Cookie", Cmd::CleanCookies, Browser, QT_TRANSLATE_NOOP("CCleanDlg", "Coo&kies and site data")},
     {"FindFile", Cmd::CleanFindFilesHistory, Desktop, QT_TRANSLATE_NOOP("CCleanDlg", "F&ile search history")},
     {"FindPC", Cmd::CleanFindComputerHistory, Desktop,
      QT_TRANSLATE_NOOP("CCleanDlg", "Co&mputer search history")},

@@ -71,7 +71,7 @@ void CProxyOrganizerDlg::CreateLayout()
 
 QLayout* CProxyOrganizerDlg::CreateListColumn()
 {
-    m_list->setHeaderLabel("Proxy");
+    m_list->setHeaderLabel(tr("Proxy"));
     m_list->setColumnWidth(0, ColumnWidth);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
@@ -132,7 +132,8 @@ void CProxyOrganizerDlg::OnEnable()
 
 void CProxyOrganizerDlg::OnImport()
 {
-    const QString path = QFileDialog::getOpenFileName(this, {}, {}, "Text File (*.txt);;All Files (*)");
+    const QString path =
+        QFileDialog::getOpenFileName(this, {}, {}, tr("Text File") + " (*.txt);;" + tr("All Files") + " (*)");
     if (!path.isEmpty())
         ShowList(ProxyList::Read(path));
 }

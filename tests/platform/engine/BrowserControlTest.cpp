@@ -38,7 +38,7 @@ private Q_SLOTS:
         Server().ServePage("/frame", "inner");
         const QString page = Server().ServePage("/", "<iframe src=/frame></iframe>");
         QCOMPARE(EventsOfLoading(page), QStringList({"before", "navigated", "complete"}));
-        QVERIFY(!Page().CanGoBack());
+        QVERIFY(Page().CanGoBack() == false);
         QCOMPARE(EventsOfLoading(page + "#part"), QStringList());
         WAIT_FOR_EQUAL(Frame().GetAddressText(), page + "#part");
 

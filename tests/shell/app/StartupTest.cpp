@@ -4,6 +4,7 @@
 #include "platform/engine/WebSettings.h"
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
+#include "tools/dialogs/TipOfDayDlg.h"
 
 #include <QElapsedTimer>
 #include <QStringEncoder>
@@ -81,6 +82,22 @@ private Q_SLOTS:
         QVERIFY2(built.isValid() && built <= QDate::currentDate().addDays(1) && built.year() >= 2026,
                  Product::BuildStamp);
         QCOMPARE(qstrlen(Product::BuildStamp), 10);
+    }
+
+    // A message behind the tip would go unseen.
+    void theTipWaitsForTheMessagesOfTheStart()
+    {
+        Profile::Write(Settings::NoTipAtStartup, false);
+        Profile::Write(Settings::Build, "2100010101");
+        bool tipWithTheMessage = true;
+        Dialogs().OnNext<QMessageBox>([this, &tipWithTheMessage](QMessageBox& box) {
+            tipWithTheMessage = Frame().findChild<CTipOfDayDlg*>() != nullptr;
+            box.reject();
+        });
+        Dialogs().OnNext<CTipOfDayDlg>([](CTipOfDayDlg& tip) { tip.reject(); });
+        Start();
+        WAIT_UNTIL(Dialogs().IsDone());
+        QVERIFY(!tipWithTheMessage);
     }
 
     void secondStartHandsItsNameOver()
@@ -202,6 +219,27 @@ private Q_SLOTS:
         program->terminate();
         QVERIFY(WaitForExit(*program));
         QCOMPARE(StoredPageList::Load(), QStringList(address));
+    }
+
+    void aKilledProgramsPagesComeBack()
+    {
+        Profile::Write(Settings::StartupMode, StartupLastPages);
+        const QStringList addresses{Server().ServePage("/a", ""), Server().ServePage("/b", ""),
+                                    Server().ServePage("/c", "")};
+        const auto killed = Launch({addresses[0]});
+        WAIT_UNTIL(!Server().RequestsFor("/a").isEmpty());
+        for (const QString& address : addresses.mid(1))
+            QVERIFY(WaitForExit(*Launch({address})));
+        const auto sorted = [](QStringList list) {
+            list.sort();
+            return list;
+        };
+        WAIT_FOR_EQUAL(sorted(StoredPageList::Load()), addresses);
+        killed->kill();
+        killed->waitForFinished();
+
+        Start();
+        QCOMPARE(sorted(Addresses()), addresses);
     }
 };
 

@@ -47,7 +47,7 @@ class CommandsTest : public CBrowserTest
             WaitForLoad(Page());
         }
         Execute(Cmd::GoBack);
-        WAIT_UNTIL(Page().CanGoForward() && !Page().IsNavigating());
+        WAIT_UNTIL(Page().CanGoForward() == true && !Page().IsNavigating());
         Frame().SearchBox().setEditText("word");
         Execute(Cmd::HighlightWords);
     }

@@ -172,6 +172,8 @@ private Q_SLOTS:
 
         OutputOf("xdg-open", {Server().Url("/opened")});
         WAIT_UNTIL(Server().RequestsFor("/opened").size() == 1);
+        OutputOf("gio", {"open", Server().Url("/opened")});
+        WAIT_UNTIL(Server().RequestsFor("/opened").size() == 2);
         running.terminate();
         QVERIFY(WaitForExit(running));
     }

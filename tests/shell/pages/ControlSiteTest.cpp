@@ -113,7 +113,7 @@ private Q_SLOTS:
         DropFile("photo[2].jpg", "one");
         DropFile("photo.jpg", "one");
         DropFile("photo[7].jpg", "two");
-        const QDir pictures(Folders::Documents() + "/My Pictures");
+        const QDir pictures(Folders::Pictures());
         QCOMPARE(pictures.entryList(QDir::Files), QStringList({"photo.jpg", "photo[1].jpg"}));
         QCOMPARE(ReadFile(pictures.filePath("photo.jpg")), "one");
     }

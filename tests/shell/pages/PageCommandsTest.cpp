@@ -147,7 +147,7 @@ private Q_SLOTS:
         QCOMPARE(Page().GetLocationURL(), page);
         Execute(Cmd::GoBack);
         WAIT_FOR_EQUAL(Page().GetLocationURL(), before);
-        QVERIFY(!Page().CanGoBack());
+        QVERIFY(Page().CanGoBack() == false);
         QCOMPARE(MenuTexts(MenuListId::ForwardHistory), QStringList({"P", "After"}));
         Execute(Cmd::GoForward);
         WAIT_FOR_EQUAL(BodyText(), "中文");

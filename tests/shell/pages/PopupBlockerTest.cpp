@@ -36,6 +36,18 @@ private Q_SLOTS:
         QTest::newRow("focus moved to a decoy") << "<a id=ad href=#>Ad</a><p id=x onmousedown='ad.focus(); "
                                                    "return false' onclick=window.open('/popup')>Text"
                                                 << "";
+        const QString decoy =
+            "<a id=ad href=# style='position:absolute;left:-9999px'>Click here to win a prize</a>";
+        const QString moveFocus = " onmousedown='ad.focus(); return false' onclick=window.open('/popup')";
+        QTest::newRow("focus moved to a decoy whose text holds the element's")
+            << decoy + "<div id=x" + moveFocus + ">Click here</div>"
+            << "";
+        QTest::newRow("empty element that moves the focus")
+            << decoy + "<div id=x style='width:50px;height:50px'" + moveFocus + "></div>"
+            << "";
+        QTest::newRow("overlay that moves the focus")
+            << decoy + "<div id=x style='position:fixed;inset:0'" + moveFocus + "></div>"
+            << "";
     }
 
     void click()

@@ -3,6 +3,9 @@
 #include "support/BrowserTest.h"
 #include "tools/dialogs/EditBoxDlg.h"
 
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <cstring>
@@ -166,6 +169,37 @@ private Q_SLOTS:
         QVERIFY(Frame().close());
         QCOMPARE(Dialogs().Messages().size(), 2);
         QCOMPARE(ReadFile(target), "kept");
+    }
+
+    // A documents folder that is missing would be taken for a file: Save As would offer "Documents.txt".
+    void fileDialogsStartInAFolderOfTheUser()
+    {
+        StartAndType("a");
+        QVERIFY(!QFileInfo::exists(Folders::Documents()));
+        auto* text = Editor().findChild<QPlainTextEdit*>();
+        for (const QString& command : {QString("&Save As..."), QString("&Open...")}) {
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), text->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(text->viewport(), &event);
+            QMenu* menu = nullptr;
+            WAIT_UNTIL((menu = text->findChild<QMenu*>()) && menu->isVisible());
+            QString startedIn;
+            QStringList selected;
+            Dialogs().OnNext<QFileDialog>([&startedIn, &selected](QFileDialog& dialog) {
+                startedIn = dialog.directory().path();
+                selected = dialog.selectedFiles();
+                static_cast<QDialog&>(dialog).reject();
+            });
+            const auto actions = menu->actions();
+            const auto found = std::find_if(actions.begin(), actions.end(), [&command](QAction* action) {
+                return action->text() == command;
+            });
+            QVERIFY(found != actions.end());
+            (*found)->trigger();
+            menu->close();
+            WAIT_UNTIL(Dialogs().IsDone());
+            QCOMPARE(startedIn, QDir::homePath());
+            QVERIFY2(selected.filter("Documents").isEmpty(), qPrintable(selected.join(' ')));
+        }
     }
 
     void staysOpenWhenTheNotesCannotBeWritten()

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QStringEncoder>
 
 class CleanerTest : public CBrowserTest
@@ -136,17 +137,47 @@ private Q_SLOTS:
         Profile::Write(Settings::StartupMode, StartupBlankPage);
         ServeSite("/");
         const QString address = Server().Url("/", "killed-host.test");
-        const auto program = Launch({address});
+        const auto send = [](const QStringList& keys) {
+            WAIT_UNTIL(
+                OutputOf("xdotool", {"getactivewindow", "getwindowname"}).contains("Wayfarer Browser"));
+            OutputOf("xdotool", QStringList("key") + keys);
+        };
+        auto program = Launch({address});
         WAIT_UNTIL(Server().RequestsFor("/done").size() == 1);
-        WAIT_UNTIL(OutputOf("xdotool", {"getactivewindow", "getwindowname"}).contains("Wayfarer Browser"));
-        OutputOf("xdotool", {"key", "alt+t", "c", "o"});
+        send({"alt+f", "x"});
+        QVERIFY(WaitForExit(*program));
+
+        program = Launch({Server().ServePage("/blank", "")});
+        WAIT_UNTIL(Server().RequestsFor("/blank").size() == 1);
+        send({"alt+t", "c", "o"});
         WAIT_UNTIL(!Profile::ReadSection(Store::Web, "pendingremoval").isEmpty());
         program->kill();
         QVERIFY(program->waitForFinished());
 
+        const auto siteData = [] {
+            static const QRegularExpression stores(
+                "/(Cookies|IndexedDB|Local Storage|Session Storage|WebStorage)");
+            return FilesThatHold("killed-host").filter(stores);
+        };
+        QVERIFY(!siteData().isEmpty());
+        Start();
+        QCOMPARE(siteData(), QStringList());
         Open(address);
         QVERIFY(!Server().RequestsFor("/").last().headers.contains("cookie"));
         QCOMPARE(WhatTheSiteFound(), "&&");
+    }
+
+    void aRemovalWrittenByHandStaysInTheEnginesFolders()
+    {
+        const QStringList kept{PutFile(Folders::Program() + "/History of mine.txt", ""),
+                               PutFile(Folders::Cache() + "/kept", "")};
+        Profile::ReplaceSection(
+            Store::Web, "pendingremoval",
+            {{"cache", Folders::Cache()}, {"storage", Folders::Program()}, {"patterns", "History*\n*"}});
+        Start();
+        for (const QString& path : kept)
+            QVERIFY2(QFile::exists(path), qPrintable(path));
+        QVERIFY(Profile::ReadSection(Store::Web, "pendingremoval").isEmpty());
     }
 
     void commandsCleanWhileTheBrowserRuns()

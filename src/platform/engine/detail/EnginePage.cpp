@@ -13,6 +13,7 @@
 #include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineUrlRequestInterceptor>
 
 namespace {
@@ -45,6 +46,14 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
         setAudioMuted(!CEngine::Instance().GetDownloadControl().testFlag(DownloadFlag::Sounds));
     };
     followSoundFlag();
+
+    // The page's own, because a renderer that the engine starts again after a crash gets none of the
+    // profile's.
+    scripts().insert(Scripts::Watcher("watch-input"));
+    scripts().insert(Scripts::Watcher("watch-external"));
+    QWebEngineScript external = Scripts::InEveryFrame("offer-external");
+    external.setWorldId(QWebEngineScript::MainWorld);
+    scripts().insert(external);
     connect(&CEngine::Instance(), &CEngine::DownloadControlChanged, this, followSoundFlag);
     static CPictureFilter pictureFilter;
     setUrlRequestInterceptor(&pictureFilter);
@@ -193,6 +202,9 @@ bool CEnginePage::IsAnyMakingPdf()
 bool CEnginePage::RunDialog(QDialog& dialog)
 {
     if (m_dialogsEnded)
+        return false;
+    Q_EMIT DialogOpening();
+    if (m_dialogsEnded) // the page has been closed meanwhile
         return false;
     m_dialogs.append(&dialog);
     const bool accepted = dialog.exec() == QDialog::Accepted;

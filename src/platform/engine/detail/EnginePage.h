@@ -40,6 +40,7 @@ Q_SIGNALS:
     void MixedContentSeen();
     void ScriptError(const QString& message, const QString& source, int line);
     void MessageShowing(const QString& text, bool& suppress);
+    void DialogOpening();
     void DialogEnded(bool accepted);
     void PdfEnded();
 

@@ -45,7 +45,8 @@ void CEngineView::dropEvent(QDropEvent* event)
     QDragLeaveEvent leave;
     QWebEngineView::dragLeaveEvent(&leave);
     AcceptUnlessMoved(*event);
-    m_handler->Drop(*event->mimeData(), event->modifiers());
+    // A drag that a page starts has the page's view for its source.
+    m_handler->Drop(*event->mimeData(), event->modifiers(), !event->source());
 }
 
 void CEngineView::SetHandlerHasDrag(bool has)
