@@ -3,6 +3,7 @@
 #include <QDrag>
 #include <QMenu>
 #include <QMimeData>
+#include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 
 class PageListTest : public CBrowserTest
@@ -200,18 +201,24 @@ private Q_SLOTS:
         while (Tabs().ItemRect(View().PageCount() - 1).right() < 3 * Tabs().width())
             View().OpenPage(BlankAddress, OpenBehind);
         const int last = View().PageCount() - 1;
-        const auto turn = [this](QPoint angle) {
-            const QPoint point = Tab(FirstShownTab());
-            QWheelEvent wheel(point, Tabs().mapToGlobal(point), {}, angle, Qt::NoButton, {},
+        // Through the window, which hands the wheel to the widget under the pointer; marked as the desktop's,
+        // so that it passes on from a child that ignores it to its parent.
+        const auto turnOver = [this](QPoint point, QPoint angle) {
+            point = Tabs().mapTo(&Frame(), point);
+            QWheelEvent wheel(point, Frame().mapToGlobal(point), {}, angle, Qt::NoButton, {},
                               Qt::NoScrollPhase, false);
-            QApplication::sendEvent(&Tabs(), &wheel);
-            return wheel.isAccepted();
+            QSpontaneKeyEvent::setSpontaneous(&wheel);
+            qApp->notify(Frame().windowHandle(), &wheel);
         };
+        const auto turn = [&](QPoint angle) { turnOver(Tab(FirstShownTab()), angle); };
         QCOMPARE(FirstShownTab(), 0);
 
         const int notch = QApplication::wheelScrollLines();
-        QVERIFY(turn({0, -120}));
+        turn({0, -120});
         QCOMPARE(FirstShownTab(), notch);
+        turnOver(BesideTheTabs(), {0, 120}); // over the scroll arrows
+        QCOMPARE(FirstShownTab(), 0);
+        turn({0, -120});
         for (int step = 0; step < 4; ++step)
             turn({0, -30}); // a touchpad turns a notch in small steps
         QCOMPARE(FirstShownTab(), 2 * notch);
@@ -222,9 +229,13 @@ private Q_SLOTS:
         QCOMPARE(Tabs().HitTest(Tab(last)), last);
         QVERIFY(FirstShownTab() > 2 * notch);
 
+        // To the bar, when there is nothing to scroll
         while (View().PageCount() > 1)
             View().ClosePage(0);
-        QVERIFY(!turn({0, -120})); // to the bar, when there is nothing to scroll
+        QWheelEvent wheel(Tab(0), Tabs().mapToGlobal(Tab(0)), {}, {0, -120}, Qt::NoButton, {},
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&Tabs(), &wheel);
+        QVERIFY(!wheel.isAccepted());
     }
 
     void dropsNavigateButNeverRunScripts()
