@@ -52,7 +52,8 @@ void CPageHostView::OnCreate()
         m_frame.ClosedPages().Push(address, address);
 
     if (theApp->m_nStartupType == StartupLastPages) {
-        OpenStartupPages(lastVisit, lastVisit.size() > MostStartupPages);
+        m_unopenedPages = lastVisit.mid(MostStartupPages);
+        OpenStartupPages(lastVisit, !m_unopenedPages.isEmpty());
     } else if (theApp->m_nStartupType == StartupHomePage) {
         InsertPage(0, LoadingTabText).GoHome();
     } else if (theApp->m_nStartupType == StartupAddressList) {
@@ -99,7 +100,7 @@ void CPageHostView::SaveSession() const
     QStringList addresses;
     for (const CWebBrowser2* page : m_pages)
         addresses.append(page->GetLocationURL());
-    StoredPageList::Save(addresses);
+    StoredPageList::Save(addresses + m_unopenedPages);
 }
 
 void CPageHostView::SaveSessionSoon()

@@ -227,6 +227,7 @@ private:
     DownloadControl m_dwDownloadControl;
     CCustomControlSite m_site{m_frame};
     QTimer m_sessionSaver;
+    QStringList m_unopenedPages; // of the last exit, beyond those that a start opens; kept for the next
     // The page takes a click back as soon as it has answered it, unless its input ends elsewhere, as in a
     // dialog. Then this does.
     QTimer m_clickExpiry;

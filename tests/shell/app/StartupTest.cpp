@@ -98,6 +98,11 @@ private Q_SLOTS:
         QCOMPARE_LT(PeakResidentBytes() - before, 300 * 1024 * 1024);
         WAIT_FOR_EQUAL(
             Dialogs().Messages().filter(QString("Only the first %1 were opened").arg(pages)).size(), 1);
+        if (mode == StartupLastPages) {
+            // The pages that were not opened are the user's still, for the next start.
+            Quit();
+            QCOMPARE(StoredPageList::Load().size(), 150);
+        }
     }
 
     void warnsOfANewerBuildAndAMissingList()
