@@ -55,6 +55,18 @@ void StartEndlessHead(QTcpSocket& socket, const QByteArray& type)
     socket.write("HTTP/1.1 200 OK\r\nContent-Type: " + type + "\r\nConnection: close\r\n\r\n");
 }
 
+// Keeps a few chunks in the socket's buffer for as long as the peer reads them.
+void WriteWithoutEnd(QTcpSocket& socket)
+{
+    const QByteArray chunk(StreamChunk, 'x');
+    const auto refill = [&socket, chunk] {
+        while (socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() < 4 * StreamChunk)
+            socket.write(chunk);
+    };
+    QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, refill);
+    refill();
+}
+
 } // namespace
 
 CLoopbackServer::CLoopbackServer(Scheme scheme)
@@ -92,14 +104,7 @@ QString CLoopbackServer::Endless(const QString& path, const QByteArray& type)
 {
     return Handle(path, [type](const HttpRequest&, QTcpSocket& socket) {
         StartEndlessHead(socket, type);
-        const QByteArray chunk(StreamChunk, 'x');
-        const auto refill = [&socket, chunk] {
-            while (socket.state() == QAbstractSocket::ConnectedState &&
-                   socket.bytesToWrite() < 4 * StreamChunk)
-                socket.write(chunk);
-        };
-        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, refill);
-        refill();
+        WriteWithoutEnd(socket);
     });
 }
 
@@ -107,14 +112,7 @@ QString CLoopbackServer::EndlessHeader(const QString& path)
 {
     return Handle(path, [](const HttpRequest&, QTcpSocket& socket) {
         socket.write("HTTP/1.1 200 OK\r\nX-Endless: ");
-        const QByteArray chunk(StreamChunk, 'x');
-        const auto refill = [&socket, chunk] {
-            while (socket.state() == QAbstractSocket::ConnectedState &&
-                   socket.bytesToWrite() < 4 * StreamChunk)
-                socket.write(chunk);
-        };
-        QObject::connect(&socket, &QTcpSocket::bytesWritten, &socket, refill);
-        refill();
+        WriteWithoutEnd(socket);
     });
 }
 
