@@ -58,6 +58,12 @@ private Q_SLOTS:
         QTest::newRow("written, behind") << written << false << "Written" << true;
         QTest::newRow("written, in front") << written << true << "Written" << true;
         QTest::newRow("written, opener closes") << written + "; window.close()" << false << "Written" << true;
+        QTest::newRow("written, then a state pushed")
+            << written + "; w.history.pushState({}, '', '#pushed')" << false << "Written" << true;
+        QTest::newRow("blank address with a fragment, written")
+            << "var w = window.open('about:blank#x', 'y'); w.document.open();"
+               " w.document.write('<title>Written</title>'); w.document.close()"
+            << false << "Written" << true;
         QTest::newRow("written by a timer, blocker off")
             << "setTimeout(() => { " + written + " })" << false << "Written" << false;
         QTest::newRow("data address")
