@@ -312,13 +312,16 @@ void CBrowserControl::AwaitFirstDocument()
 {
     m_placeholder = new QWidget;
     m_placeholder->setAutoFillBackground(true);
+    m_loadedOwnDocument = false;
     auto* stack = static_cast<QStackedLayout*>(layout());
     stack->setCurrentIndex(stack->addWidget(m_placeholder));
 }
 
+// An entry in the history is not enough: the engine's own blank document, which the opener may write
+// into, and a state that the opener pushes onto what it wrote each make one.
 void CBrowserControl::OnMaybeCommitted()
 {
-    if (!m_placeholder || m_page->history()->count() == 0)
+    if (!m_placeholder || !m_loadedOwnDocument || m_page->history()->count() == 0)
         return;
     m_settling = false;
     delete std::exchange(m_placeholder, nullptr);
@@ -337,7 +340,7 @@ void CBrowserControl::SettleWrittenDocument()
     m_page->toHtml([control = QPointer(this)](const QString& html) {
         if (!control || control->m_closed || !control->m_placeholder || !control->m_settling)
             return;
-        if (control->m_page->history()->count() > 0)
+        if (control->m_loadedOwnDocument && control->m_page->history()->count() > 0)
             control->OnMaybeCommitted();
         else
             control->m_page->setHtml(html, QUrl(BlankAddress));
@@ -354,6 +357,8 @@ void CBrowserControl::ShowRefusal(const QUrl& url)
 
 void CBrowserControl::OnLoadingChanged(const QWebEngineLoadingInfo& info)
 {
+    if (info.url().scheme() != "about")
+        m_loadedOwnDocument = true;
     OnMaybeCommitted();
     if (m_placeholder && info.status() != QWebEngineLoadingInfo::LoadStartedStatus)
         SettleWrittenDocument();

@@ -164,6 +164,7 @@ private:
     QLabel* m_failure = nullptr; // covers the view when the engine has no error page to show
     QWidget* m_placeholder = nullptr;
     bool m_settling = false;
+    bool m_loadedOwnDocument = false;
     int m_unpromptedFavoritesLeft = UnpromptedFavorites;
     Phase m_phase = Phase::Idle;
     QString m_requestedAddress;

@@ -8,6 +8,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 
+#include <ranges>
+
 namespace {
 
 // Writing a little later keeps the disk out of a page's load, and gathers a page's changes into one.
@@ -75,8 +77,16 @@ void CUrlHistory::Queue(const Change& change)
     if (!keptSchemes.contains(url.scheme()) || change.address.size() > LongestAddress)
         return;
 
-    m_pending.append({url.toString(QUrl::FullyEncoded | QUrl::RemoveUserInfo),
-                      change.title.left(LongestTitle), change.time});
+    const QString address = url.toString(QUrl::FullyEncoded | QUrl::RemoveUserInfo);
+    // A page may retitle itself thousands of times a second: only its last title is worth the wait.
+    if (!change.time.isValid()) {
+        const auto last = std::ranges::find(m_pending | std::views::reverse, address, &Change::address);
+        if (last != m_pending.rend()) {
+            last->title = change.title.left(LongestTitle);
+            return;
+        }
+    }
+    m_pending.append({address, change.title.left(LongestTitle), change.time});
     if (!m_flushTimer.isActive())
         m_flushTimer.start();
 }

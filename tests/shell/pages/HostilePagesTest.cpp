@@ -1,6 +1,8 @@
 #include "common/Product.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/UrlHistory.h"
 #include "platform/engine/detail/EnginePage.h"
 #include "support/BrowserTest.h"
 #include "tools/dialogs/OpenUrlDlg.h"
@@ -58,6 +60,12 @@ private Q_SLOTS:
         QTest::newRow("written, behind") << written << false << "Written" << true;
         QTest::newRow("written, in front") << written << true << "Written" << true;
         QTest::newRow("written, opener closes") << written + "; window.close()" << false << "Written" << true;
+        QTest::newRow("written, then a state pushed")
+            << written + "; w.history.pushState({}, '', '#pushed')" << false << "Written" << true;
+        QTest::newRow("blank address with a fragment, written")
+            << "var w = window.open('about:blank#x', 'y'); w.document.open();"
+               " w.document.write('<title>Written</title>'); w.document.close()"
+            << false << "Written" << true;
         QTest::newRow("written by a timer, blocker off")
             << "setTimeout(() => { " + written + " })" << false << "Written" << false;
         QTest::newRow("data address")
@@ -209,6 +217,12 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(Frame().windowTitle(), QString("Calm - ") + Product::FullName);
         QCOMPARE(Frame().TabStrip().ItemText(0), "Calm");
         QVERIFY2(captions.size() <= 2 + clock.elapsed() / 200, qPrintable(QString::number(captions.size())));
+
+        // The history keeps the last title too.
+        const Period today{QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1)};
+        const QString site = QUrl(Page().GetLocationURL()).authority(QUrl::FullyEncoded);
+        WAIT_UNTIL(std::ranges::any_of(CEngine::Instance().History().Pages(today, site),
+                                       [](const HistoryEntry& entry) { return entry.title == "Calm"; }));
     }
 
     void directionMarksInATitleTurnNoOtherText()

@@ -4,16 +4,26 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/UrlHistory.h"
 
+namespace {
+
+constexpr int TitleWaitMs = 250;
+
+} // namespace
+
 CVisitRecorder::CVisitRecorder(CBrowserControl& control) : QObject(&control), m_control(control)
 {
     connect(&control, &CBrowserControl::NavigateComplete2, this, &CVisitRecorder::OnArrival);
     connect(&control, &CBrowserControl::NavigateError, this, [this] { m_address.clear(); });
     connect(&control, &CBrowserControl::LocationChange, this, &CVisitRecorder::OnLocationChange);
     connect(&control, &CBrowserControl::TitleChange, this, &CVisitRecorder::OnTitleChange);
+    m_titleWait.setSingleShot(true);
+    m_titleWait.setInterval(TitleWaitMs);
+    connect(&m_titleWait, &QTimer::timeout, this, &CVisitRecorder::RecordTitle);
 }
 
 void CVisitRecorder::OnArrival()
 {
+    m_titleWait.stop();
     m_address = m_control.GetLocationURL();
     CEngine::Instance().History().AddVisit(m_address, Title());
 }
@@ -25,7 +35,14 @@ void CVisitRecorder::OnLocationChange()
         OnArrival();
 }
 
+// A page may retitle itself thousands of times a second, faster than each title could be weighed.
 void CVisitRecorder::OnTitleChange()
+{
+    if (!m_titleWait.isActive())
+        m_titleWait.start();
+}
+
+void CVisitRecorder::RecordTitle()
 {
     if (m_control.GetLocationURL() == m_address)
         CEngine::Instance().History().SetTitle(m_address, Title());

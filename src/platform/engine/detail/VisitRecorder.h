@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QObject>
+#include <QTimer>
 
 class CBrowserControl;
 
@@ -15,8 +16,10 @@ private:
     void OnArrival();
     void OnLocationChange();
     void OnTitleChange();
+    void RecordTitle();
     QString Title() const;
 
     CBrowserControl& m_control;
     QString m_address; // of the visit that is on show; empty after a failure
+    QTimer m_titleWait;
 };
