@@ -225,6 +225,23 @@ private Q_SLOTS:
                                        [](const HistoryEntry& entry) { return entry.title == "Calm"; }));
     }
 
+    // Each change of a title crosses to the browser, which grew by tens of megabytes a second under such a
+    // storm.
+    void aTitleStormFromFramesLeavesMemoryAlone()
+    {
+        OpenHtml("<script>var sets = 0; for (let f = 0; f < 5; ++f) {"
+                 "  const frame = document.createElement('iframe');"
+                 "  frame.srcdoc = '<script>setInterval(() => { for (let k = 0; k < 300; ++k)"
+                 "    parent.document.title = \"T\" + (++parent.sets) }, 1)<' + '/script>';"
+                 "  document.documentElement.append(frame);"
+                 "}</script>");
+        WAIT_UNTIL(Evaluate("sets").toInt() > 1000);
+        const qint64 before = ResidentBytes();
+        WAIT_UNTIL(Evaluate("sets").toInt() > 1'000'000);
+        QCOMPARE_LT(PeakResidentBytes() - before, 100 * 1024 * 1024);
+        WAIT_UNTIL(Frame().windowTitle().startsWith('T'));
+    }
+
     void directionMarksInATitleTurnNoOtherText()
     {
         OpenHtml("<title>\u202eRTL\u2066x\u2069</title>");

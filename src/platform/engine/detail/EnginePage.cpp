@@ -52,9 +52,11 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
     // profile's.
     scripts().insert(Scripts::Watcher("watch-input"));
     scripts().insert(Scripts::Watcher("watch-external"));
-    QWebEngineScript external = Scripts::InEveryFrame("offer-external");
-    external.setWorldId(QWebEngineScript::MainWorld);
-    scripts().insert(external);
+    for (const char* name : {"offer-external", "calm-title"}) {
+        QWebEngineScript script = Scripts::InEveryFrame(name);
+        script.setWorldId(QWebEngineScript::MainWorld);
+        scripts().insert(script);
+    }
     connect(&CEngine::Instance(), &CEngine::DownloadControlChanged, this, followSoundFlag);
     static CPictureFilter pictureFilter;
     setUrlRequestInterceptor(&pictureFilter);
