@@ -97,10 +97,11 @@ void CPageHostView::OpenStartupPages(const QStringList& addresses, bool isCut)
 
 void CPageHostView::SaveSession() const
 {
-    QStringList addresses;
+    // The list is stored last tab first, so the pages not opened go before the tabs to stay at its end.
+    QStringList addresses(m_unopenedPages.rbegin(), m_unopenedPages.rend());
     for (const CWebBrowser2* page : m_pages)
         addresses.append(page->GetLocationURL());
-    StoredPageList::Save(addresses + m_unopenedPages);
+    StoredPageList::Save(addresses);
 }
 
 void CPageHostView::SaveSessionSoon()

@@ -101,7 +101,9 @@ private Q_SLOTS:
         if (mode == StartupLastPages) {
             // The pages that were not opened are the user's still, for the next start.
             Quit();
-            QCOMPARE(StoredPageList::Load().size(), 150);
+            const QStringList kept = StoredPageList::Load();
+            QCOMPARE(kept.size(), 150);
+            QCOMPARE(kept.last(), "http://149.invalid/");
         }
     }
 
