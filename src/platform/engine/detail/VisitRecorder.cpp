@@ -18,12 +18,18 @@ CVisitRecorder::CVisitRecorder(CBrowserControl& control) : QObject(&control), m_
     connect(&control, &CBrowserControl::TitleChange, this, &CVisitRecorder::OnTitleChange);
     m_titleWait.setSingleShot(true);
     m_titleWait.setInterval(TitleWaitMs);
-    connect(&m_titleWait, &QTimer::timeout, this, &CVisitRecorder::RecordTitle);
+    connect(&m_titleWait, &QTimer::timeout, this, [this] {
+        if (std::exchange(m_titleIsWaiting, false)) {
+            RecordTitle();
+            m_titleWait.start();
+        }
+    });
 }
 
 void CVisitRecorder::OnArrival()
 {
     m_titleWait.stop();
+    m_titleIsWaiting = false;
     m_address = m_control.GetLocationURL();
     CEngine::Instance().History().AddVisit(m_address, Title());
 }
@@ -35,11 +41,16 @@ void CVisitRecorder::OnLocationChange()
         OnArrival();
 }
 
-// A page may retitle itself thousands of times a second, faster than each title could be weighed.
+// A page may retitle itself thousands of times a second, faster than each title could be weighed. The first
+// title is taken at once, since the user may leave the page before any other comes.
 void CVisitRecorder::OnTitleChange()
 {
-    if (!m_titleWait.isActive())
-        m_titleWait.start();
+    if (m_titleWait.isActive()) {
+        m_titleIsWaiting = true;
+        return;
+    }
+    RecordTitle();
+    m_titleWait.start();
 }
 
 void CVisitRecorder::RecordTitle()

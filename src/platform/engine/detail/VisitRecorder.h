@@ -22,4 +22,5 @@ private:
     CBrowserControl& m_control;
     QString m_address; // of the visit that is on show; empty after a failure
     QTimer m_titleWait;
+    bool m_titleIsWaiting = false; // a title came while the last one was being weighed
 };
