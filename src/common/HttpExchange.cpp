@@ -240,28 +240,33 @@ void CHttpExchange::OnReadable()
     }
 }
 
-bool CHttpExchange::ReadTunnelAnswer()
+std::optional<CHttpExchange::Head> CHttpExchange::TakeWholeHead()
 {
     ParsedHead parsed = TakeHead(m_buffer);
-    if (!parsed.valid) {
+    if (!parsed.valid)
         End(false);
-        return false;
-    }
-    if (!parsed.complete)
+    if (!parsed.valid || !parsed.complete)
+        return std::nullopt;
+    return std::move(parsed.head);
+}
+
+bool CHttpExchange::ReadTunnelAnswer()
+{
+    const std::optional<Head> head = TakeWholeHead();
+    if (!head)
         return false;
     // The proxy speaks only for itself: its refusal is a status and nothing more, since a redirection or a
     // body would be taken for the secure server's.
-    if (parsed.head.status != TunnelOpen) {
-        if (parsed.head.status >= FirstRefusal) {
-            m_head = {parsed.head.status, parsed.head.reason};
-            for (const auto& header : std::as_const(parsed.head.headers)) {
+    if (head->status != TunnelOpen) {
+        const bool refused = head->status >= FirstRefusal;
+        if (refused) {
+            m_head = {head->status, head->reason};
+            for (const auto& header : head->headers) {
                 if (header.first.toLower().startsWith("proxy-"))
                     m_head.headers.append(header);
             }
-            if (m_receiver.head(m_head))
-                End(true);
         }
-        End(false);
+        End(refused && m_receiver.head(m_head));
         return false;
     }
     // Whatever came after the proxy's answer and before the secure server's is the proxy's own.
@@ -277,22 +282,18 @@ bool CHttpExchange::ReadTunnelAnswer()
 
 bool CHttpExchange::ReadHead()
 {
-    ParsedHead parsed = TakeHead(m_buffer);
-    if (!parsed.valid) {
-        End(false);
-        return false;
-    }
-    if (!parsed.complete)
+    std::optional<Head> head = TakeWholeHead();
+    if (!head)
         return false;
     // An interim answer, such as 100 Continue, is followed by the real one.
-    if (parsed.head.status < 200) {
+    if (head->status < 200) {
         if (++m_interimAnswers <= MostInterimAnswers)
             return true;
         End(false);
         return false;
     }
 
-    m_head = std::move(parsed.head);
+    m_head = std::move(*head);
     if (!m_receiver.head(m_head)) {
         End(false);
         return false;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CBodyDecoder;
 
@@ -72,6 +73,8 @@ private:
     void OnConnected();
     void Send();
     void OnReadable();
+    // A head once all of it has come; a damaged one ends the exchange.
+    std::optional<Head> TakeWholeHead();
     bool ReadHead();
     bool ReadTunnelAnswer();
     bool ReadBody();
