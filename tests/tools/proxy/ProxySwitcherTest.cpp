@@ -257,12 +257,16 @@ private Q_SLOTS:
         Execute(Cmd::OrganizeProxies);
         WAIT_FOR_EQUAL(ReadFile(ProxyList::Path()), proxies);
 
-        Dialogs().OnNext<CProxyOrganizerDlg>([&](CProxyOrganizerDlg& organizer) {
+        // The fields take the last row once the list is shown, and the import is asked for.
+        const auto takeLastRowAndImport = [&](CProxyOrganizerDlg& organizer) {
             auto* list = organizer.findChild<QTableView*>();
             WAIT_FOR_EQUAL(list->model()->rowCount(), Proxies);
             Q_EMIT list->doubleClicked(list->model()->index(Proxies - 1, 0));
             Dialogs().ChooseFile(importedPath);
             organizer.findChildren<QPushButton*>().at(1)->click();
+        };
+        Dialogs().OnNext<CProxyOrganizerDlg>([&](CProxyOrganizerDlg& organizer) {
+            takeLastRowAndImport(organizer);
             // Cancel drops an OK that waits for the imported list.
             organizer.accept();
             QPushButton* cancel = organizer.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel);
@@ -275,11 +279,7 @@ private Q_SLOTS:
 
         // The fields take the last row, and OK waits for the imported list that it writes.
         Dialogs().OnNext<CProxyOrganizerDlg>([&](CProxyOrganizerDlg& organizer) {
-            auto* list = organizer.findChild<QTableView*>();
-            WAIT_FOR_EQUAL(list->model()->rowCount(), Proxies);
-            Q_EMIT list->doubleClicked(list->model()->index(Proxies - 1, 0));
-            Dialogs().ChooseFile(importedPath);
-            organizer.findChildren<QPushButton*>().at(1)->click();
+            takeLastRowAndImport(organizer);
             organizer.accept();
         });
         Execute(Cmd::OrganizeProxies);
