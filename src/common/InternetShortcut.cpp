@@ -5,7 +5,6 @@
 #include "platform/desktop/Files.h"
 #include "platform/engine/Address.h"
 
-#include <QFileInfo>
 #include <QStringDecoder>
 
 namespace {
@@ -80,7 +79,7 @@ QString ReadInternetShortcut(const QString& path)
 // What lies past the head is not a shortcut's, and is not read whole for the sake of one line.
 bool WriteInternetShortcut(const QString& address, const QString& path)
 {
-    const auto old = QFileInfo(path).size() <= ShortcutHead ? ReadFile(path) : std::nullopt;
+    const auto old = ReadFileOfAtMost(path, ShortcutHead);
     return ReplaceFile(path, old ? WithAddress(*old, address) : ShortcutContent(address));
 }
 

@@ -2,7 +2,6 @@
 
 #include "platform/desktop/Files.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -105,11 +104,8 @@ std::optional<QHash<QString, LayerCost>> CostOfLayers(const QByteArray& picture)
 
 std::optional<CCharacter> CCharacter::Load(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > LargestFile)
-        return std::nullopt;
-    // A device or a file that grows reports a size that it doesn't keep to.
-    return Parse(file.read(LargestFile + 1));
+    const auto file = ReadFileOfAtMost(path, LargestFile);
+    return file ? Parse(*file) : std::nullopt;
 }
 
 std::optional<CCharacter> CCharacter::Parse(const QByteArray& file)

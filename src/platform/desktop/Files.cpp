@@ -255,6 +255,21 @@ std::optional<QByteArray> ReadFile(const QString& path)
     return Read(path, -1);
 }
 
+std::optional<QByteArray> ReadFileOfAtMost(const QString& path, qsizetype largest, bool* isLarger)
+{
+    QFile file(HasEscapes(path) ? QString() : path);
+    if (!OpenPlainFile(file, path))
+        return std::nullopt;
+    // A file that grows meanwhile holds more than its size said.
+    QByteArray content = file.size() > largest ? QByteArray() : file.read(largest + 1);
+    const bool larger = file.size() > largest || content.size() > largest;
+    if (isLarger)
+        *isLarger = larger;
+    if (larger || file.error() != QFile::NoError)
+        return std::nullopt;
+    return content;
+}
+
 QByteArray DetectCharset(const QByteArray& text, bool markup)
 {
     const QByteArrayView sample = markup ? QByteArrayView(text) : Sample(text);

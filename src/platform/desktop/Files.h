@@ -42,6 +42,8 @@ bool MoveEntry(const QString& path, const QString& newPath);
 
 // Nothing when the file is missing or cannot be read.
 std::optional<QByteArray> ReadFile(const QString& path);
+// The same for a file of at most `largest` bytes. A larger one is not read, and sets `isLarger`.
+std::optional<QByteArray> ReadFileOfAtMost(const QString& path, qsizetype largest, bool* isLarger = nullptr);
 
 // The character set that a text seems to be in, as a lower-case name that QStringDecoder knows. `markup`
 // looks past the tags of a page.

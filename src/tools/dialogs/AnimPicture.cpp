@@ -4,7 +4,6 @@
 #include "tools/dialogs/GifWalk.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 
@@ -61,7 +60,7 @@ Film DecodeGif(const QByteArray& data)
 
 Film Film::FromFile(const QString& path)
 {
-    const auto data = QFileInfo(path).size() <= LargestFile ? ReadFile(path) : std::nullopt;
+    const auto data = ReadFileOfAtMost(path, LargestFile);
     return data ? FromMemory(*data) : Film();
 }
 

@@ -5,7 +5,6 @@
 #include "platform/kit/Dialogs.h"
 
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMenu>
 
 namespace {
@@ -103,18 +102,21 @@ void CEditBoxCtrl::OnOpen()
                                                           " (*.htm *.html);;" + tr("All Files") + " (*)");
     if (path.isEmpty())
         return;
-    if (QFileInfo(path).size() > LargestFile) {
+    bool isTooLarge = false;
+    const auto content = ReadFileOfAtMost(path, LargestFile, &isTooLarge);
+    if (isTooLarge) {
         ShowMessage(this, TooLargeText(path));
         return;
     }
-    if (const auto lines = ReadLines(path)) {
-        if (!CanShow(*lines)) {
+    if (content) {
+        const QStringList lines = SplitLines(*content);
+        if (!CanShow(lines)) {
             ShowMessage(this, TooLargeText(path));
             return;
         }
-        WrapUnlessLong(*lines);
+        WrapUnlessLong(lines);
         selectAll();
-        insertPlainText(TextOf(*lines));
+        insertPlainText(TextOf(lines));
         moveCursor(QTextCursor::Start);
     }
 }

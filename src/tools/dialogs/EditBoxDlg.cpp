@@ -52,8 +52,8 @@ CEditBoxDlg::CEditBoxDlg(QWidget* parent)
 // A file that cannot be read, or only in part, must survive: the notes of this run go beside it.
 void CEditBoxDlg::LoadNotes()
 {
-    const bool isLarge = QFileInfo(m_path).size() > CEditBoxCtrl::LargestFile;
-    const auto content = isLarge ? std::nullopt : ReadFile(m_path);
+    bool isLarge = false;
+    const auto content = ReadFileOfAtMost(m_path, CEditBoxCtrl::LargestFile, &isLarge);
     const QStringList lines = SplitLines(content.value_or(QByteArray()));
     const bool isTooLarge = isLarge || !CEditBoxCtrl::CanShow(lines);
     m_editor->SetLines(isTooLarge ? QStringList() : lines);

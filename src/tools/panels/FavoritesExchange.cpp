@@ -83,11 +83,12 @@ void FavoritesExchange::Import(QWidget* owner)
                                  .arg(path)
                                  .arg(LargestBookmarksFile >> 20)
                                  .arg(QLocale().toString(MostImported));
-    if (QFileInfo(path).size() > LargestBookmarksFile) {
+    bool isTooLarge = false;
+    const auto content = ReadFileOfAtMost(path, LargestBookmarksFile, &isTooLarge);
+    if (isTooLarge) {
         ShowMessage(owner, tooLarge);
         return;
     }
-    const auto content = ReadFile(path);
     if (!content) {
         ShowMessage(owner, tr("%1 cannot be read.").arg(path));
         return;
