@@ -268,6 +268,20 @@ private Q_SLOTS:
         QCOMPARE(Get("http://site.test/").status, 407);
     }
 
+    void signsInToAProxyThatAsksForDigest()
+    {
+        ServeAfterSignIn(Server(), "/", {"welcome"}, SignInScheme::Digest);
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        SignInWith(Dialogs(), "wrong");
+        Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
+        QCOMPARE(Get("http://site.test/").status, 407);
+
+        SignInWith(Dialogs(), "secret");
+        QCOMPARE(Get("http://site.test/").body, "welcome");
+        QVERIFY(Server().Requests().last().headers["proxy-authorization"].startsWith("Digest "));
+        ProcessProxy::SetDirect();
+    }
+
     void secureAddressesGoThroughATunnelThatIsChecked()
     {
         CLoopbackServer secure(CLoopbackServer::Scheme::Https);
