@@ -203,10 +203,10 @@ void CHttpFetcher::Connect()
     });
 }
 
-// The library follows no redirection itself: each hop is a request of its own, with the cookies of its own
-// host and the proxy in force, and it sends no credential to any server. Unpacking would hide the length
-// that the server has announced, so nothing packed is asked for; what a server packs all the same is
-// unpacked, and counted as it is.
+// The library keeps a copy of every text that it is given. It follows no redirection itself: each hop is a
+// request of its own, with the cookies of its own host and the proxy in force, and it sends no credential
+// to any server. Unpacking would hide the length that the server has announced, so nothing packed is asked
+// for; what a server packs all the same is unpacked, and counted as it is.
 void CHttpFetcher::Configure(void* transfer)
 {
     curl_easy_reset(transfer);
@@ -230,8 +230,12 @@ void CHttpFetcher::Configure(void* transfer)
         curl_easy_setopt(transfer, CURLOPT_REFERER, address.host(QUrl::FullyEncoded).toLatin1().constData());
         curl_easy_setopt(transfer, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_sizeLimit));
     }
-    if (m_cookie = CookiesFor(address); !m_cookie.isEmpty())
-        curl_easy_setopt(transfer, CURLOPT_COOKIE, m_cookie.constData());
+    if (const QByteArray cookie = CookiesFor(address); !cookie.isEmpty())
+        curl_easy_setopt(transfer, CURLOPT_COOKIE, cookie.constData());
+
+    // A certificate that does not check out fails the request.
+    curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
 
     if (m_authorities = AddedAuthorities(); !m_authorities.isEmpty()) {
         curl_blob authorities{m_authorities.data(), static_cast<size_t>(m_authorities.size()),
@@ -247,10 +251,8 @@ void CHttpFetcher::Configure(void* transfer)
     curl_easy_setopt(transfer, CURLOPT_NOPROXY, "");
     curl_easy_setopt(transfer, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     if (const Credentials known = CProxySignIn::Known(m_proxy); !m_proxy.isEmpty() && !known.user.isEmpty()) {
-        m_proxyUser = known.user.toUtf8();
-        m_proxyPassword = known.password.toUtf8();
-        curl_easy_setopt(transfer, CURLOPT_PROXYUSERNAME, m_proxyUser.constData());
-        curl_easy_setopt(transfer, CURLOPT_PROXYPASSWORD, m_proxyPassword.constData());
+        curl_easy_setopt(transfer, CURLOPT_PROXYUSERNAME, known.user.toUtf8().constData());
+        curl_easy_setopt(transfer, CURLOPT_PROXYPASSWORD, known.password.toUtf8().constData());
         curl_easy_setopt(transfer, CURLOPT_PROXYAUTH, ProxySchemes);
     }
 }

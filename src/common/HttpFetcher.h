@@ -137,11 +137,8 @@ private:
     std::unique_ptr<void, TransferDeleter> m_transfer; // the library's handle, kept for its sign-in state
     std::unique_ptr<curl_slist, TransferDeleter> m_headers;
     bool m_transferring = false;
-    QString m_proxy; // that the request in hand goes through
-    QByteArray m_proxyUser;
-    QByteArray m_proxyPassword;
-    QByteArray m_cookie;
-    QByteArray m_authorities; // that Qt's default configuration adds to the system's
+    QString m_proxy;          // that the request in hand goes through
+    QByteArray m_authorities; // that Qt's default configuration adds to the system's, lent to the library
     ReceivedHead m_head;
     qsizetype m_headSize = 0;
     int m_interimAnswers = 0;

@@ -23,7 +23,7 @@ CTransferLoop& CTransferLoop::Instance()
     Q_ASSERT(initialised);
     thread_local QPointer<CTransferLoop> loop;
     if (!loop) {
-        QObject* owner = QThread::currentThread() == qApp->thread() ? qApp : nullptr;
+        QObject* owner = qApp && QThread::currentThread() == qApp->thread() ? qApp : nullptr;
         loop = new CTransferLoop(owner);
         if (!owner)
             connect(QThread::currentThread(), &QThread::finished, loop, &QObject::deleteLater);

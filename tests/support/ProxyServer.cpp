@@ -46,7 +46,9 @@ void ServeAfterSignIn(CLoopbackServer& proxy, const QString& path, const HttpRes
 {
     proxy.Handle(path, [response, scheme](const HttpRequest& request, QTcpSocket& socket) {
         const bool digest = scheme == SignInScheme::Digest;
+        // With a page of its own, as proxies send, which a client that signs in must skip.
         const HttpResponse refusal{
+            .body = "<p>Sign in first</p>",
             .status = "407 Who are you",
             .headers = {digest ? "Proxy-Authenticate: Digest realm=\"p\", nonce=\"n1\", qop=\"auth\""
                                : "Proxy-Authenticate: Basic realm=\"p\""}};
