@@ -52,6 +52,8 @@ void CTransferLoop::Add(CURL* transfer, Done done)
 {
     m_transfers.insert(transfer, std::move(done));
     curl_multi_add_handle(m_multi, transfer);
+    // Starting now rather than from the timer saves a turn of a loop that a busy page may keep long.
+    Act(CURL_SOCKET_TIMEOUT, 0);
 }
 
 void CTransferLoop::Remove(CURL* transfer)

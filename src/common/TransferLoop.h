@@ -23,8 +23,8 @@ public:
     // The loop of this thread, made on first use and ended with the thread's event loop object.
     static CTransferLoop& Instance();
 
-    // `done` comes once the library has let go of the transfer, from the loop and never from a callback of
-    // the library, so that it may start the next transfer on the same handle.
+    // `done` comes once the library has let go of the transfer, never from a callback of the library, so
+    // that it may start the next transfer on the same handle. It may come before Add returns.
     void Add(CURL* transfer, Done done);
 
     // Ends the transfer at once; its `done` never comes.
