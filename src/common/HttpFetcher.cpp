@@ -29,6 +29,27 @@ constexpr qsizetype LongestSummary = 8192;
 // whichever proxy asks for one.
 constexpr unsigned long ProxySchemes = CURLAUTH_BASIC | CURLAUTH_DIGEST | CURLAUTH_NTLM;
 
+// The schemes that each proxy has offered. Knowing them, a request signs in at once instead of asking
+// first; it takes at most a key for each proxy of the list, which the user has loaded.
+QHash<QString, unsigned long> g_offeredSchemes;
+
+template <typename Head>
+void NoteOfferedSchemes(const QString& proxy, const Head& head)
+{
+    unsigned long offered = 0;
+    for (const auto& [name, value] : head.headers) {
+        if (name.compare("Proxy-Authenticate", Qt::CaseInsensitive) != 0)
+            continue;
+        const QByteArray scheme = value.split(' ').value(0).toLower();
+        offered |= scheme == "basic"    ? CURLAUTH_BASIC
+                   : scheme == "digest" ? CURLAUTH_DIGEST
+                   : scheme == "ntlm"   ? CURLAUTH_NTLM
+                                        : 0;
+    }
+    if (offered != 0)
+        g_offeredSchemes.insert(proxy, offered);
+}
+
 bool IsRedirect(int status)
 {
     return QList{301, 302, 303, 307, 308}.contains(status);
@@ -253,7 +274,7 @@ void CHttpFetcher::Configure(void* transfer)
     if (const Credentials known = CProxySignIn::Known(m_proxy); !m_proxy.isEmpty() && !known.user.isEmpty()) {
         curl_easy_setopt(transfer, CURLOPT_PROXYUSERNAME, known.user.toUtf8().constData());
         curl_easy_setopt(transfer, CURLOPT_PROXYPASSWORD, known.password.toUtf8().constData());
-        curl_easy_setopt(transfer, CURLOPT_PROXYAUTH, ProxySchemes);
+        curl_easy_setopt(transfer, CURLOPT_PROXYAUTH, g_offeredSchemes.value(m_proxy, ProxySchemes));
     }
 }
 
@@ -375,6 +396,7 @@ void CHttpFetcher::OnEnded(int outcome)
     m_file.reset();
     m_body.clear();
     if (result.status == ProxyWantsPassword && !m_proxy.isEmpty()) {
+        NoteOfferedSchemes(m_proxy, m_head);
         // The user may take a while to answer, and the deadline is for the server.
         m_deadline.stop();
         m_signIn.Ask(m_proxy, [this, result, attempt = ++m_attempt](bool entered) {
