@@ -5,7 +5,6 @@
 #include "platform/engine/ProcessProxy.h"
 #include "platform/engine/WebSettings.h"
 
-#include <QLocale>
 #include <QNetworkProxy>
 #include <QSslConfiguration>
 
@@ -33,14 +32,15 @@ constexpr unsigned long ProxySchemes = CURLAUTH_BASIC | CURLAUTH_DIGEST | CURLAU
 // first; it takes at most a key for each proxy of the list, which the user has loaded.
 QHash<QString, unsigned long> g_offeredSchemes;
 
-template <typename Head>
-void NoteOfferedSchemes(const QString& proxy, const Head& head)
+void NoteOfferedSchemes(CURL* transfer, unsigned int origin, const QString& proxy)
 {
     unsigned long offered = 0;
-    for (const auto& [name, value] : head.headers) {
-        if (name.compare("Proxy-Authenticate", Qt::CaseInsensitive) != 0)
-            continue;
-        const QByteArray scheme = value.split(' ').value(0).toLower();
+    curl_header* header = nullptr;
+    for (size_t index = 0;
+         curl_easy_header(transfer, "Proxy-Authenticate", index, origin, -1, &header) == CURLHE_OK &&
+         index < header->amount;
+         ++index) {
+        const QByteArray scheme = QByteArray(header->value).split(' ').value(0).toLower();
         offered |= scheme == "basic"    ? CURLAUTH_BASIC
                    : scheme == "digest" ? CURLAUTH_DIGEST
                    : scheme == "ntlm"   ? CURLAUTH_NTLM
@@ -50,47 +50,44 @@ void NoteOfferedSchemes(const QString& proxy, const Head& head)
         g_offeredSchemes.insert(proxy, offered);
 }
 
+// Of the last head that came from that origin, the server's or the proxy's.
+QByteArray HeaderOf(CURL* transfer, const char* name, unsigned int origin = CURLH_HEADER)
+{
+    curl_header* header = nullptr;
+    return curl_easy_header(transfer, name, 0, origin, -1, &header) == CURLHE_OK ? header->value : "";
+}
+
 bool IsRedirect(int status)
 {
     return QList{301, 302, 303, 307, 308}.contains(status);
 }
 
-// A summary ends up where a page can read it, so it holds no cookie.
-template <typename Head>
-QString HeadersOf(const Head& head)
+// A summary ends up where a page can read it, so it holds no cookie; a proxy's, only its own headers.
+QString HeadersOf(CURL* transfer, unsigned int origin, int status, const QByteArray& reason)
 {
-    QString text = "HTTP/1.1 " + QString::number(head.status) + ' ' + QString::fromUtf8(head.reason) + "\r\n";
-    for (const auto& [name, value] : head.headers) {
-        if (!name.toLower().startsWith("set-cookie"))
-            text += QString::fromUtf8(name + ": " + value + "\r\n");
-        if (text.size() > LongestSummary)
-            break;
+    QString text = "HTTP/1.1 " + QString::number(status) + ' ' + QString::fromUtf8(reason) + "\r\n";
+    for (curl_header* header = nullptr;
+         text.size() <= LongestSummary && (header = curl_easy_nextheader(transfer, origin, -1, header));) {
+        const QByteArray name = QByteArray(header->name).toLower();
+        if (origin == CURLH_CONNECT ? name.startsWith("proxy-") : !name.startsWith("set-cookie"))
+            text += QString::fromUtf8(header->name + QByteArray(": ") + header->value + "\r\n");
     }
     return text.left(LongestSummary);
 }
 
-// In any of the three forms that HTTP allows.
-QDate DateOf(const QByteArray& value)
-{
-    const QString text = QString::fromLatin1(value).simplified();
-    for (const char* format :
-         {"ddd, dd MMM yyyy hh:mm:ss 'GMT'", "dddd, dd-MMM-yy hh:mm:ss 'GMT'", "ddd MMM d hh:mm:ss yyyy"}) {
-        if (const QDateTime date = QLocale::c().toDateTime(text, format); date.isValid())
-            return date.date();
-    }
-    return {};
-}
-
-template <typename Head>
-QString FactsOf(const Head& head)
+// The date in any of the forms that HTTP allows.
+QString FactsOf(CURL* transfer, const QByteArray& reason)
 {
     const auto piece = [](const QString& fact, const char* suffix) {
         return fact.isEmpty() ? fact : fact + suffix;
     };
-    const QString facts = piece(QString::fromUtf8(head.reason), ",") +
-                          piece(QString::fromUtf8(head.Value("Content-Type")), ",") +
-                          piece(QString::fromUtf8(head.Value("Content-Length")), "byte") +
-                          DateOf(head.Value("Last-Modified")).toString(",yyyy-M-d");
+    const time_t modified = curl_getdate(HeaderOf(transfer, "Last-Modified").constData(), nullptr);
+    const QString facts =
+        piece(QString::fromUtf8(reason), ",") +
+        piece(QString::fromUtf8(HeaderOf(transfer, "Content-Type")), ",") +
+        piece(QString::fromUtf8(HeaderOf(transfer, "Content-Length")), "byte") +
+        (modified < 0 ? QString()
+                      : QDateTime::fromSecsSinceEpoch(modified, Qt::UTC).date().toString(",yyyy-M-d"));
     return facts.left(LongestSummary);
 }
 
@@ -118,20 +115,6 @@ QByteArray AddedAuthorities()
 void CHttpFetcher::TransferDeleter::operator()(void* transfer) const
 {
     curl_easy_cleanup(transfer);
-}
-
-void CHttpFetcher::TransferDeleter::operator()(curl_slist* list) const
-{
-    curl_slist_free_all(list);
-}
-
-QByteArray CHttpFetcher::ReceivedHead::Value(const QByteArray& name) const
-{
-    for (const auto& [key, value] : headers) {
-        if (key.compare(name, Qt::CaseInsensitive) == 0)
-            return value;
-    }
-    return {};
 }
 
 CHttpFetcher::CHttpFetcher(QObject* parent) : QObject(parent), m_signIn(parent), m_transfer(curl_easy_init())
@@ -245,8 +228,8 @@ void CHttpFetcher::Configure(void* transfer)
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, this);
     if (m_request.method == "HEAD") {
         curl_easy_setopt(transfer, CURLOPT_NOBODY, 1L);
-        m_headers.reset(curl_slist_append(nullptr, "Cache-Control: no-cache"));
-        curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, m_headers.get());
+        static curl_slist* const alwaysAnew = curl_slist_append(nullptr, "Cache-Control: no-cache");
+        curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, alwaysAnew);
     } else {
         curl_easy_setopt(transfer, CURLOPT_REFERER, address.host(QUrl::FullyEncoded).toLatin1().constData());
         curl_easy_setopt(transfer, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_sizeLimit));
@@ -313,8 +296,6 @@ bool CHttpFetcher::OnHeaderLine(const QByteArray& line)
             return false;
     }
     m_headSize += line.size();
-    if (const qsizetype colon = line.indexOf(':'); colon > 0)
-        m_head.headers.append({line.first(colon).trimmed(), line.sliced(colon + 1).trimmed()});
     return m_headSize <= LongestHead;
 }
 
@@ -353,7 +334,8 @@ HttpResult CHttpFetcher::ResultOf(bool whole)
         return {};
     const bool refused = result.status >= FirstErrorStatus;
     if (m_request.method == "HEAD") {
-        result.summary = refused ? HeadersOf(m_head) : FactsOf(m_head);
+        result.summary = refused ? HeadersOf(m_transfer.get(), m_headOrigin, m_head.status, m_head.reason)
+                                 : FactsOf(m_transfer.get(), m_head.reason);
         return result;
     }
     if (refused)
@@ -383,20 +365,17 @@ void CHttpFetcher::OnEnded(int outcome)
     // The proxy speaks only for itself when it refuses a tunnel: its status, and its own headers.
     long tunnelStatus = 0;
     curl_easy_getinfo(m_transfer.get(), CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
+    m_headOrigin = CURLH_HEADER;
     if (outcome != CURLE_OK && tunnelStatus >= FirstErrorStatus) {
         m_head = {static_cast<int>(tunnelStatus)};
-        for (curl_header* header = nullptr;
-             (header = curl_easy_nextheader(m_transfer.get(), CURLH_CONNECT, -1, header));) {
-            if (QByteArray(header->name).toLower().startsWith("proxy-"))
-                m_head.headers.append({QByteArray(header->name), QByteArray(header->value)});
-        }
+        m_headOrigin = CURLH_CONNECT;
     }
     const HttpResult result = ResultOf(outcome == CURLE_OK);
-    const QByteArray location = m_head.Value("Location");
+    const QByteArray location = HeaderOf(m_transfer.get(), "Location");
     m_file.reset();
     m_body.clear();
     if (result.status == ProxyWantsPassword && !m_proxy.isEmpty()) {
-        NoteOfferedSchemes(m_proxy, m_head);
+        NoteOfferedSchemes(m_transfer.get(), m_headOrigin, m_proxy);
         // The user may take a while to answer, and the deadline is for the server.
         m_deadline.stop();
         m_signIn.Ask(m_proxy, [this, result, attempt = ++m_attempt](bool entered) {

@@ -12,8 +12,6 @@
 #include <chrono>
 #include <memory>
 
-struct curl_slist;
-
 struct HttpResult
 {
     int status = 0;  // 0 when no answer came, or the transfer broke
@@ -94,19 +92,16 @@ private:
         Acceptance accept;
     };
 
+    // Of the last head that came; the library keeps its headers.
     struct ReceivedHead
     {
         int status = 0;
         QByteArray reason;
-        QList<std::pair<QByteArray, QByteArray>> headers;
-
-        QByteArray Value(const QByteArray& name) const;
     };
 
     struct TransferDeleter
     {
         void operator()(void* transfer) const;
-        void operator()(curl_slist* list) const;
     };
 
     void Start(Request request);
@@ -135,11 +130,11 @@ private:
     quint64 m_requestNumber = 0;
     quint64 m_attempt = 0;
     std::unique_ptr<void, TransferDeleter> m_transfer; // the library's handle, kept for its sign-in state
-    std::unique_ptr<curl_slist, TransferDeleter> m_headers;
     bool m_transferring = false;
     QString m_proxy;          // that the request in hand goes through
     QByteArray m_authorities; // that Qt's default configuration adds to the system's, lent to the library
     ReceivedHead m_head;
+    unsigned int m_headOrigin = 0; // the server's or the tunnelling proxy's
     qsizetype m_headSize = 0;
     int m_interimAnswers = 0;
     QByteArray m_body;
