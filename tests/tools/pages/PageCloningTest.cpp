@@ -62,9 +62,12 @@ private Q_SLOTS:
     {
         Server().Serve("/", {"<title>Site</title><a href=/set>1</a> <a href=/domain>2</a> <a href=/over>3</a>"
                              "<a href=/later>4</a>",
-                             "text/html", "200 OK", {"Set-Cookie: mine=0"}});
+                             "text/html",
+                             "200 OK",
+                             {"Set-Cookie: mine=0"}});
         Server().Serve("/set", {"set", "text/html", "200 OK", {"Set-Cookie: fetched=1"}});
-        Server().Serve("/domain", {"domain", "text/html", "200 OK", {"Set-Cookie: wide=2; Domain=127.0.0.1"}});
+        Server().Serve("/domain",
+                       {"domain", "text/html", "200 OK", {"Set-Cookie: wide=2; Domain=127.0.0.1"}});
         Server().Serve("/over", {"over", "text/html", "200 OK", {"Set-Cookie: mine=changed"}});
         Server().ServePage("/later", "later");
         Server().ServePage("/after", "after");

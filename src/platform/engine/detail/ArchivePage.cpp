@@ -59,7 +59,8 @@ QByteArray ChangeKey(const QNetworkCookie& cookie, bool added)
 
 QUrl OriginOf(const QNetworkCookie& cookie)
 {
-    return QUrl((cookie.isSecure() ? "https://" : "http://") + cookie.domain().remove(QRegularExpression(R"(\A\.)")));
+    return QUrl((cookie.isSecure() ? "https://" : "http://") +
+                cookie.domain().remove(QRegularExpression(R"(\A\.)")));
 }
 
 } // namespace
@@ -120,7 +121,8 @@ void CArchivePage::UndoCookieChanges()
     for (const auto& [cookie, added] : std::as_const(m_cookieChanges)) {
         if (!IsOnOneOf(cookie, m_hosts))
             continue;
-        const QByteArray identity = cookie.name() + ';' + cookie.domain().toUtf8() + ';' + cookie.path().toUtf8();
+        const QByteArray identity =
+            cookie.name() + ';' + cookie.domain().toUtf8() + ';' + cookie.path().toUtf8();
         auto entry = touched.find(identity);
         if (entry == touched.end()) {
             entry = touched.insert(identity, {});
@@ -244,8 +246,10 @@ void CArchivePage::End(const QByteArray& archive)
             finish();
     };
     QWebEngineCookieStore* store = profile()->cookieStore();
-    connect(store, &QWebEngineCookieStore::cookieAdded, this, [echo](const QNetworkCookie& c) { echo(c, true); });
-    connect(store, &QWebEngineCookieStore::cookieRemoved, this, [echo](const QNetworkCookie& c) { echo(c, false); });
+    connect(store, &QWebEngineCookieStore::cookieAdded, this,
+            [echo](const QNetworkCookie& c) { echo(c, true); });
+    connect(store, &QWebEngineCookieStore::cookieRemoved, this,
+            [echo](const QNetworkCookie& c) { echo(c, false); });
     constexpr int LongestUndoMs = 2000;
     QTimer::singleShot(LongestUndoMs, this, [this, finish] {
         if (!m_undoing.isEmpty()) {
