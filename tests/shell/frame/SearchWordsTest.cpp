@@ -33,7 +33,7 @@ class SearchWordsTest : public CBrowserTest
 
     int DrawnMarks() const
     {
-        return InScriptWorld("globalThis.pageMarks?.layer?.root.querySelectorAll('.mark').length ?? 0")
+        return InScriptWorld("globalThis.pageMarks?.layer?.root.querySelectorAll('rect').length ?? 0")
             .toInt();
     }
 

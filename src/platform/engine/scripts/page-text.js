@@ -167,9 +167,8 @@ function (operation, ...parameters) {
             "mix-blend-mode: multiply !important; visibility: hidden !important";
         const root = host.attachShadow({ mode: "closed" });
         const style = document.createElement("style");
-        style.textContent = `div { position: absolute; left: 0; top: 0; }
-            .mark { background: #${background}; }
-            .bucket { width: 0; height: 0; contain: layout style size; }
+        style.textContent = `div, svg { position: absolute; left: 0; top: 0; }
+            svg { width: 1px; height: 1px; overflow: visible; fill: #${background}; }
             .box { overflow: hidden; }
             .fixed { position: fixed; width: 0; height: 0; }`;
         root.append(style);
@@ -178,6 +177,8 @@ function (operation, ...parameters) {
     };
 
     const show = (layer) => layer.host.style.setProperty("visibility", "visible", "important");
+
+    const svg = "http://www.w3.org/2000/svg";
 
     // The group of marks within a box, and where its marks are measured from.
     const groupOf = (layer, box) => {
@@ -194,7 +195,10 @@ function (operation, ...parameters) {
             inner = frame.appendChild(document.createElement("div"));
         }
         layer.root.append(frame);
-        group = { box, frame, inner, bucket: null, count: 0 };
+        // Drawn as shapes, which the engine paints far more cheaply than as many positioned boxes. A group of
+        // shapes that lies outside the window is passed over whole.
+        const drawing = inner.appendChild(document.createElementNS(svg, "svg"));
+        group = { box, frame, inner, drawing, bucket: null, count: 0 };
         layer.boxes.set(key, group);
         place(layer, group);
         return group;
@@ -253,13 +257,13 @@ function (operation, ...parameters) {
                 }
             }
             for (const { group, left, top, rect } of drawn) {
-                if (!group.bucket || group.count % 256 === 0) {
-                    group.bucket = group.inner.appendChild(document.createElement("div"));
-                    group.bucket.className = "bucket";
-                }
-                const mark = group.bucket.appendChild(document.createElement("div"));
-                mark.className = "mark";
-                mark.style.cssText = `left:${left}px;top:${top}px;width:${rect.width}px;height:${rect.height}px`;
+                if (group.count % 256 === 0)
+                    group.bucket = group.drawing.appendChild(document.createElementNS(svg, "g"));
+                const mark = group.bucket.appendChild(document.createElementNS(svg, "rect"));
+                mark.setAttribute("x", left);
+                mark.setAttribute("y", top);
+                mark.setAttribute("width", rect.width);
+                mark.setAttribute("height", rect.height);
                 ++group.count;
             }
             layer.marks += drawn.length;
