@@ -3,9 +3,12 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessProxy.h"
 #include "platform/engine/UrlHistory.h"
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
+#include "support/ProxyServer.h"
+#include "tools/pages/LinkCheck.h"
 #include "tools/panels/AnalyzeTree.h"
 #include "tools/panels/FavoriteFiles.h"
 #include "tools/proxy/ProxyList.h"
@@ -472,6 +475,62 @@ private Q_SLOTS:
         const qsizetype requests = Server().Requests().size() - before;
         Report("link check of the Python index of all names", QString("%1 requests").arg(requests), seconds,
                30, "s");
+    }
+
+    // Every answer is a mark to write, far faster than the old page's links would come.
+    void linkCheckManyHosts()
+    {
+        constexpr int Links = 50000;
+        constexpr int Hosts = 5000;
+        QByteArray html = "<!DOCTYPE html><title>Links</title>";
+        for (int i = 0; i < Links; ++i) {
+            html += "<p><a href=http://host" + QByteArray::number(i % Hosts) + ".test/" +
+                    QByteArray::number(i) + ">Link " + QByteArray::number(i) + "</a>";
+        }
+        Server().ServePage("/", html);
+        Start();
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        Open("http://site.test/");
+        LetRun(SettleMs / 3);
+        Evaluate("var longestTask = 0;"
+                 "new PerformanceObserver(list => list.getEntries().forEach(task =>"
+                 "    longestTask = Math.max(longestTask, task.duration))).observe({type: 'longtask'});"
+                 "var longestWait = 0; var last = performance.now();"
+                 "setInterval(() => { const now = performance.now();"
+                 "                    longestWait = Math.max(longestWait, now - last); last = now; }, 10)");
+        const qsizetype before = Server().Requests().size();
+        double mostMemory = 0;
+        QElapsedTimer sample;
+        sample.start();
+        QElapsedTimer timer;
+        timer.start();
+        Execute(Cmd::ScanLinks);
+        double answeredMs = 0;
+        QVERIFY(RunUntil([&] {
+            if (answeredMs == 0 && PaneText(CMainStatusBar::TextPane).startsWith("Links checked"))
+                answeredMs = Milliseconds(timer);
+            if (sample.elapsed() > 1000) {
+                mostMemory = std::max(mostMemory, MemoryMb(QCoreApplication::applicationPid()));
+                sample.restart();
+            }
+            return !CLinkCheck::RunningOn(Page());
+        }));
+        const double seconds = Milliseconds(timer) / 1000;
+        const int marked =
+            Evaluate("[...document.links].filter(a => a.innerText.startsWith('[X]')).length").toInt();
+        const qsizetype requests = Server().Requests().size() - before;
+        Report("link check, 50,000 links on 5,000 hosts: until marked",
+               QString("%1 requests, %2 marked, %3 MB at most")
+                   .arg(requests)
+                   .arg(marked)
+                   .arg(mostMemory, 0, 'f', 0),
+               seconds, 60, "s");
+        Report("the last mark, after the last answer",
+               QString("answered in %1 s").arg(answeredMs / 1000, 0, 'f', 1), seconds * 1000 - answeredMs,
+               1000, "ms");
+        Report("the page's longest task meanwhile",
+               QString("timer %1 ms").arg(Evaluate("longestWait").toDouble(), 0, 'f', 0),
+               Evaluate("longestTask").toDouble(), 50, "ms");
     }
 
     void openAndClose()

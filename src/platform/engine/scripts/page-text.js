@@ -49,7 +49,7 @@ function (operation, ...parameters) {
         };
         const pending = document.body ? [document.body] : [];
         for (let count = 0; pending.length > 0; ++count) {
-            if (count % 64 === 0 && sliceIsOver())
+            if (count % 16 === 0 && sliceIsOver())
                 await pause();
             const node = pending.pop();
             if (node === blockEnd) {
@@ -94,7 +94,7 @@ function (operation, ...parameters) {
     };
 
     // Where a match begins and ends in the nodes. A match may begin or end on a line break, which no node holds.
-    const placesOf = async (matches, pieces) => {
+    const placesOf = async (matches, pieces, oneBoxWords = new Set()) => {
         const lastStartingBefore = (position) => {
             let low = 0;
             let high = pieces.length - 1;
@@ -110,7 +110,7 @@ function (operation, ...parameters) {
         const places = [];
         for (let i = 0; i < matches.length && pieces.length > 0; ++i) {
             const { start, end } = matches[i];
-            if (i % 1024 === 0 && sliceIsOver())
+            if (i % 256 === 0 && sliceIsOver())
                 await pause();
             let first = lastStartingBefore(start + 1);
             if (pieces[first].end <= start)
@@ -119,7 +119,8 @@ function (operation, ...parameters) {
             if (!pieces[first] || pieces[first].start >= end)
                 continue;
             places.push({ first: pieces[first].node, from: Math.max(0, start - pieces[first].start),
-                          last: last.node, to: Math.min(last.node.length, end - last.start) });
+                          last: last.node, to: Math.min(last.node.length, end - last.start),
+                          oneBox: pieces[first] === last && oneBoxWords.has(matches[i].word) });
         }
         return places;
     };
@@ -198,7 +199,7 @@ function (operation, ...parameters) {
         // Drawn as shapes, which the engine paints far more cheaply than as many positioned boxes. A group of
         // shapes that lies outside the window is passed over whole.
         const drawing = inner.appendChild(document.createElementNS(svg, "svg"));
-        group = { box, frame, inner, drawing, bucket: null, count: 0 };
+        group = { box, frame, inner, drawing, count: 0 };
         layer.boxes.set(key, group);
         place(layer, group);
         return group;
@@ -238,10 +239,10 @@ function (operation, ...parameters) {
         const measure = new Range();
         const bodyScrollsViewport = viewportTakesBodyOverflow();
         for (let next = 0; next < places.length;) {
-            const drawn = [];
+            const shapes = new Map();
             const origins = new Map();
-            for (; next < places.length && !sliceIsOver(); ++next) {
-                const { first, from, last, to } = places[next];
+            for (; next < places.length && performance.now() - sliceStart < sliceMs / 2; ++next) {
+                const { first, from, last, to, oneBox } = places[next];
                 if (!first.isConnected || !last.isConnected || from > first.length || to > last.length)
                     continue;
                 measure.setStart(first, from);
@@ -251,22 +252,22 @@ function (operation, ...parameters) {
                 if (!origins.has(group))
                     origins.set(group, origin(layer, group));
                 const { x, y } = origins.get(group);
-                for (const rect of measure.getClientRects()) {
-                    if (rect.width > 0 && rect.height > 0)
-                        drawn.push({ group, left: rect.left - x, top: rect.top - y, rect });
+                if (!shapes.has(group))
+                    shapes.set(group, []);
+                const list = shapes.get(group);
+                // Garbage to collect holds the page up too, and only a match that may wrap needs a list.
+                for (const rect of oneBox ? [measure.getBoundingClientRect()] : measure.getClientRects()) {
+                    if (rect.width > 0 && rect.height > 0) {
+                        list.push(`<rect x="${rect.left - x}" y="${rect.top - y}" width="${rect.width}"` +
+                                  ` height="${rect.height}"/>`);
+                        ++group.count;
+                        ++layer.marks;
+                    }
                 }
             }
-            for (const { group, left, top, rect } of drawn) {
-                if (group.count % 256 === 0)
-                    group.bucket = group.drawing.appendChild(document.createElementNS(svg, "g"));
-                const mark = group.bucket.appendChild(document.createElementNS(svg, "rect"));
-                mark.setAttribute("x", left);
-                mark.setAttribute("y", top);
-                mark.setAttribute("width", rect.width);
-                mark.setAttribute("height", rect.height);
-                ++group.count;
-            }
-            layer.marks += drawn.length;
+            // As markup: made one by one, each shape would leave an object behind to collect.
+            for (const [group, list] of shapes)
+                group.drawing.appendChild(document.createElementNS(svg, "g")).innerHTML = list.join("");
             if (next < places.length)
                 await pause();
         }
@@ -316,10 +317,29 @@ function (operation, ...parameters) {
         ];
     };
 
+    // Taking a hundred thousand shapes out of the page at once holds it for long: the layer vanishes at
+    // once, and goes a piece at a time.
+    const discard = (layer) => {
+        if (!layer)
+            return;
+        layer.host.style.setProperty("opacity", "0", "important");
+        const pieces = [...layer.root.querySelectorAll("g")];
+        const step = () => {
+            const start = performance.now();
+            while (pieces.length > 0 && performance.now() - start < sliceMs / 2)
+                pieces.pop().remove();
+            if (pieces.length > 0)
+                setTimeout(step);
+            else
+                layer.host.remove();
+        };
+        step();
+    };
+
     const clear = () => {
         stopWatching();
         state.request = null;
-        state.layer?.host.remove();
+        discard(state.layer);
         state.layer = null;
     };
 
@@ -343,15 +363,19 @@ function (operation, ...parameters) {
             }
             const { text, pieces } = await readText({ skipEditable: true });
             let matches = [];
+            // A word of Latin letters, without a blank, does not break across lines.
+            const oneBoxWords = new Set(words.filter((word) => /^[\x21-\x7e]+$/.test(word)));
             for (const word of words) {
-                matches = matches.concat(await matchesOf(word, text, { wholeWords: false }));
+                const found = await matchesOf(word, text, { wholeWords: false });
+                found.forEach((match) => (match.word = word));
+                matches = matches.concat(found);
                 if (matches.length >= mostMarks)
                     break;
             }
-            layer.places = await placesOf(matches.slice(0, mostMarks), pieces);
+            layer.places = await placesOf(matches.slice(0, mostMarks), pieces, oneBoxWords);
             await draw(layer, layer.places);
             if (remark) {
-                state.layer?.host.remove();
+                discard(state.layer);
                 state.layer = layer;
                 show(layer);
             }
@@ -361,7 +385,7 @@ function (operation, ...parameters) {
             }
         } catch (error) {
             if (state.layer !== layer)
-                layer.host.remove();
+                discard(layer);
             if (error !== cancelled)
                 throw error;
         }
