@@ -93,15 +93,15 @@ void CWebBrowser2::SetLocked(bool locked)
     m_frame.SetTabImage(locked ? TabImageLocked : TabImageViewed, m_nIndex);
 }
 
-void CWebBrowser2::HighlightWord(const QString& word, const QString& textColor,
-                                 const QString& backgroundColor, const QString& name)
+void CWebBrowser2::HighlightWords(const QStringList& words, const QString& backgroundColor,
+                                  const QString& name)
 {
-    PageText::Highlight(GetDocument(), word, textColor, backgroundColor, name);
+    PageText::Highlight(GetDocument(), words, backgroundColor, name);
 }
 
-void CWebBrowser2::RemoveHighlight(const QString& name)
+void CWebBrowser2::RemoveHighlight()
 {
-    PageText::RemoveHighlight(GetDocument(), name);
+    PageText::RemoveHighlight(GetDocument());
 }
 
 void CWebBrowser2::FindNext(const QString& word)
