@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QUuid>
 
+#include <algorithm>
+
 #include <csignal>
 
 // Pages written to crash, flood or fool the browser, driven by the user's real input.
@@ -374,7 +376,10 @@ private Q_SLOTS:
         QVERIFY(WaitForExit(*Launch({script})));
         // Handed-over addresses are taken in turn, so once this one has loaded the two above have been.
         QVERIFY(WaitForExit(*Launch({Server().ServePage("/after", "<title>After</title>")})));
-        WAIT_UNTIL(!Server().RequestsFor("/after").isEmpty());
+        // Its request alone is not enough: a title set before its document arrives would be lost with the old
+        // one.
+        WAIT_UNTIL(
+            std::ranges::any_of(View().Pages(), [](CWebBrowser2* page) { return page->Title() == "After"; }));
         QVERIFY(!AnyPageHasRunTheScript());
         Dialogs().OnNext<COpenUrlDlg>([&](COpenUrlDlg& dialog) {
             dialog.findChild<QComboBox*>()->setEditText(shortcut);
