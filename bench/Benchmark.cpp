@@ -3,7 +3,7 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/UrlHistory.h"
+#include "platform/engine/History.h"
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
 #include "tools/panels/AnalyzeTree.h"

@@ -3,7 +3,7 @@
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/System.h"
 #include "platform/engine/BrowsingData.h"
-#include "platform/engine/UrlHistory.h"
+#include "platform/engine/History.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/engine/detail/Downloads.h"
 #include "platform/engine/detail/RequestFilter.h"
@@ -83,7 +83,7 @@ bool CEngine::Exists()
 CEngine::CEngine() : m_filter(std::make_unique<CRequestFilter>()), m_profile(NewProfile())
 {
     g_engine = this;
-    m_history = std::make_unique<CUrlHistory>(Folders::Program() + "/History.sqlite");
+    m_history = std::make_unique<CHistory>(Folders::Program() + "/History.sqlite");
     m_browsingData = std::make_unique<CBrowsingData>(*m_profile, *m_history);
     m_routeGate = std::make_unique<CRouteGate>(*m_profile);
     m_filter->SetOffline(!IsOnline());

@@ -2,9 +2,9 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/UrlHistory.h"
 #include "platform/engine/detail/EnginePage.h"
 #include "support/BrowserTest.h"
+#include "support/HistoryReads.h"
 #include "tools/dialogs/OpenUrlDlg.h"
 
 #include <QComboBox>
@@ -221,8 +221,13 @@ private Q_SLOTS:
         // The history keeps the last title too.
         const Period today{QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1)};
         const QString site = QUrl(Page().GetLocationURL()).authority(QUrl::FullyEncoded);
-        WAIT_UNTIL(std::ranges::any_of(CEngine::Instance().History().Pages(today, site),
-                                       [](const HistoryEntry& entry) { return entry.title == "Calm"; }));
+        const auto pages = [&today, &site] {
+            return ReadHistory<QList<HistoryEntry>>(
+                CEngine::Instance().History(),
+                [today, site](CUrlHistory& store) { return store.Pages({today}, site); });
+        };
+        WAIT_UNTIL(
+            std::ranges::any_of(pages(), [](const HistoryEntry& entry) { return entry.title == "Calm"; }));
     }
 
     // Each change of a title crosses to the browser, which grew by tens of megabytes a second under such a
