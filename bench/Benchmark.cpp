@@ -4,10 +4,12 @@
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/History.h"
+#include "shell/app/BrowserApp.h"
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
 #include "tools/panels/AnalyzeTree.h"
 #include "tools/panels/FavoriteFiles.h"
+#include "tools/panels/Favorites.h"
 #include "tools/proxy/ProxyList.h"
 #include "tools/proxy/ProxyOrganizerDlg.h"
 #include "tools/proxy/ProxySettings.h"
@@ -15,6 +17,7 @@
 
 #include <QAbstractItemView>
 #include <QDirIterator>
+#include <QStandardPaths>
 
 #include "platform/kit/CommandMenu.h"
 
@@ -67,6 +70,7 @@ class Benchmark : public CBrowserTest
         Bare,
         WayfarerWithData,
         WayfarerWithoutLogo,
+        WayfarerWithSystemLinks,
     };
 
     struct Run
@@ -294,6 +298,57 @@ private Q_SLOTS:
         const auto [full, empty] = Compare({WayfarerWithData, Wayfarer}, 1, Rounds, &Run::startMs);
         Report("start with 4,000 favourites, 100,000 visits", Against(full, empty, "ms"), full / empty, 1.10,
                "x");
+    }
+
+    // Links into the system's trees are left out, and the favourites are read on a worker.
+    void favoritesWithSystemLinks()
+    {
+        Start();
+        for (int i = 0; i < 4000; ++i) {
+            PutFile(GetFavoritesFolder() + QString("/Folder %1/Link %2.url").arg(i % 40).arg(i),
+                    "[InternetShortcut]\r\nURL=http://site.test/" + QByteArray::number(i));
+        }
+        QVERIFY(QFile::link("/proc", GetFavoritesFolder() + "/proc"));
+        QVERIFY(QFile::link("/usr", GetFavoritesFolder() + "/usr"));
+        Quit();
+        Start();
+        QVERIFY(RunUntil([] { return theApp->Favorites().IsLoaded(); }));
+        Report("Favorites menu, /proc and /usr linked among 4,000", {}, MenuOpeningMs(MenuListId::Favorites),
+               100, "ms");
+        Quit();
+
+        QVERIFY(QDir().rename(QFileInfo(Folders::Program() + "/../..").canonicalFilePath(),
+                              DataFolderOf(WayfarerWithSystemLinks)));
+        const auto [linked, empty] = Compare({WayfarerWithSystemLinks, Wayfarer}, 1, Rounds, &Run::startMs);
+        Report("start, /proc linked among 4,000 favourites", Against(linked, empty, "ms"), linked / empty,
+               1.10, "x");
+    }
+
+    // Another program holds the history's file in the strictest way that the database offers.
+    void historyLocked()
+    {
+        const QString shell = QStandardPaths::findExecutable("sqlite3");
+        if (shell.isEmpty())
+            QSKIP("sqlite3 is missing");
+        const QStringList pages = Pages(20);
+        Open(pages.first());
+        QVERIFY(RunUntil([] { return QFile::exists(Folders::Program() + "/History.sqlite"); }));
+        QProcess holder;
+        holder.start(shell, {Folders::Program() + "/History.sqlite"});
+        holder.write(".bail on\n.timeout 5000\nPRAGMA locking_mode = EXCLUSIVE;\nBEGIN EXCLUSIVE;\n"
+                     "INSERT INTO pages VALUES ('x', '', '', 'x', 0);\n.print locked\n");
+        QByteArray said;
+        QVERIFY(RunUntil([&] { return (said += holder.readAllStandardOutput()).contains("locked"); }));
+
+        const CStallWatch watch;
+        for (const QString& page : pages.mid(1)) {
+            Open(page, OpenInFront);
+            Execute(Cmd::NextTab);
+        }
+        LetRun(SettleMs * 2);
+        Report("longest stall while the history is locked", {}, watch.LongestMs(), 100, "ms");
+        holder.closeWriteChannel();
+        QVERIFY(WaitForExit(holder));
     }
 
     void highlight()

@@ -149,10 +149,24 @@ void CWMain::ShowMaximizedOnceMapped()
     new CMaximizeWhenShown(*this);
 }
 
+// What comes while a dialog is up waits, within bounds that a user's own starts do not reach and that a new
+// start's command line can take at the close; the rest is dropped, as it would be without the wait.
 void CWMain::OnOpenRequest(const OpenRequest& request)
 {
-    if (!request.name.isEmpty())
-        m_openRequests.append(request.name);
+    constexpr qsizetype MostWaiting = 100;
+    constexpr qsizetype LongestWaiting = 32 * 1024;
+    constexpr qsizetype MostWaitingCharacters = 256 * 1024;
+    const bool waits = QApplication::activeModalWidget() != nullptr;
+    for (const QString& name : request.names) {
+        // A name that looks like a switch would be taken for one by the start that the close hands it to.
+        if (waits && (name.size() > LongestWaiting || name.startsWith('-')))
+            continue;
+        if (m_openRequests.size() >= MostWaiting ||
+            m_openRequestCharacters + name.size() > MostWaitingCharacters)
+            break;
+        m_openRequests.append(name);
+        m_openRequestCharacters += name.size();
+    }
     OpenRequestedPages();
     BringForward(request.activationToken, request.startupId);
 }
@@ -162,6 +176,7 @@ void CWMain::OpenRequestedPages()
 {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) {
+        m_openRequestCharacters = 0;
         for (const QString& name : std::exchange(m_openRequests, {})) {
             if (const auto address = ResolveShortcut(name))
                 OpenPage(*address, ReuseBlank);
@@ -173,11 +188,12 @@ void CWMain::OpenRequestedPages()
     }
 }
 
-// The window is closing for good: a start of its own opens each, once this process has let go of the profile.
+// The window is closing for good: one start opens them all, once this process has let go of the profile.
 void CWMain::HandOnRequestedPages()
 {
-    for (const QString& name : std::exchange(m_openRequests, {}))
-        Programs::Run(QCoreApplication::applicationFilePath(), {name});
+    m_openRequestCharacters = 0;
+    if (!m_openRequests.isEmpty())
+        Programs::Run(QCoreApplication::applicationFilePath(), std::exchange(m_openRequests, {}));
 }
 
 bool CWMain::eventFilter(QObject* watched, QEvent* event)

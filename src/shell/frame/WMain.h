@@ -289,7 +289,8 @@ private:
     CCommandRouter m_router;
     std::unique_ptr<CHotKey> m_hotKey; // while the window is hidden
     QStringList m_openRequests;        // handed over while a modal dialog was up
-    QPointer<QWidget> m_openWaitsFor;  // that dialog
+    qsizetype m_openRequestCharacters = 0;
+    QPointer<QWidget> m_openWaitsFor; // that dialog
     ClosedPageRing m_closedPages;
     AddressCompletion m_completion;
     CCachedSetting<BoolSetting> m_bNewOnAddress{Settings::NewOnAddress};

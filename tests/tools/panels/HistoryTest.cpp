@@ -98,7 +98,7 @@ private Q_SLOTS:
         // It can lock the file only while the program holds no lock between its writes.
         QProcess holder;
         holder.start(shell, {StorePath()});
-        holder.write(".bail on\nPRAGMA locking_mode = EXCLUSIVE;\nBEGIN EXCLUSIVE;\n"
+        holder.write(".bail on\n.timeout 5000\nPRAGMA locking_mode = EXCLUSIVE;\nBEGIN EXCLUSIVE;\n"
                      "INSERT INTO pages VALUES ('x', '', '', 'x', 0);\n.print locked\n");
         QByteArray said;
         WAIT_UNTIL((said += holder.readAllStandardOutput()).contains("locked"));
