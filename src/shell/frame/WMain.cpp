@@ -21,12 +21,13 @@
 
 namespace {
 
-// Maximises a window once it is on the screen. Qt makes the native window anew when the first page view
-// needs another kind of surface, and the window manager takes the new one in at its normal size.
-class CMaximizeWhenShown : public QObject
+// Acts on a window once it is on the screen. Qt makes the native window anew when the first page view needs
+// another kind of surface, and the window manager takes the new one in at its normal size.
+class CWhenShown : public QObject
 {
 public:
-    explicit CMaximizeWhenShown(QWidget& window) : QObject(&window), m_window(window)
+    CWhenShown(QWidget& window, std::function<void()> act)
+        : QObject(&window), m_window(window), m_act(std::move(act))
     {
         window.installEventFilter(this);
         window.windowHandle()->installEventFilter(this);
@@ -39,7 +40,7 @@ protected:
             m_window.windowHandle()->installEventFilter(this);
         } else if (watched == m_window.windowHandle() && event->type() == QEvent::Expose &&
                    m_window.windowHandle()->isExposed()) {
-            m_window.showMaximized();
+            m_act();
             deleteLater();
         }
         return false;
@@ -47,6 +48,7 @@ protected:
 
 private:
     QWidget& m_window;
+    std::function<void()> m_act;
 };
 
 } // namespace
@@ -135,7 +137,7 @@ void CWMain::ShowAtStartup()
     else if (Profile::Read(Settings::Maximized))
         ShowMaximizedOnceMapped();
     else
-        showNormal();
+        ShowNormalOnScreen();
 
     if (m_wndView->CurrentPage().IsBlank())
         OnFocusAddressBar();
@@ -146,7 +148,17 @@ void CWMain::ShowAtStartup()
 void CWMain::ShowMaximizedOnceMapped()
 {
     showNormal();
-    new CMaximizeWhenShown(*this);
+    new CWhenShown(*this, [this] { showMaximized(); });
+}
+
+// The frame's size is known only once the window manager has taken the window in.
+void CWMain::ShowNormalOnScreen()
+{
+    showNormal();
+    new CWhenShown(*this, [this] {
+        if (windowState() == Qt::WindowNoState)
+            FitToScreen();
+    });
 }
 
 // What comes while a dialog is up waits, within bounds that a user's own starts do not reach and that a new

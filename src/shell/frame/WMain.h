@@ -41,6 +41,7 @@ public:
     void OnCreate();
     void ShowAtStartup();
     void ShowMaximizedOnceMapped();
+    void ShowNormalOnScreen();
 
     // As the close box, but without any dialog.
     void CloseQuietly();
@@ -172,6 +173,8 @@ private:
     CCommandToolBar* AddBand(const QString& name, const QList<CommandId>& buttons);
     void PlaceTabStrip();
     void RestoreLayout();
+    // Within the available area of the screen that it is most on, frame included.
+    void FitToScreen();
     void SaveLayout() const;
     QMenu* createPopupMenu() override;
     void BindBarCommands();
