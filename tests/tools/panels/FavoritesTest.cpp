@@ -376,6 +376,23 @@ private Q_SLOTS:
         QCOMPARE(ReadInternetShortcut(Path("Home[3].url")), "http://site.test/1");
     }
 
+    // Each reference was decoded as a document of its own: seconds for one title.
+    void aTitleOfManyReferencesImportsAtOnce()
+    {
+        const QString file = PutFile(QDir::homePath() + "/refs.html",
+                                     "<DL><DT><A HREF=\"http://refs.test/\">" +
+                                         QByteArray("&eacute;&#x4E2D;").repeated(100000) + "</A></DL>");
+        Start();
+        Dialogs().ChooseFile(file);
+        const CStallWatch watch;
+        Execute(Cmd::ImportFavorites);
+        QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
+        const QStringList names = QDir(Path("")).entryList(QDir::Files);
+        QCOMPARE(names.size(), 1);
+        QVERIFY2(names[0].startsWith(QString("é中").repeated(10)), qPrintable(names[0]));
+        QCOMPARE(ReadInternetShortcut(Path(names[0])), "http://refs.test/");
+    }
+
     void namesOfOtherSystemsShowAndAct()
     {
         const QString page = Server().ServePage("/page", "");
