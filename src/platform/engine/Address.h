@@ -10,3 +10,7 @@ inline constexpr QLatin1StringView BlankAddress("about:blank");
 QUrl ResolveAddress(const QString& text);
 
 bool NeedsNetwork(const QUrl& url);
+
+// The address as it may be shown, stored or handed to anyone: a password in it is for its server alone. The
+// user name stays, and so does the rest of the text as it was written.
+QString WithoutPassword(const QString& address);

@@ -1,5 +1,6 @@
 #include "common/CommandIds.h"
 #include "common/TypedUrls.h"
+#include "platform/engine/Address.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 
@@ -41,13 +42,14 @@ void CWMain::OnGo(Qt::KeyboardModifiers keys)
     if (GetAddressText().isEmpty())
         return;
     const QString address = m_completion.Complete(GetAddressText(), keys);
-    m_pAddressBox->RememberTyped(address);
+    const QString shown = WithoutPassword(address);
+    m_pAddressBox->RememberTyped(shown);
 
     const CWebBrowser2& page = m_wndView->CurrentPage();
-    if (!m_bNewOnAddress || page.State() == PageStateFailed || address == page.GetLocationURL()) {
-        SetAddressText(address);
+    if (!m_bNewOnAddress || page.State() == PageStateFailed || shown == page.GetLocationURL()) {
+        SetAddressText(shown);
         Navigate(address);
-    } else if (m_wndView->OpenPage(address, ReuseBlank, address) && page.IsCurrent()) {
+    } else if (m_wndView->OpenPage(address, ReuseBlank, shown) && page.IsCurrent()) {
         SetAddressText(page.GetLocationURL());
     }
 }

@@ -39,6 +39,22 @@ private Q_SLOTS:
         QCOMPARE(TypedUrls::Load(), QStringList({second, first}));
     }
 
+    // The server gets the password; the box, the caption and the typed addresses do not.
+    void aPasswordInATypedAddressIsShownNowhere()
+    {
+        const QString address = Server().ServePage("/p", "<title></title>");
+        const QString shown = QString(address).replace("http://", "http://ann@");
+        Start();
+        Go(QString(address).replace("http://", "http://ann:secret@"));
+        WaitForLoad(Page());
+        QCOMPARE(Server().RequestsFor("/p").size(), 1);
+        QCOMPARE(Frame().GetAddressText(), shown);
+        QCOMPARE(Page().GetLocationURL(), shown);
+        QVERIFY2(!Frame().windowTitle().contains("secret"), qPrintable(Frame().windowTitle()));
+        Quit();
+        QCOMPARE(TypedUrls::Load(), QStringList({shown}));
+    }
+
     void whatIsTypedNextReplacesTheAddress()
     {
         Start();
