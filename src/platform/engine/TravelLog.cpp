@@ -1,5 +1,6 @@
 #include "platform/engine/TravelLog.h"
 
+#include "platform/engine/Address.h"
 #include "platform/engine/BrowserControl.h"
 #include "platform/engine/detail/EnginePage.h"
 #include "platform/kit/PlainText.h"
@@ -36,7 +37,8 @@ QString TitleOf(const CEnginePage& page, int index)
     const QWebEngineHistoryItem item = page.history()->itemAt(index);
     if (!ShowsNothing(item.title()))
         return item.title();
-    return (page.IsDecodedCopy(item.url()) ? page.history()->itemAt(index - 1) : item).url().toString();
+    return WithoutPassword(
+        (page.IsDecodedCopy(item.url()) ? page.history()->itemAt(index - 1) : item).url().toString());
 }
 
 } // namespace

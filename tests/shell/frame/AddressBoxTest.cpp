@@ -51,6 +51,9 @@ private Q_SLOTS:
         QCOMPARE(Frame().GetAddressText(), shown);
         QCOMPARE(Page().GetLocationURL(), shown);
         QVERIFY2(!Frame().windowTitle().contains("secret"), qPrintable(Frame().windowTitle()));
+        View().Navigate(Server().ServePage("/next", ""));
+        WaitForLoad(Page());
+        QCOMPARE(MenuTexts(MenuListId::BackHistory), QStringList(shown));
         Quit();
         QCOMPARE(TypedUrls::Load(), QStringList({shown}));
     }
