@@ -77,6 +77,7 @@ void CBrowserControl::ConnectPage()
     connect(page, &CEnginePage::ScriptError, this, &CBrowserControl::ScriptError);
     connect(page, &CEnginePage::MessageShowing, this, &CBrowserControl::MessageShowing);
     connect(page, &CEnginePage::DialogOpening, this, &CBrowserControl::DialogOpening);
+    connect(page, &CEnginePage::DownloadsRefused, this, &CBrowserControl::DownloadsRefused);
     // The dialog is modal, so a page that asks again and again would lock the user out of the browser.
     connect(page, &CEnginePage::printRequested, this, [this] {
         if (std::exchange(m_mayPrint, false))
@@ -111,6 +112,8 @@ void CBrowserControl::Close()
 
 void CBrowserControl::Navigate(const QString& address)
 {
+    // What the user opens may well be a file.
+    m_page->AllowDownloadQuestion();
     const QUrl url = ResolveAddress(address);
     if (!url.isValid()) {
         BeginLoad();

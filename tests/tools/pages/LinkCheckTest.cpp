@@ -76,6 +76,32 @@ private Q_SLOTS:
         QCOMPARE_LE(mostInFlight, 2);
     }
 
+    // Each result is one mark, but the page takes them in batches, between which its own work goes on.
+    void marksManyLinksInBatches()
+    {
+        constexpr int Links = 3000;
+        QByteArray html;
+        for (int i = 0; i < Links; ++i)
+            html += "<a href=http://host" + QByteArray::number(i % 300) + ".test/" + QByteArray::number(i) +
+                    ">" + QByteArray::number(i) + "</a> ";
+        Server().ServePage("/", html);
+        Start();
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        Open("http://site.test/");
+        Evaluate(
+            "var batches = 0, ticks = 0;"
+            "new MutationObserver(() => ++batches).observe(document.body, {subtree: true, childList: true});"
+            "setInterval(() => ++ticks, 10)");
+        Execute(Cmd::ScanLinks);
+        WAIT_FOR_EQUAL(PaneText(CMainStatusBar::TextPane),
+                       QString("Links checked: %1 addresses.").arg(Links));
+        WAIT_FOR_EQUAL(OfLinks("innerText").filter("]").size(), Links);
+        QCOMPARE(OfLinks("innerText").at(7), "[X]7");
+        const int batches = Evaluate("batches").toInt();
+        QCOMPARE_LT(batches, Links / 10);
+        QCOMPARE_GT(Evaluate("ticks").toInt(), 1);
+    }
+
     void stopsWhenAskedAgainLeftOrClosed()
     {
         Server().Stall("/held");
@@ -87,10 +113,12 @@ private Q_SLOTS:
             QVERIFY(PaneText(CMainStatusBar::TextPane).startsWith("Checking links: 0 of 1"));
         };
         OpenHtml(links);
-        startRun();
-        Execute(Cmd::ScanLinks);
-        QCOMPARE(PaneText(CMainStatusBar::TextPane), "Link check stopped.");
-        WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
+        for (int run = 0; run < 3; ++run) {
+            startRun();
+            Execute(Cmd::ScanLinks);
+            QCOMPARE(PaneText(CMainStatusBar::TextPane), "Link check stopped.");
+            WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
+        }
 
         startRun();
         Page().Navigate(Server().ServePage("/next", "<a href=/held>untouched</a>"));
@@ -101,7 +129,7 @@ private Q_SLOTS:
         startRun();
         Execute(Cmd::ClosePage);
         WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
-        QCOMPARE(Server().RequestsFor("/held").size(), 3);
+        QCOMPARE(Server().RequestsFor("/held").size(), 5);
         Quit();
     }
 };

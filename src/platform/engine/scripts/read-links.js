@@ -1,5 +1,5 @@
 // Gives the address and, when asked, the text of every anchor that has an address. With a key, the
-// anchors are kept for mark-link.js.
+// anchors are kept for mark-links.js.
 function (withTexts, key) {
     const anchors = [...document.links].filter((link) => link instanceof HTMLAnchorElement && link.href);
     if (key)
