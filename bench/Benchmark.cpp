@@ -462,19 +462,21 @@ private Q_SLOTS:
                 QFile content(path);
                 std::ignore = content.open(QIODevice::ReadOnly);
                 const QByteArray body = request.method == "HEAD" ? QByteArray() : content.readAll();
-                CLoopbackServer::Reply(socket, {body, "text/html"});
+                CLoopbackServer::Reply(socket, {body, "text/html", "200 OK", {}, true});
             });
         }
         Open(Server().Url(WholeIndex));
         const qsizetype before = Server().Requests().size();
+        const int connectionsBefore = Server().AcceptedConnections();
         QElapsedTimer timer;
         timer.start();
         Execute(Cmd::ScanLinks);
         QVERIFY(RunUntil([&] { return PaneText(CMainStatusBar::TextPane).startsWith("Links checked"); }));
         const double seconds = Milliseconds(timer) / 1000;
         const qsizetype requests = Server().Requests().size() - before;
-        Report("link check of the Python index of all names", QString("%1 requests").arg(requests), seconds,
-               30, "s");
+        const int connections = Server().AcceptedConnections() - connectionsBefore;
+        Report("link check of the Python index of all names",
+               QString("%1 requests, %2 connections").arg(requests).arg(connections), seconds, 30, "s");
     }
 
     // Every answer is a mark to write, far faster than the old page's links would come.
