@@ -25,17 +25,17 @@ class SearchWordsTest : public CBrowserTest
     {
         WaitForPageText();
         return InScriptWorld(
-                   "(globalThis.pageMarks?.layer?.places ?? []).map(({ first, from, last, to }) => {"
-                   "    const range = new Range(); range.setStart(first, from); range.setEnd(last, to);"
-                   "    return range.toString(); }).join('|')")
+                   "(() => { const layer = globalThis.pageMarks?.layer; const texts = [];"
+                   "  for (let i = 0; layer && i < layer.places.length; i += 5) {"
+                   "    const range = new Range(), [first, from, last, to] = layer.places.slice(i, i + 4);"
+                   "    range.setStart(layer.pieces.nodes[first], from);"
+                   "    range.setEnd(layer.pieces.nodes[last], to);"
+                   "    texts.push(range.toString()); }"
+                   "  return texts.join('|'); })()")
             .toString();
     }
 
-    int DrawnMarks() const
-    {
-        return InScriptWorld("globalThis.pageMarks?.layer?.root.querySelectorAll('rect').length ?? 0")
-            .toInt();
-    }
+    int DrawnMarks() const { return InScriptWorld("globalThis.pageMarks?.layer?.marks ?? 0").toInt(); }
 
     // The page as its own scripts see it, our layer aside.
     QVariant PageState() const
@@ -130,7 +130,7 @@ private Q_SLOTS:
             Evaluate("p.textContent + ' ' + p.childNodes.length + ' ' + (p.firstChild === t)").toString(),
             "count 12 alpha beta 1 true");
         // The page's change moves the word; it is marked anew where it now stands.
-        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.layer.places[0].from").toInt(), 9);
+        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.layer.places[1]").toInt(), 9);
         QCOMPARE(Marks(), "alpha");
     }
 
