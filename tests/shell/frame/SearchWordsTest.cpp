@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(PageState(), before);
         Highlight(" ");
         QCOMPARE(Marks(), "");
-        WAIT_FOR_EQUAL(Evaluate("document.querySelectorAll('wayfarer-marks').length").toInt(), 0);
+        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.host?.root.querySelectorAll('path').length ?? 0").toInt(), 0);
         QCOMPARE(PageState(), before);
     }
 
@@ -168,7 +168,7 @@ private Q_SLOTS:
         }
         Highlight("");
         QCOMPARE_LE(InScriptWorld("pageMarks.finished").toInt(), finished + 1);
-        WAIT_FOR_EQUAL(Evaluate("document.querySelectorAll('wayfarer-marks').length").toInt(), 0);
+        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.host?.root.querySelectorAll('path').length ?? 0").toInt(), 0);
 
         for (int i = 0; i < 15; ++i) {
             Frame().SearchBox().setEditText(i % 2 ? "a" : "word");

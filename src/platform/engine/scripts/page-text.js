@@ -17,7 +17,7 @@ function (operation, ...parameters) {
     // A page that changes all the time is marked anew at most this often, and never more than a fifth of
     // the time.
     const leastRemarkGapMs = 1000;
-    const state = (globalThis.pageMarks ??= { generation: 0, layer: null, watchers: null, request: null });
+    const state = (globalThis.pageMarks ??= { generation: 0, host: null, layer: null, watchers: null, request: null });
 
     // The page's own tasks come first. A message would come at once too, where a timer that is set again and
     // again waits 4 ms each time.
@@ -165,27 +165,39 @@ function (operation, ...parameters) {
         return found;
     };
 
-    // Our layer: an element after the body, whose closed shadow root the page can't reach, drawn above it
-    // all and passing every click through.
-    const makeLayer = (name, background) => {
-        const host = document.createElement("wayfarer-marks");
-        host.id = name;
-        host.style.cssText = "all: initial !important; display: block !important; position: absolute !important;" +
-            "left: 0 !important; top: 0 !important; width: 0 !important; height: 0 !important;" +
-            "z-index: 2147483647 !important; pointer-events: none !important;" +
-            "mix-blend-mode: multiply !important; visibility: hidden !important";
-        const root = host.attachShadow({ mode: "closed" });
+    // Our element after the body, whose closed shadow root the page can't reach, drawn above it all and
+    // passing every click through. Once made it stays: adding an element to the document, or taking one
+    // away, has a long page laid out anew.
+    const hostOf = (name) => {
+        if (state.host?.element.isConnected && state.host.element.id === name)
+            return state.host;
+        const element = document.createElement("wayfarer-marks");
+        element.id = name;
+        element.style.cssText = "all: initial !important; display: block !important;" +
+            "position: absolute !important; left: 0 !important; top: 0 !important; width: 0 !important;" +
+            "height: 0 !important; z-index: 2147483647 !important; pointer-events: none !important;" +
+            "mix-blend-mode: multiply !important";
+        const root = element.attachShadow({ mode: "closed" });
         const style = document.createElement("style");
         style.textContent = `div, svg { position: absolute; left: 0; top: 0; }
-            svg { width: 1px; height: 1px; overflow: visible; fill: #${background}; }
+            svg { width: 1px; height: 1px; overflow: visible; }
             .box { overflow: hidden; }
             .fixed { position: fixed; width: 0; height: 0; }`;
         root.append(style);
-        document.documentElement.append(host);
-        return { host, root, boxes: new Map(), marks: 0, pieces: null, places: [] };
+        document.documentElement.append(element);
+        state.host = { element, root };
+        return state.host;
     };
 
-    const show = (layer) => layer.host.style.setProperty("visibility", "visible", "important");
+    // The marks of one pass, hidden until shown.
+    const makeLayer = (name, background) => {
+        const { element, root } = hostOf(name);
+        const container = root.appendChild(document.createElement("div"));
+        container.style.cssText = `visibility: hidden; fill: #${background}`;
+        return { host: element, root: container, boxes: new Map(), marks: 0, pieces: null, places: [] };
+    };
+
+    const show = (layer) => (layer.root.style.visibility = "visible");
 
     const svg = "http://www.w3.org/2000/svg";
 
@@ -337,7 +349,7 @@ function (operation, ...parameters) {
     const discard = (layer) => {
         if (!layer)
             return;
-        layer.host.style.setProperty("opacity", "0", "important");
+        layer.root.style.opacity = "0";
         const pieces = [...layer.root.querySelectorAll("path")];
         const step = () => {
             const start = performance.now();
@@ -346,7 +358,7 @@ function (operation, ...parameters) {
             if (pieces.length > 0)
                 setTimeout(step);
             else
-                layer.host.remove();
+                layer.root.remove();
         };
         step();
     };
