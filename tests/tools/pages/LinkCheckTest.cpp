@@ -144,7 +144,7 @@ private Q_SLOTS:
         Execute(Cmd::ScanLinks);
         WAIT_FOR_EQUAL(PaneText(CMainStatusBar::TextPane), "Links checked: 100 addresses.");
         QCOMPARE(asked, 1);
-        QCOMPARE(OfLinks("innerText").filter(mark).size(), LinkCount);
+        WAIT_FOR_EQUAL(OfLinks("innerText").filter(mark).size(), LinkCount);
         QVERIFY(std::ranges::none_of(QApplication::topLevelWidgets(), [](QWidget* widget) {
             return qobject_cast<CSignInDlg*>(widget) && widget->isVisible();
         }));
