@@ -266,6 +266,23 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(Frame().windowTitle(), QString("RTLx - ") + Product::FullName);
     }
 
+    // As an empty title does.
+    void aTitleThatShowsNothingGivesWayToTheAddress()
+    {
+        const QString blank = Server().ServePage("/blank", "<title>\u200b\u200b\u200b</title>");
+        Open(blank);
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(0), blank);
+        QCOMPARE(MenuTexts(MenuListId::Windows).mid(2), QStringList(blank));
+        View().Navigate(Server().ServePage("/next", "<title>Next</title>"));
+        WaitForLoad(Page());
+        QCOMPARE(MenuTexts(MenuListId::BackHistory), QStringList(blank));
+        Execute(Cmd::GoBack);
+        WAIT_FOR_EQUAL(Page().GetLocationURL(), blank);
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(0), blank);
+        View().ClosePage(0);
+        QCOMPARE(MenuTexts(MenuListId::ClosedPages).value(0), blank);
+    }
+
     void unaskedFavoritesStopAtTheCapForTheWholePage()
     {
         OpenHtml("");
