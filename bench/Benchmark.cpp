@@ -304,8 +304,7 @@ private Q_SLOTS:
         MeasureGrowth("highlight", [this](int items) {
             Frame().SearchBox().setEditText("needle");
             Execute(Cmd::HighlightWords);
-            WAIT_UNTIL(InScriptWorld("pageMarks.layer?.root.querySelectorAll('rect').length").toInt() ==
-                       items);
+            WAIT_UNTIL(InScriptWorld("pageMarks.layer?.marks").toInt() == items);
         });
     }
 
@@ -342,7 +341,7 @@ private Q_SLOTS:
                     Execute(Cmd::HighlightWords);
                     WaitForPageText();
                     wholeTime.append(Milliseconds(timer));
-                    marks = InScriptWorld("pageMarks.layer.root.querySelectorAll('rect').length").toInt();
+                    marks = InScriptWorld("pageMarks.layer.marks").toInt();
                     LetRun(SettleMs / 10);
                     Frame().SearchBox().setEditText("");
                     Execute(Cmd::HighlightWords);
@@ -462,19 +461,21 @@ private Q_SLOTS:
                 QFile content(path);
                 std::ignore = content.open(QIODevice::ReadOnly);
                 const QByteArray body = request.method == "HEAD" ? QByteArray() : content.readAll();
-                CLoopbackServer::Reply(socket, {body, "text/html"});
+                CLoopbackServer::Reply(socket, {body, "text/html", "200 OK", {}, true});
             });
         }
         Open(Server().Url(WholeIndex));
         const qsizetype before = Server().Requests().size();
+        const int connectionsBefore = Server().AcceptedConnections();
         QElapsedTimer timer;
         timer.start();
         Execute(Cmd::ScanLinks);
         QVERIFY(RunUntil([&] { return PaneText(CMainStatusBar::TextPane).startsWith("Links checked"); }));
         const double seconds = Milliseconds(timer) / 1000;
         const qsizetype requests = Server().Requests().size() - before;
-        Report("link check of the Python index of all names", QString("%1 requests").arg(requests), seconds,
-               30, "s");
+        const int connections = Server().AcceptedConnections() - connectionsBefore;
+        Report("link check of the Python index of all names",
+               QString("%1 requests, %2 connections").arg(requests).arg(connections), seconds, 30, "s");
     }
 
     // Every answer is a mark to write, far faster than the old page's links would come.
@@ -513,24 +514,23 @@ private Q_SLOTS:
                 mostMemory = std::max(mostMemory, MemoryMb(QCoreApplication::applicationPid()));
                 sample.restart();
             }
-            return !CLinkCheck::RunningOn(Page());
+            return answeredMs > 0 && !CLinkCheck::RunningOn(Page());
         }));
         const double seconds = Milliseconds(timer) / 1000;
+        const double longestTask = Evaluate("longestTask").toDouble();
+        const double longestWait = Evaluate("longestWait").toDouble();
         const int marked =
             Evaluate("[...document.links].filter(a => a.innerText.startsWith('[X]')).length").toInt();
         const qsizetype requests = Server().Requests().size() - before;
-        Report("link check, 50,000 links on 5,000 hosts: until marked",
-               QString("%1 requests, %2 marked, %3 MB at most")
+        Report("link check, 50,000 links on 5,000 hosts: the page's longest task",
+               QString("timer %1 ms; %2 MB at most").arg(longestWait, 0, 'f', 0).arg(mostMemory, 0, 'f', 0),
+               longestTask, 50, "ms");
+        Report("the same: all marked, after the last answer",
+               QString("%1 requests, %2 marked; answered in %3 s")
                    .arg(requests)
                    .arg(marked)
-                   .arg(mostMemory, 0, 'f', 0),
-               seconds, 60, "s");
-        Report("the last mark, after the last answer",
-               QString("answered in %1 s").arg(answeredMs / 1000, 0, 'f', 1), seconds * 1000 - answeredMs,
-               1000, "ms");
-        Report("the page's longest task meanwhile",
-               QString("timer %1 ms").arg(Evaluate("longestWait").toDouble(), 0, 'f', 0),
-               Evaluate("longestTask").toDouble(), 50, "ms");
+                   .arg(answeredMs / 1000, 0, 'f', 0),
+               seconds * 1000 - answeredMs, 1000, "ms");
     }
 
     void openAndClose()
