@@ -46,8 +46,15 @@ std::unique_ptr<QWebEngineProfile> NewProfile(bool webRtcProxied)
     // stand for local addresses are then of no use, and their responder would join a multicast group on every
     // link.
     if (webRtcProxied) {
-        qputenv(Switches, qgetenv(Switches) + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
-                                              " --disable-features=WebRtcHideLocalIpsWithMdns");
+        // The engine takes the last of two lists of features, so one that is there already gets ours.
+        constexpr QByteArrayView FeatureSwitch = "--disable-features=";
+        QByteArray switches =
+            qgetenv(Switches) + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+        if (const qsizetype list = switches.lastIndexOf(FeatureSwitch); list >= 0)
+            switches.insert(list + FeatureSwitch.size(), "WebRtcHideLocalIpsWithMdns,");
+        else
+            switches += " " + FeatureSwitch.toByteArray() + "WebRtcHideLocalIpsWithMdns";
+        qputenv(Switches, switches);
     }
     return std::make_unique<QWebEngineProfile>("Default");
 }
