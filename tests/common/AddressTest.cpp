@@ -27,12 +27,22 @@ private Q_SLOTS:
                                  << "about:blank";
         QTest::newRow("words") << "two words"
                                << "";
+        QTest::newRow("pasted across lines") << "\x01 http://site.test/\r\na\tb\n.htm \u3000"
+                                             << "http://site.test/ab.htm";
+        QTest::newRow("blanks") << " \t\n\u00a0 "
+                                << "about:blank";
     }
 
     void resolve()
     {
         QFETCH(QString, text);
         QTEST(ResolveAddress(text).toString(QUrl::FullyEncoded), "address");
+    }
+
+    void blankTextIsEmpty()
+    {
+        QCOMPARE(CleanAddressText(" \t\r\n\u2003"), "");
+        QCOMPARE(CleanAddressText(" a b "), "a b");
     }
 
     void passwordsAreLeftOut_data()

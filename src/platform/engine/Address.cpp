@@ -3,9 +3,24 @@
 #include <QDir>
 #include <QRegularExpression>
 
+QString CleanAddressText(const QString& text)
+{
+    QString address = text;
+    address.removeIf(
+        [](QChar character) { return character == '\t' || character == '\n' || character == '\r'; });
+    const auto isEdge = [](QChar character) { return character.unicode() <= ' ' || character.isSpace(); };
+    qsizetype first = 0;
+    while (first < address.size() && isEdge(address[first]))
+        ++first;
+    qsizetype end = address.size();
+    while (end > first && isEdge(address[end - 1]))
+        --end;
+    return address.sliced(first, end - first);
+}
+
 QUrl ResolveAddress(const QString& text)
 {
-    const QString address = text.trimmed();
+    const QString address = CleanAddressText(text);
     if (address.isEmpty())
         return QUrl(BlankAddress);
     if (address.startsWith("~/"))

@@ -1,5 +1,6 @@
 #include "platform/engine/PageLinks.h"
 
+#include <QJsonDocument>
 #include <QUuid>
 
 namespace {
@@ -9,10 +10,9 @@ void ReadLinks(const CDocument& document, const QJsonArray& arguments, QObject* 
 {
     document.Run("read-links", arguments, context, [done = std::move(done)](const QVariant& result) {
         QList<PageLink> links;
-        for (const QVariant& link : result.toList()) {
-            const QStringList fields = link.toStringList();
-            links.append({fields.value(0), fields.value(1)});
-        }
+        const QJsonArray list = QJsonDocument::fromJson(result.toString().toUtf8()).array();
+        for (const QJsonValue& link : list)
+            links.append({link[0].toString(), link[1].toString()});
         done(links);
     });
 }

@@ -39,9 +39,10 @@ bool CWMain::IsUserTypingAddress() const
 
 void CWMain::OnGo(Qt::KeyboardModifiers keys)
 {
-    if (GetAddressText().isEmpty())
+    const QString typed = CleanAddressText(GetAddressText());
+    if (typed.isEmpty())
         return;
-    const QString address = m_completion.Complete(GetAddressText(), keys);
+    const QString address = m_completion.Complete(typed, keys);
     const QString shown = WithoutPassword(address);
     m_pAddressBox->RememberTyped(shown);
 
@@ -56,16 +57,17 @@ void CWMain::OnGo(Qt::KeyboardModifiers keys)
 
 void CWMain::OnGoTo()
 {
-    if (GetAddressText().isEmpty())
+    const QString address = CleanAddressText(GetAddressText());
+    if (address.isEmpty())
         return;
     m_pAddressBox->setFocus();
-    Navigate(GetAddressText());
+    Navigate(address);
 }
 
 void CWMain::OnAddressSelEndOk(const QString& address)
 {
-    if (!address.isEmpty())
-        Navigate(address);
+    if (!CleanAddressText(address).isEmpty())
+        Navigate(CleanAddressText(address));
 }
 
 void CWMain::OnFocusAddressBar()

@@ -2,6 +2,7 @@
 
 #include "platform/engine/PageEditing.h"
 #include "platform/engine/PageText.h"
+#include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 #include "shell/pages/PopupRules.h"
@@ -200,7 +201,7 @@ void CWebBrowser2::OnTitleChange(const QString& title)
 {
     if (title.isEmpty())
         return;
-    m_strTitle = title;
+    m_strTitle = ShowsNothing(title) ? GetLocationURL() : title;
     m_titleIsWaiting = true;
     if (!m_titleShown.isActive())
         ShowTitle();

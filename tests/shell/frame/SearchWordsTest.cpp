@@ -25,17 +25,17 @@ class SearchWordsTest : public CBrowserTest
     {
         WaitForPageText();
         return InScriptWorld(
-                   "(globalThis.pageMarks?.layer?.places ?? []).map(({ first, from, last, to }) => {"
-                   "    const range = new Range(); range.setStart(first, from); range.setEnd(last, to);"
-                   "    return range.toString(); }).join('|')")
+                   "(() => { const layer = globalThis.pageMarks?.layer; const texts = [];"
+                   "  for (let i = 0; layer && i < layer.places.length; i += 5) {"
+                   "    const range = new Range(), [first, from, last, to] = layer.places.slice(i, i + 4);"
+                   "    range.setStart(layer.pieces.nodes[first], from);"
+                   "    range.setEnd(layer.pieces.nodes[last], to);"
+                   "    texts.push(range.toString()); }"
+                   "  return texts.join('|'); })()")
             .toString();
     }
 
-    int DrawnMarks() const
-    {
-        return InScriptWorld("globalThis.pageMarks?.layer?.root.querySelectorAll('rect').length ?? 0")
-            .toInt();
-    }
+    int DrawnMarks() const { return InScriptWorld("globalThis.pageMarks?.layer?.marks ?? 0").toInt(); }
 
     // The page as its own scripts see it, our layer aside.
     QVariant PageState() const
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(PageState(), before);
         Highlight(" ");
         QCOMPARE(Marks(), "");
-        WAIT_FOR_EQUAL(Evaluate("document.querySelectorAll('wayfarer-marks').length").toInt(), 0);
+        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.host?.root.querySelectorAll('path').length ?? 0").toInt(), 0);
         QCOMPARE(PageState(), before);
     }
 
@@ -130,7 +130,7 @@ private Q_SLOTS:
             Evaluate("p.textContent + ' ' + p.childNodes.length + ' ' + (p.firstChild === t)").toString(),
             "count 12 alpha beta 1 true");
         // The page's change moves the word; it is marked anew where it now stands.
-        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.layer.places[0].from").toInt(), 9);
+        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.layer.places[1]").toInt(), 9);
         QCOMPARE(Marks(), "alpha");
     }
 
@@ -168,7 +168,7 @@ private Q_SLOTS:
         }
         Highlight("");
         QCOMPARE_LE(InScriptWorld("pageMarks.finished").toInt(), finished + 1);
-        WAIT_FOR_EQUAL(Evaluate("document.querySelectorAll('wayfarer-marks').length").toInt(), 0);
+        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.host?.root.querySelectorAll('path').length ?? 0").toInt(), 0);
 
         for (int i = 0; i < 15; ++i) {
             Frame().SearchBox().setEditText(i % 2 ? "a" : "word");

@@ -2,9 +2,9 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/UrlHistory.h"
 #include "platform/engine/detail/EnginePage.h"
 #include "support/BrowserTest.h"
+#include "support/HistoryReads.h"
 #include "tools/dialogs/OpenUrlDlg.h"
 
 #include <QComboBox>
@@ -234,8 +234,13 @@ private Q_SLOTS:
         // The history keeps the last title too.
         const Period today{QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1)};
         const QString site = QUrl(Page().GetLocationURL()).authority(QUrl::FullyEncoded);
-        WAIT_UNTIL(std::ranges::any_of(CEngine::Instance().History().Pages(today, site),
-                                       [](const HistoryEntry& entry) { return entry.title == "Calm"; }));
+        const auto pages = [&today, &site] {
+            return ReadHistory<QList<HistoryEntry>>(
+                CEngine::Instance().History(),
+                [today, site](CUrlHistory& store) { return store.Pages({today}, site); });
+        };
+        WAIT_UNTIL(
+            std::ranges::any_of(pages(), [](const HistoryEntry& entry) { return entry.title == "Calm"; }));
     }
 
     // Each change of a title crosses to the browser, which grew by tens of megabytes a second under such a
@@ -259,6 +264,23 @@ private Q_SLOTS:
     {
         OpenHtml("<title>\u202eRTL\u2066x\u2069</title>");
         WAIT_FOR_EQUAL(Frame().windowTitle(), QString("RTLx - ") + Product::FullName);
+    }
+
+    // As an empty title does.
+    void aTitleThatShowsNothingGivesWayToTheAddress()
+    {
+        const QString blank = Server().ServePage("/blank", "<title>\u200b\u200b\u200b</title>");
+        Open(blank);
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(0), blank);
+        QCOMPARE(MenuTexts(MenuListId::Windows).mid(2), QStringList(blank));
+        View().Navigate(Server().ServePage("/next", "<title>Next</title>"));
+        WaitForLoad(Page());
+        QCOMPARE(MenuTexts(MenuListId::BackHistory), QStringList(blank));
+        Execute(Cmd::GoBack);
+        WAIT_FOR_EQUAL(Page().GetLocationURL(), blank);
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(0), blank);
+        View().ClosePage(0);
+        QCOMPARE(MenuTexts(MenuListId::ClosedPages).value(0), blank);
     }
 
     void unaskedFavoritesStopAtTheCapForTheWholePage()

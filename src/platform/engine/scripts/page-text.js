@@ -17,7 +17,7 @@ function (operation, ...parameters) {
     // A page that changes all the time is marked anew at most this often, and never more than a fifth of
     // the time.
     const leastRemarkGapMs = 1000;
-    const state = (globalThis.pageMarks ??= { generation: 0, layer: null, watchers: null, request: null });
+    const state = (globalThis.pageMarks ??= { generation: 0, host: null, layer: null, watchers: null, request: null });
 
     // The page's own tasks come first. A message would come at once too, where a timer that is set again and
     // again waits 4 ms each time.
@@ -38,9 +38,11 @@ function (operation, ...parameters) {
         sliceStart = performance.now();
     };
 
-    // The text, and its nodes with the place where each starts in it.
+    // The text, and its nodes with the places where each starts and ends in it. A long page has hundreds of
+    // thousands of nodes and matches: they are kept in lists of numbers rather than as objects, whose
+    // collection would hold the page up.
     const readText = async ({ skipEditable }) => {
-        const pieces = [];
+        const pieces = { nodes: [], starts: [], ends: [] };
         const text = [];
         let length = 0;
         const add = (part) => {
@@ -55,7 +57,9 @@ function (operation, ...parameters) {
             if (node === blockEnd) {
                 add(blockEnd);
             } else if (node instanceof Text) {
-                pieces.push({ node, start: length, end: length + node.length });
+                pieces.nodes.push(node);
+                pieces.starts.push(length);
+                pieces.ends.push(length + node.length);
                 add(node.data);
             } else if (node instanceof Element) {
                 const display = noText.has(node.localName) || !node.isConnected ? "none"
@@ -75,6 +79,7 @@ function (operation, ...parameters) {
         return { text: text.join(""), pieces };
     };
 
+    // Each match as its start and end, one after the other.
     const matchesOf = async (word, text, { wholeWords }) => {
         // In these scripts no blank stands between words, so every character may begin or end one.
         const unspaced = "\\p{scx=Han}\\p{scx=Hiragana}\\p{scx=Katakana}\\p{scx=Thai}\\p{scx=Lao}\\p{scx=Khmer}";
@@ -86,41 +91,44 @@ function (operation, ...parameters) {
         const expression = new RegExp(source, "giu");
         const matches = [];
         for (let match; (match = expression.exec(text));) {
-            matches.push({ start: match.index, end: match.index + match[0].length });
-            if (matches.length % 256 === 0 && sliceIsOver())
+            matches.push(match.index, match.index + match[0].length);
+            if (matches.length % 512 === 0 && sliceIsOver())
                 await pause();
         }
         return matches;
     };
 
-    // Where a match begins and ends in the nodes. A match may begin or end on a line break, which no node holds.
-    const placesOf = async (matches, pieces, oneBoxWords = new Set()) => {
+    // Where each match begins and ends in the nodes, added to `places` as five numbers: the first piece, the
+    // offset in it, the last piece, the offset in that, and whether the match is sure to lie in one box. A
+    // match may begin or end on a line break, which no node holds.
+    const placeSize = 5;
+    const addPlaces = async (places, matches, pieces, oneBoxWord) => {
+        const { starts, ends, nodes } = pieces;
         const lastStartingBefore = (position) => {
             let low = 0;
-            let high = pieces.length - 1;
+            let high = starts.length - 1;
             while (low < high) {
                 const middle = (low + high + 1) >> 1;
-                if (pieces[middle].start < position)
+                if (starts[middle] < position)
                     low = middle;
                 else
                     high = middle - 1;
             }
             return low;
         };
-        const places = [];
-        for (let i = 0; i < matches.length && pieces.length > 0; ++i) {
-            const { start, end } = matches[i];
-            if (i % 256 === 0 && sliceIsOver())
+        for (let i = 0; i < matches.length && starts.length > 0; i += 2) {
+            const start = matches[i];
+            const end = matches[i + 1];
+            if (i % 512 === 0 && sliceIsOver())
                 await pause();
             let first = lastStartingBefore(start + 1);
-            if (pieces[first].end <= start)
+            if (ends[first] <= start)
                 ++first;
-            const last = pieces[lastStartingBefore(end)];
-            if (!pieces[first] || pieces[first].start >= end)
+            const last = lastStartingBefore(end);
+            if (first >= starts.length || starts[first] >= end)
                 continue;
-            places.push({ first: pieces[first].node, from: Math.max(0, start - pieces[first].start),
-                          last: last.node, to: Math.min(last.node.length, end - last.start),
-                          oneBox: pieces[first] === last && oneBoxWords.has(matches[i].word) });
+            places.push(first, Math.max(0, start - starts[first]), last,
+                        Math.min(nodes[last].length, end - starts[last]), first === last && oneBoxWord ? 1 : 0);
         }
         return places;
     };
@@ -157,27 +165,39 @@ function (operation, ...parameters) {
         return found;
     };
 
-    // Our layer: an element after the body, whose closed shadow root the page can't reach, drawn above it
-    // all and passing every click through.
-    const makeLayer = (name, background) => {
-        const host = document.createElement("wayfarer-marks");
-        host.id = name;
-        host.style.cssText = "all: initial !important; display: block !important; position: absolute !important;" +
-            "left: 0 !important; top: 0 !important; width: 0 !important; height: 0 !important;" +
-            "z-index: 2147483647 !important; pointer-events: none !important;" +
-            "mix-blend-mode: multiply !important; visibility: hidden !important";
-        const root = host.attachShadow({ mode: "closed" });
+    // Our element after the body, whose closed shadow root the page can't reach, drawn above it all and
+    // passing every click through. Once made it stays: adding an element to the document, or taking one
+    // away, has a long page laid out anew.
+    const hostOf = (name) => {
+        if (state.host?.element.isConnected && state.host.element.id === name)
+            return state.host;
+        const element = document.createElement("wayfarer-marks");
+        element.id = name;
+        element.style.cssText = "all: initial !important; display: block !important;" +
+            "position: absolute !important; left: 0 !important; top: 0 !important; width: 0 !important;" +
+            "height: 0 !important; z-index: 2147483647 !important; pointer-events: none !important;" +
+            "mix-blend-mode: multiply !important";
+        const root = element.attachShadow({ mode: "closed" });
         const style = document.createElement("style");
         style.textContent = `div, svg { position: absolute; left: 0; top: 0; }
-            svg { width: 1px; height: 1px; overflow: visible; fill: #${background}; }
+            svg { width: 1px; height: 1px; overflow: visible; }
             .box { overflow: hidden; }
             .fixed { position: fixed; width: 0; height: 0; }`;
         root.append(style);
-        document.documentElement.append(host);
-        return { host, root, boxes: new Map(), marks: 0, places: [] };
+        document.documentElement.append(element);
+        state.host = { element, root };
+        return state.host;
     };
 
-    const show = (layer) => layer.host.style.setProperty("visibility", "visible", "important");
+    // The marks of one pass, hidden until shown.
+    const makeLayer = (name, background) => {
+        const { element, root } = hostOf(name);
+        const container = root.appendChild(document.createElement("div"));
+        container.style.cssText = `visibility: hidden; fill: #${background}`;
+        return { host: element, root: container, boxes: new Map(), marks: 0, pieces: null, places: [] };
+    };
+
+    const show = (layer) => (layer.root.style.visibility = "visible");
 
     const svg = "http://www.w3.org/2000/svg";
 
@@ -196,8 +216,8 @@ function (operation, ...parameters) {
             inner = frame.appendChild(document.createElement("div"));
         }
         layer.root.append(frame);
-        // Drawn as shapes, which the engine paints far more cheaply than as many positioned boxes. A group of
-        // shapes that lies outside the window is passed over whole.
+        // Drawn as shapes, which the engine paints far more cheaply than as many positioned boxes. A shape that
+        // lies outside the window is passed over whole.
         const drawing = inner.appendChild(document.createElementNS(svg, "svg"));
         group = { box, frame, inner, drawing, count: 0 };
         layer.boxes.set(key, group);
@@ -235,14 +255,17 @@ function (operation, ...parameters) {
 
     // Each slice first measures, then draws: a rectangle asked for after a change of the layer would have the
     // layout made anew first.
-    const draw = async (layer, places) => {
+    const draw = async (layer, { nodes }, places) => {
         const measure = new Range();
         const bodyScrollsViewport = viewportTakesBodyOverflow();
         for (let next = 0; next < places.length;) {
             const shapes = new Map();
             const origins = new Map();
-            for (; next < places.length && performance.now() - sliceStart < sliceMs / 2; ++next) {
-                const { first, from, last, to, oneBox } = places[next];
+            for (; next < places.length && performance.now() - sliceStart < sliceMs / 2; next += placeSize) {
+                const first = nodes[places[next]];
+                const from = places[next + 1];
+                const last = nodes[places[next + 2]];
+                const to = places[next + 3];
                 if (!first.isConnected || !last.isConnected || from > first.length || to > last.length)
                     continue;
                 measure.setStart(first, from);
@@ -255,19 +278,23 @@ function (operation, ...parameters) {
                 if (!shapes.has(group))
                     shapes.set(group, []);
                 const list = shapes.get(group);
-                // Garbage to collect holds the page up too, and only a match that may wrap needs a list.
-                for (const rect of oneBox ? [measure.getBoundingClientRect()] : measure.getClientRects()) {
+                const add = (rect) => {
                     if (rect.width > 0 && rect.height > 0) {
-                        list.push(`<rect x="${rect.left - x}" y="${rect.top - y}" width="${rect.width}"` +
-                                  ` height="${rect.height}"/>`);
+                        list.push(`M${rect.left - x} ${rect.top - y}h${rect.width}v${rect.height}h${-rect.width}z`);
                         ++group.count;
                         ++layer.marks;
                     }
-                }
+                };
+                // Only a match that may wrap needs a list of rectangles, which is more to collect.
+                if (places[next + 4])
+                    add(measure.getBoundingClientRect());
+                else
+                    Array.prototype.forEach.call(measure.getClientRects(), add);
             }
-            // As markup: made one by one, each shape would leave an object behind to collect.
+            // One shape for all the marks of a slice: the engine's objects for each of them, and for their
+            // collection, would hold the page up.
             for (const [group, list] of shapes)
-                group.drawing.appendChild(document.createElementNS(svg, "g")).innerHTML = list.join("");
+                group.drawing.appendChild(document.createElementNS(svg, "path")).setAttribute("d", list.join(""));
             if (next < places.length)
                 await pause();
         }
@@ -317,13 +344,13 @@ function (operation, ...parameters) {
         ];
     };
 
-    // Taking a hundred thousand shapes out of the page at once holds it for long: the layer vanishes at
-    // once, and goes a piece at a time.
+    // Taking many shapes out of the page at once holds it for long: the layer vanishes at once, and goes a
+    // piece at a time.
     const discard = (layer) => {
         if (!layer)
             return;
-        layer.host.style.setProperty("opacity", "0", "important");
-        const pieces = [...layer.root.querySelectorAll("g")];
+        layer.root.style.opacity = "0";
+        const pieces = [...layer.root.querySelectorAll("path")];
         const step = () => {
             const start = performance.now();
             while (pieces.length > 0 && performance.now() - start < sliceMs / 2)
@@ -331,7 +358,7 @@ function (operation, ...parameters) {
             if (pieces.length > 0)
                 setTimeout(step);
             else
-                layer.host.remove();
+                layer.root.remove();
         };
         step();
     };
@@ -362,18 +389,18 @@ function (operation, ...parameters) {
                 show(layer);
             }
             const { text, pieces } = await readText({ skipEditable: true });
-            let matches = [];
-            // A word of Latin letters, without a blank, does not break across lines.
-            const oneBoxWords = new Set(words.filter((word) => /^[\x21-\x7e]+$/.test(word)));
+            const places = [];
             for (const word of words) {
-                const found = await matchesOf(word, text, { wholeWords: false });
-                found.forEach((match) => (match.word = word));
-                matches = matches.concat(found);
-                if (matches.length >= mostMarks)
+                if (places.length >= mostMarks * placeSize)
                     break;
+                const matches = await matchesOf(word, text, { wholeWords: false });
+                // A word of Latin letters, without a blank, does not break across lines.
+                await addPlaces(places, matches.slice(0, mostMarks * 2 - places.length / placeSize * 2), pieces,
+                                /^[\x21-\x7e]+$/.test(word));
             }
-            layer.places = await placesOf(matches.slice(0, mostMarks), pieces, oneBoxWords);
-            await draw(layer, layer.places);
+            layer.pieces = pieces;
+            layer.places = places;
+            await draw(layer, pieces, places);
             if (remark) {
                 discard(state.layer);
                 state.layer = layer;
@@ -396,15 +423,19 @@ function (operation, ...parameters) {
         const { text, pieces } = await readText({ skipEditable: false });
         const matches = await matchesOf(word, text, { wholeWords: true });
         const last = globalThis.lastFound?.word === word ? globalThis.lastFound.start : -1;
-        const match = matches.find(({ start }) => start > last) ?? matches[0];
-        if (!match)
+        let found = matches.findIndex((start, i) => i % 2 === 0 && start > last);
+        if (found < 0)
+            found = 0;
+        if (matches.length === 0)
             return;
-        const [place] = await placesOf([match], pieces);
-        if (!place || !place.first.isConnected || !place.last.isConnected)
+        const place = await addPlaces([], matches.slice(found, found + 2), pieces, false);
+        if (place.length === 0)
             return;
-        const { first, from, last: end, to } = place;
+        const [first, from, end, to] = [pieces.nodes[place[0]], place[1], pieces.nodes[place[2]], place[3]];
+        if (!first.isConnected || !end.isConnected)
+            return;
 
-        globalThis.lastFound = { word, start: match.start };
+        globalThis.lastFound = { word, start: matches[found] };
         const range = new Range();
         range.setStart(first, from);
         range.setEnd(end, to);
