@@ -2,6 +2,7 @@
 
 #include "platform/engine/PageEditing.h"
 #include "platform/engine/PageText.h"
+#include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 #include "shell/pages/PopupRules.h"
@@ -133,7 +134,7 @@ void CWebBrowser2::ShowInFrame()
 {
     if (!IsNavigating() && m_nState != PageStateFailed)
         SetTabImageUnlessLocked(TabImageViewed);
-    m_frame.SetAddressText(GetLocationURL());
+    m_frame.SetAddressText(ShownAddress());
     m_frame.SetCaption(m_strTitle);
     OnSetSecureLockIcon(GetSecurityLevel());
     m_frame.InvalidateStates();
@@ -165,11 +166,21 @@ void CWebBrowser2::OnNavigateComplete2()
     SetTabImageUnlessLocked(TabImageNavigated);
 }
 
+// A text that is no address leaves the last page in the engine, but the user must see what failed.
 void CWebBrowser2::OnNavigateError()
 {
     if (!IsLocked())
         m_nState = PageStateFailed;
     SetTabImageUnlessLocked(TabImageLoading);
+    if (!UnopenedAddress().isEmpty()) {
+        m_strTitle = SingleLine(UnopenedAddress());
+        ShowTitle();
+    }
+}
+
+QString CWebBrowser2::ShownAddress() const
+{
+    return UnopenedAddress().isEmpty() ? GetLocationURL() : UnopenedAddress();
 }
 
 void CWebBrowser2::OnDocumentComplete()
@@ -187,14 +198,15 @@ void CWebBrowser2::OnLocationChange()
     if (!IsCurrent())
         return;
     if (!m_frame.IsUserTypingAddress())
-        m_frame.SetAddressText(GetLocationURL());
+        m_frame.SetAddressText(ShownAddress());
     m_frame.InvalidateStates();
 }
 
 // The title on show follows the page's at once, then at most once an interval, and ends as the last one.
 void CWebBrowser2::OnTitleChange(const QString& title)
 {
-    if (title.isEmpty())
+    // The last page's, from behind the failure.
+    if (title.isEmpty() || !UnopenedAddress().isEmpty())
         return;
     m_strTitle = title;
     m_titleIsWaiting = true;
