@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
@@ -82,6 +83,28 @@ private Q_SLOTS:
         WAIT_UNTIL(!Frame().Router().StateOf(Cmd::DesignMode).marked);
         Evaluate("document.designMode = 'on'");
         WAIT_UNTIL(Frame().Router().StateOf(Cmd::DesignMode).marked);
+    }
+
+    // The page is asked when the menu opens, and answers after it has been drawn.
+    void theEditMenuShowsDesignModeAsThePageLeftIt()
+    {
+        OpenHtml("<p>text</p>");
+        Execute(Cmd::DesignMode);
+        WAIT_UNTIL(Frame().Router().StateOf(Cmd::DesignMode).marked);
+        Evaluate("document.designMode = 'off'");
+
+        QMenuBar* bar = Frame().menuBar();
+        const QList<QAction*> menus = bar->actions();
+        const auto edit = std::ranges::find_if(menus, [](QAction* each) { return each->text() == "&Edit"; });
+        QVERIFY(edit != menus.end());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(*edit).center());
+        WAIT_UNTIL(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        const QList<QAction*> items = qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions();
+        const auto design =
+            std::ranges::find_if(items, [](QAction* each) { return each->data() == Cmd::DesignMode; });
+        QVERIFY(design != items.end());
+        WAIT_UNTIL(!(*design)->isChecked());
+        QApplication::activePopupWidget()->close();
     }
 
     void encodingsBeatThePagesLabel_data()
