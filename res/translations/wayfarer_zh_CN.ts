@@ -3178,6 +3178,10 @@ Do you want to download it now?</source>
         <source>The source of this page could not be read.</source>
         <translation>无法读取此网页的源代码。</translation>
     </message>
+    <message>
+        <source>The page was still loading: its source holds only what had arrived.</source>
+        <translation>页面仍在载入：源代码只含已收到的部分。</translation>
+    </message>
 </context>
 <context>
     <name>Programs</name>

@@ -72,7 +72,12 @@ void CBrowserControl::ConnectPage()
     });
     connect(page, &CEnginePage::windowCloseRequested, this, &CBrowserControl::WindowClosing);
     connect(page, &CEnginePage::titleChanged, this, &CBrowserControl::TitleChange);
-    connect(page, &CEnginePage::linkHovered, this, &CBrowserControl::StatusTextChange);
+    // The engine also reports the end of a hover that never began, as when a page first shows under the
+    // pointer, and that would wipe what a command has just said.
+    connect(page, &CEnginePage::linkHovered, this, [this](const QString& address) {
+        if (std::exchange(m_hoveringLink, !address.isEmpty()) || !address.isEmpty())
+            Q_EMIT StatusTextChange(address);
+    });
     connect(page, &CEnginePage::ScriptError, this, &CBrowserControl::ScriptError);
     connect(page, &CEnginePage::MessageShowing, this, &CBrowserControl::MessageShowing);
     connect(page, &CEnginePage::DialogOpening, this, &CBrowserControl::DialogOpening);

@@ -172,6 +172,7 @@ private:
     Phase m_phase = Phase::Idle;
     QString m_requestedAddress;
     QString m_unopenedAddress;
+    bool m_hoveringLink = false;
     std::function<void()> m_heldStart;
     bool m_unused = true;
     bool m_empty = true;         // no document has come yet, and no error page

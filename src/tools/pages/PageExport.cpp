@@ -108,11 +108,16 @@ void PageExport::ViewSource(const CDocument& document, const QString& title, She
             return;
         if (!facts->IsText())
             return ViewText(document, facts->title, shell);
+        const bool partial = document.IsLoading();
         PageFiles::ReadSource(document, window, [=, &shell](const std::optional<QByteArray>& source) {
-            if (!source)
+            if (!source) {
                 PostMessage(window, tr("The source of this page could not be read."));
-            else if (Store(path, source, window))
+            } else if (Store(path, source, window)) {
                 ShowFile(path, "view-source:" + QUrl::fromLocalFile(path).toString(), shell);
+                if (partial)
+                    shell.SetStatusText(
+                        tr("The page was still loading: its source holds only what had arrived."));
+            }
         });
     });
 }

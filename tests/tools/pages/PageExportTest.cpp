@@ -30,6 +30,8 @@ private Q_SLOTS:
         QVERIFY(shown.startsWith("view-source:file:"));
         QVERIFY(ReadFile(QUrl(shown.sliced(12)).toLocalFile()).value_or("").contains("<p>So far"));
         QCOMPARE(Server().RequestsFor("/slow").size(), 1);
+        QCOMPARE(PaneText(CMainStatusBar::TextPane),
+                 "The page was still loading: its source holds only what had arrived.");
 
         Execute(Cmd::ViewText);
         WAIT_FOR_EQUAL(View().PageCount(), 3);
