@@ -2355,6 +2355,18 @@ Do you want to download it now?</source>
         <source>The page could not be printed.</source>
         <translation>无法打印页面。</translation>
     </message>
+    <message>
+        <source>Printing: laying out the pages...</source>
+        <translation>正在打印：正在排版各页……</translation>
+    </message>
+    <message>
+        <source>Stop Printing</source>
+        <translation>停止打印</translation>
+    </message>
+    <message>
+        <source>Printing: laying out the pages, %1 s...</source>
+        <translation>正在打印：正在排版各页，已用 %1 秒……</translation>
+    </message>
 </context>
 <context>
     <name>CPageTabStrip</name>

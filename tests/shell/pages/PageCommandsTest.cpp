@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QToolButton>
 
 class PageCommandsTest : public CBrowserTest
 {
@@ -228,6 +229,43 @@ private Q_SLOTS:
         WAIT_UNTIL(preview->windowTitle().contains("1"));
         preview->reject();
         WAIT_UNTIL(!preview);
+    }
+
+    // The engine lays out a long document for a while, and tells nothing of it.
+    void printingShowsItsLayoutInTheStatusBarAndStops()
+    {
+        OpenHtml(QByteArray("<p style='break-after:page'>page</p>").repeated(40));
+        const QString pdf = QDir::home().filePath("out.pdf");
+        const auto toFile = [pdf](QDialog& print) {
+            auto* name = print.findChild<QLineEdit*>("filename");
+            QVERIFY(name);
+            name->setText(pdf);
+            print.accept();
+        };
+        const auto stopButton = [this] {
+            const auto buttons = Frame().StatusBar().findChildren<QToolButton*>();
+            const auto stop = std::ranges::find_if(buttons, [](QToolButton* each) {
+                return each->text() == "Stop Printing" && each->isVisible();
+            });
+            return stop == buttons.end() ? nullptr : *stop;
+        };
+
+        // The engine goes on with a stopped layout, of which nothing is kept.
+        const QSignalSpy layouts(&Page().EnginePage(), &CEnginePage::PdfEnded);
+        Dialogs().OnNext(toFile);
+        Execute(Cmd::Print);
+        WAIT_UNTIL(Dialogs().IsDone() && stopButton());
+        QTest::mouseClick(stopButton(), Qt::LeftButton);
+        WAIT_UNTIL(!stopButton());
+        WAIT_UNTIL(layouts.size() == 1);
+        QCoreApplication::processEvents();
+        QVERIFY(!QFile::exists(pdf));
+
+        Dialogs().OnNext(toFile);
+        Execute(Cmd::Print);
+        WAIT_UNTIL(QFile::exists(pdf));
+        QVERIFY(!stopButton());
+        QVERIFY(Dialogs().Messages().isEmpty());
     }
 
     void aPageMayAskToBePrintedButNotOverAndOver()
