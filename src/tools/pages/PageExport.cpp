@@ -65,7 +65,7 @@ void MakeRoomForColumns(QFileDialog& dialog)
     const QFontMetrics metrics = view->fontMetrics();
     const QLocale locale;
     const QStringList widest{
-        locale.formattedDataSize(1023) + " bytes",
+        locale.formattedDataSize(1023),
         "MHTML Web Archive Document",
         locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat),
     };
