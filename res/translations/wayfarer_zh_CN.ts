@@ -126,6 +126,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The settings file %1 was damaged. It has been moved to %2, and the program starts with the default settings.</source>
         <translation>设置文件 %1 已损坏。它已被移至 %2，程序将以默认设置启动。</translation>
     </message>
+    <message>
+        <source>Wayfarer Browser is running, but its window does not answer. Nothing was handed to it: try again once it answers, or end it.</source>
+        <translation>Wayfarer Browser 正在运行，但其窗口没有响应。没有交给它任何内容：请在它响应后再试，或结束它。</translation>
+    </message>
 </context>
 <context>
     <name>CBrowserControl</name>
@@ -1610,11 +1614,24 @@ Warning: this program is protected by law and by international treaties.</source
     </message>
 </context>
 <context>
-    <name>CDownloadDlg</name>
+    <name>CDownload</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>无法写入文件夹 %1。</translation>
+    </message>
     <message>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
+    <message>
+        <source>%1 could not be downloaded.
+%2</source>
+        <translation>无法下载 %1。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadDlg</name>
     <message>
         <source>Download</source>
         <translation>下载</translation>
@@ -1622,12 +1639,6 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>%1 of %2</source>
         <translation>%1，共 %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded.
-%2</source>
-        <translation>无法下载 %1。
-%2</translation>
     </message>
 </context>
 <context>
@@ -1777,6 +1788,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>&amp;Import and Export</source>
         <translation>导入和导出(&amp;I)</translation>
+    </message>
+    <message>
+        <source>The Favorites folder holds more than %1 entries, or folders more than %2 deep. Only the first are shown.</source>
+        <translation>收藏夹文件夹中的项目超过 %1 个，或文件夹嵌套超过 %2 层。只显示前面的部分。</translation>
     </message>
 </context>
 <context>
@@ -2804,6 +2819,12 @@ Do you want to download it now?</source>
     <message>
         <source>Waiting for the busy page. The command runs once.</source>
         <translation>正在等待忙碌的网页。命令只执行一次。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This page tried to download %n more files.</source>
+        <translation>
+            <numerusform>此网页还试图下载 %n 个文件。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

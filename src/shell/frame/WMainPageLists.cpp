@@ -1,6 +1,7 @@
 #include "common/CommandIds.h"
 #include "platform/engine/TravelLog.h"
 #include "platform/kit/Icons.h"
+#include "platform/kit/PlainText.h"
 #include "shell/frame/WMain.h"
 
 namespace {
@@ -91,9 +92,9 @@ void CWMain::FillWindows(CCommandMenu& menu)
     m_windowMenu.clear();
     for (CWebBrowser2* page : m_wndView->Pages()) {
         QString text = page->GetLocationName();
-        if (text.isEmpty())
+        if (ShowsNothing(text))
             text = page->GetLocationURL();
-        if (text.isEmpty())
+        if (ShowsNothing(text))
             text = tr("UnKnown...");
         QAction* item = menu.AddItem(Cmd::Windows.At(m_windowMenu.size()), text, Icon("link"));
         m_windowMenu.append(page);
