@@ -141,6 +141,8 @@ private Q_SLOTS:
     {
         Profile::Write(Settings::NoTipAtStartup, false);
         const auto program = Launch();
+        // The tip shows only once the splash has gone; a name that came before it would be opened at once.
+        WAIT_UNTIL(!OutputOf("xdotool", {"search", "--onlyvisible", "--name", "^Tip of the Day$"}).isEmpty());
         QStringList names;
         for (int i = 0; i < 120; ++i)
             names.append(QString("%1/missing%2.url").arg(QDir::homePath()).arg(i));
