@@ -1,6 +1,7 @@
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/SingleInstance.h"
 #include "support/BrowserTest.h"
+#include "tools/dialogs/SplashDlg.h"
 
 #include <QDirIterator>
 #include <QLocalSocket>
@@ -140,6 +141,12 @@ private Q_SLOTS:
     void aCloseWithManyWaitingStartsOneProgram()
     {
         Profile::Write(Settings::NoTipAtStartup, false);
+        // The tip waits for the splash. A still logo goes at once, so the tip is up before the first request.
+        const QString still = QDir::home().filePath("still.png");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(still));
+        Profile::Write(LogoSetting, still);
         const auto program = Launch();
         // The tip shows only once the splash has gone; a name that came before it would be opened at once.
         WAIT_UNTIL(!OutputOf("xdotool", {"search", "--onlyvisible", "--name", "^Tip of the Day$"}).isEmpty());
