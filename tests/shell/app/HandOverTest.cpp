@@ -141,14 +141,14 @@ private Q_SLOTS:
     void aCloseWithManyWaitingStartsOneProgram()
     {
         Profile::Write(Settings::NoTipAtStartup, false);
-        // The tip waits for the splash. A still logo goes at once, so the tip is up before the first request.
+        // The tip waits for the splash, which a still logo leaves at once.
         const QString still = QDir::home().filePath("still.png");
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
         QVERIFY(picture.save(still));
         Profile::Write(LogoSetting, still);
         const auto program = Launch();
-        // The tip shows only once the splash has gone; a name that came before it would be opened at once.
+        // A name that came before the tip would be opened at once rather than wait.
         WAIT_UNTIL(!OutputOf("xdotool", {"search", "--onlyvisible", "--name", "^Tip of the Day$"}).isEmpty());
         QStringList names;
         for (int i = 0; i < 120; ++i)
