@@ -27,25 +27,16 @@ constexpr qsizetype LongestSummary = 8192;
 constexpr unsigned long ProxySchemes = CURLAUTH_BASIC | CURLAUTH_DIGEST | CURLAUTH_NTLM;
 
 // The schemes that each proxy has offered. Knowing them, a request signs in at once instead of asking
-// first; it takes at most a key for each proxy of the list, which the user has loaded.
-QHash<QString, unsigned long> g_offeredSchemes;
+// first; it takes at most a key for each proxy of the list, which the user has loaded. Each thread learns
+// them for itself, since fetchers of several threads may be at work at once.
+thread_local QHash<QString, unsigned long> t_offeredSchemes;
 
-void NoteOfferedSchemes(CURL* transfer, unsigned int origin, const QString& proxy)
+void NoteOfferedSchemes(CURL* transfer, const QString& proxy)
 {
-    unsigned long offered = 0;
-    curl_header* header = nullptr;
-    for (size_t index = 0;
-         curl_easy_header(transfer, "Proxy-Authenticate", index, origin, -1, &header) == CURLHE_OK &&
-         index < header->amount;
-         ++index) {
-        const QByteArray scheme = QByteArray(header->value).split(' ').value(0).toLower();
-        offered |= scheme == "basic"    ? CURLAUTH_BASIC
-                   : scheme == "digest" ? CURLAUTH_DIGEST
-                   : scheme == "ntlm"   ? CURLAUTH_NTLM
-                                        : 0;
-    }
-    if (offered != 0)
-        g_offeredSchemes.insert(proxy, offered);
+    long offered = 0;
+    curl_easy_getinfo(transfer, CURLINFO_PROXYAUTH_AVAIL, &offered);
+    if (offered & ProxySchemes)
+        t_offeredSchemes.insert(proxy, offered & ProxySchemes);
 }
 
 // Of the last head that came from that origin, the server's or the proxy's.
@@ -228,9 +219,8 @@ void CHttpFetcher::Configure(CURL* transfer)
     curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
 
-    if (m_authorities = AddedAuthorities(); !m_authorities.isEmpty()) {
-        curl_blob authorities{m_authorities.data(), static_cast<size_t>(m_authorities.size()),
-                              CURL_BLOB_NOCOPY};
+    if (QByteArray pem = AddedAuthorities(); !pem.isEmpty()) {
+        curl_blob authorities{pem.data(), static_cast<size_t>(pem.size()), CURL_BLOB_COPY};
         curl_easy_setopt(transfer, CURLOPT_CAINFO_BLOB, &authorities);
     }
 
@@ -243,7 +233,7 @@ void CHttpFetcher::Configure(CURL* transfer)
     if (const Credentials known = CProxySignIn::Known(m_proxy); !m_proxy.isEmpty() && !known.user.isEmpty()) {
         curl_easy_setopt(transfer, CURLOPT_PROXYUSERNAME, known.user.toUtf8().constData());
         curl_easy_setopt(transfer, CURLOPT_PROXYPASSWORD, known.password.toUtf8().constData());
-        curl_easy_setopt(transfer, CURLOPT_PROXYAUTH, g_offeredSchemes.value(m_proxy, ProxySchemes));
+        curl_easy_setopt(transfer, CURLOPT_PROXYAUTH, t_offeredSchemes.value(m_proxy, ProxySchemes));
     }
 }
 
@@ -351,7 +341,7 @@ void CHttpFetcher::OnEnded(int outcome)
     m_file.reset();
     m_body.clear();
     if (result.status == ProxyWantsPassword && !m_proxy.isEmpty()) {
-        NoteOfferedSchemes(m_transfer.get(), m_headOrigin, m_proxy);
+        NoteOfferedSchemes(m_transfer.get(), m_proxy);
         // The user may take a while to answer, and the deadline is for the server.
         m_deadline.stop();
         m_signIn.Ask(m_proxy, [this, result, number = m_requestNumber](bool entered) {

@@ -125,7 +125,6 @@ private:
     quint64 m_requestNumber = 0;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_transfer; // the library's, reused for each request
     QString m_proxy;                                                // that the request in hand goes through
-    QByteArray m_authorities; // that Qt's default configuration adds to the system's, lent to the library
     ReceivedHead m_head;
     unsigned int m_headOrigin = 0; // the server's or the tunnelling proxy's
     qsizetype m_headSize = 0;
