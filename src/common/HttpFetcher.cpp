@@ -177,9 +177,7 @@ void CHttpFetcher::Connect()
     m_head = {};
     m_headSize = 0;
     m_interimAnswers = 0;
-    m_body.clear();
     m_received = 0;
-    m_file.reset();
     Configure(m_transfer.get());
     m_stall.start();
     CTransferLoop::Instance().Add(m_transfer.get(), [this](CURLcode outcome) { OnEnded(outcome); });
@@ -195,8 +193,6 @@ void CHttpFetcher::Configure(CURL* transfer)
     const QUrl address = m_request.address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
     curl_easy_setopt(transfer, CURLOPT_URL, address.toEncoded().constData());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(transfer, CURLOPT_USERAGENT, Product::Title);
     curl_easy_setopt(transfer, CURLOPT_ACCEPT_ENCODING, "identity");
