@@ -1,5 +1,6 @@
 #include "tools/pages/CloneProgressDlg.h"
 
+#include "platform/desktop/Files.h"
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/PlainText.h"
 
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -46,6 +48,8 @@ CCloneProgressDlg::CCloneProgressDlg(QList<SaveRow> rows, QString folder, QWidge
     m_fetcher.SetSizeLimit(LargestPicture);
 }
 
+CCloneProgressDlg::~CCloneProgressDlg() = default;
+
 void CCloneProgressDlg::Start()
 {
     show();
@@ -63,6 +67,7 @@ void CCloneProgressDlg::OnAbort()
 void CCloneProgressDlg::SaveNextRow()
 {
     if (m_aborted || m_current == m_rows.size()) {
+        m_privateFolder.reset();
         hide();
         ReportFailures();
         deleteLater();
@@ -72,13 +77,28 @@ void CCloneProgressDlg::SaveNextRow()
     const SaveRow& row = m_rows[m_current];
     const QString target = m_strFolder + '/' + row.FileName();
     ShowProgress(row.address, target);
-    if (row.IsPicture()) {
-        m_fetcher.Save(QUrl(row.address), target, &IsPictureData, [this](const HttpResult& result) {
-            OnRowEnded(result.IsSuccessOrChoice() && result.saved);
-        });
-    } else {
-        m_builder.Build(row.address, target, std::bind_front(&CCloneProgressDlg::OnRowEnded, this));
+    if (const auto refusal = WhyNotReplaceable(target))
+        return OnRowEnded(false, *refusal);
+    if (!row.IsPicture()) {
+        m_builder.Build(row.address, target, [this](bool saved) { OnRowEnded(saved); });
+        return;
     }
+
+    // The fetcher writes where it is told, through a link too, so it writes into a folder of ours alone
+    // beside the target, and the whole picture is then moved into place.
+    if (!m_privateFolder)
+        m_privateFolder = std::make_unique<QTemporaryDir>(m_strFolder + "/.wayfarer-XXXXXX");
+    if (!m_privateFolder->isValid())
+        return OnRowEnded(false, m_privateFolder->errorString());
+    const QString fetched = m_privateFolder->filePath("picture");
+    m_fetcher.Save(QUrl(row.address), fetched, &IsPictureData,
+                   [this, fetched, target](const HttpResult& result) {
+                       if (!result.IsSuccessOrChoice() || !result.saved)
+                           return OnRowEnded(false);
+                       QString error;
+                       const bool placed = PlaceFile(fetched, target, &error);
+                       OnRowEnded(placed, error);
+                   });
 }
 
 void CCloneProgressDlg::ShowProgress(const QString& address, const QString& target)
@@ -89,10 +109,12 @@ void CCloneProgressDlg::ShowProgress(const QString& address, const QString& targ
     m_target->setText(fontMetrics().elidedText(target, Qt::ElideMiddle, TextWidth));
 }
 
-void CCloneProgressDlg::OnRowEnded(bool saved)
+void CCloneProgressDlg::OnRowEnded(bool saved, const QString& reason)
 {
-    if (!saved)
-        m_failedNames.append(m_rows[m_current].FileName());
+    if (!saved) {
+        const QString name = m_rows[m_current].FileName();
+        m_failedNames.append(reason.isEmpty() ? name : tr("%1: %2").arg(name, reason));
+    }
     ++m_current;
     SaveNextRow();
 }

@@ -92,9 +92,9 @@ void PageExport::Save(const CDocument& document, const Target& target, QWidget* 
             store(text ? std::optional(text->toUtf8()) : std::nullopt);
         });
     case Format::Complete:
-        return PageFiles::SaveComplete(document, target.path, window, [=](bool saved) {
-            if (!saved)
-                ReportFailure(target.path, {}, window);
+        return PageFiles::SaveComplete(document, target.path, window, [=](const QString& failure) {
+            if (!failure.isEmpty())
+                ReportFailure(target.path, failure, window);
         });
     }
 }

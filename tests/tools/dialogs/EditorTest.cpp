@@ -1,6 +1,7 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "support/BrowserTest.h"
+#include "support/FullFolder.h"
 #include "tools/dialogs/EditBoxCtrl.h"
 #include "tools/dialogs/EditBoxDlg.h"
 
@@ -11,53 +12,6 @@
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <cstring>
-
-namespace {
-
-// A folder on a small file system that is full. It is mounted in the mount namespace of a helper process
-// and reached through that process's root, so nothing stays mounted however the test ends.
-class CFullFolder
-{
-public:
-    CFullFolder()
-    {
-        const QString mountPoint = QDir::homePath() + "/full";
-        QDir().mkpath(mountPoint);
-        m_helper.start("unshare",
-                       {"--mount", "--propagation", "private", "sh", "-c",
-                        R"(mount -t tmpfs -o size=64k tmpfs "$0" && echo mounted && read _)", mountPoint});
-        if (!m_helper.waitForReadyRead(PatienceMs))
-            return;
-        m_path = QString("/proc/%1/root%2").arg(m_helper.processId()).arg(mountPoint);
-        QFile filler(Filler());
-        const QByteArray block(4096, 'x');
-        constexpr int MostBlocks = 1000;
-        for (int blocks = 0; filler.open(QIODevice::Append) && blocks < MostBlocks; ++blocks) {
-            if (filler.write(block) != block.size() || !filler.flush())
-                return;
-            filler.close();
-        }
-        m_path.clear(); // the file system takes more than it should
-    }
-
-    ~CFullFolder()
-    {
-        m_helper.closeWriteChannel();
-        m_helper.waitForFinished();
-    }
-
-    // Empty when no file system could be mounted.
-    const QString& Path() const { return m_path; }
-    void MakeRoom() const { QFile::remove(Filler()); }
-
-private:
-    QString Filler() const { return m_path + "/filler"; }
-
-    QProcess m_helper;
-    QString m_path;
-};
-
-} // namespace
 
 class EditorTest : public CBrowserTest
 {
@@ -236,9 +190,10 @@ private Q_SLOTS:
         const CFullFolder full;
         if (full.Path().isEmpty())
             QSKIP("This machine cannot mount a small file system.");
+        // A linked folder is the user's choice, while a linked file is refused.
         const QString target = full.Path() + "/EditBox.txt";
-        QDir().mkpath(Folders::Program());
-        QVERIFY(QFile::link(target, Notes()));
+        QDir().mkpath(QFileInfo(Folders::Program()).path());
+        QVERIFY(QFile::link(full.Path(), Folders::Program()));
         StartAndType("kept");
         Dialogs().AnswerQuestion(QMessageBox::Cancel);
         QVERIFY(!Frame().close());
