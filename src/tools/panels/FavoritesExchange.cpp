@@ -1,5 +1,6 @@
 #include "tools/panels/FavoritesExchange.h"
 
+#include "common/FileNames.h"
 #include "common/InternetShortcut.h"
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
@@ -37,11 +38,20 @@ void Store(const Bookmarks& bookmarks, const QString& folder, ImportCount& count
     CFreeFilePaths names(folder, ShortcutExtension);
     for (const auto& [name, address, children] : bookmarks) {
         if (!address) {
+            const QFileInfo named(folder + '/' + MakeUsableFileName(name));
+            const bool existed = named.isDir() && !named.isSymLink();
             const QString subFolder = CreateFavoritesFolder(folder, name);
-            if (subFolder.isEmpty())
-                ++count.failed;
-            else
-                Store(children, subFolder, count);
+            if (subFolder.isEmpty()) {
+                // Nothing inside a folder that could not be made is written either.
+                count.failed += 1 + static_cast<int>(CountOf(children));
+                continue;
+            }
+            const int failedBefore = count.failed;
+            Store(children, subFolder, count);
+            // A folder that is empty only because its entries failed is no favourite of the user's.
+            constexpr auto everyEntry = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+            if (!existed && count.failed > failedBefore && QDir(subFolder).isEmpty(everyEntry))
+                QDir().rmdir(subFolder);
         } else if (!known.contains(*address)) {
             const QString path = CreateFavorite(names, name.isEmpty() ? *address : name, *address);
             ++(path.isEmpty() ? count.failed : count.added);

@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QStringEncoder>
 
+#include <QRegularExpression>
+
 #include <filesystem>
 #include <fstream>
 
@@ -285,13 +287,11 @@ private Q_SLOTS:
         QCOMPARE(startedIn, QDir::homePath());
         DeleteDirectoryTree(Path(""));
 
-        Dialogs().ChooseFile(PutFile(file + ".cut.html", ReadFile(file).value().chopped(20)));
-        Execute(Cmd::ImportFavorites);
-        QVERIFY(Dialogs().Messages().last().contains("Nothing was imported"));
-        QCOMPARE(Listing(), QStringList());
-
-        for (int round = 0; round < 2; ++round) {
-            Dialogs().ChooseFile(file);
+        // Lists left open at the end, as other browsers leave them, end with the file.
+        const QByteArray whole = ReadFile(file).value();
+        const QString cut = PutFile(file + ".cut.html", whole.first(whole.lastIndexOf("</DL>")));
+        for (const QString& imported : {cut, file, file}) {
+            Dialogs().ChooseFile(imported);
             Execute(Cmd::ImportFavorites);
             QCOMPARE(Listing(), before);
         }
@@ -320,6 +320,37 @@ private Q_SLOTS:
         QVERIFY(Dialogs().Messages()[0].contains("Nothing was imported"));
         QCOMPARE(Listing(), QStringList());
         QCOMPARE_LT(PeakResidentBytes() - before, 100 * 1024 * 1024);
+    }
+
+    // Folders nested too deeply for the file system: those that could be made are left empty by the
+    // failure, and are taken away again. A link among the favourites leads the import nowhere else.
+    void importCountsWhatFailedAndLeavesNothingBehind()
+    {
+        const QString outside = QDir::homePath() + "/outside";
+        QDir().mkpath(outside);
+        QDir().mkpath(Path(""));
+        QVERIFY(QFile::link(outside, Path("Linked")));
+        Bookmarks deep{{"x", "http://deep.test/"}};
+        constexpr int Depth = 60;
+        for (int level = 0; level < Depth; ++level)
+            deep = {{QString(200, QChar('a' + level % 26)), std::nullopt, deep}};
+        const Bookmarks bookmarks{deep[0], {"Linked", std::nullopt, {{"y", "http://linked.test/"}}}};
+        const QString file = PutFile(QDir::homePath() + "/deep.html", FormatBookmarks(bookmarks));
+        Start();
+        Dialogs().ChooseFile(file);
+        Execute(Cmd::ImportFavorites);
+
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(Listing(), (QStringList{"Linked", "Linked[1]", "Linked[1]/y.url http://linked.test/"}));
+        QCOMPARE(Dialogs().Messages().size(), 1);
+        static const QRegularExpression counts(
+            "Favorites added: 1\nEntries that could not be written: (\\d+)$");
+        const QRegularExpressionMatch match = counts.match(Dialogs().Messages()[0]);
+        QVERIFY2(match.hasMatch(), qPrintable(Dialogs().Messages()[0]));
+        // Each folder that could not be made, and the link below them.
+        const int failed = match.captured(1).toInt();
+        QVERIFY2(failed > 1 && failed <= Depth, qPrintable(Dialogs().Messages()[0]));
+        QVERIFY(Depth - (failed - 1) > 0);
     }
 
     void importsManyOfOneNameUnderFreeNames()
