@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QCryptographicHash>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
@@ -51,14 +52,14 @@ private Q_SLOTS:
         StartAndType("a");
         QCOMPARE(Editor().pos(), QPoint(600, 400));
         Editor().close();
-        QCOMPARE(ReadFile(Notes()), "aone\xC2\xA0\r\ntwo\r\n");
+        QCOMPARE(ReadFile(Notes()), "aone\xC2\xA0\ntwo\n");
 
         Execute(Cmd::EditorPane);
         WAIT_UNTIL(QGuiApplication::focusWindow() == Editor().windowHandle());
         Type("b");
         Editor().resize(300, 200);
         Quit();
-        QCOMPARE(ReadFile(Notes()), "abone\xC2\xA0\r\ntwo\r\n");
+        QCOMPARE(ReadFile(Notes()), "abone\xC2\xA0\ntwo\n");
 
         StartAndType("");
         QCOMPARE(QRect(Editor().pos(), Editor().size()), QRect(600, 400, 300, 200));
@@ -86,7 +87,9 @@ private Q_SLOTS:
         StartAndType("a");
         QCOMPARE(Editor().findChild<QPlainTextEdit*>()->toPlainText(), "a" + text);
         Quit();
-        QCOMPARE(ReadFile(Notes()), QString("a" + text).replace("\n", "\r\n").toUtf8());
+        // The line ends stay as the file had them.
+        const bool crlf = content.contains("\r\n");
+        QCOMPARE(ReadFile(Notes()), QString("a" + text).replace("\n", crlf ? "\r\n" : "\n").toUtf8());
         QVERIFY(!QFile::exists(Notes("EditBox[1].txt")));
     }
 
@@ -163,6 +166,81 @@ private Q_SLOTS:
         QCOMPARE(Dialogs().Messages().filter("too large to show").size(), text == "kept" ? 1 : 0);
         QCOMPARE(Editor().findChild<QPlainTextEdit*>()->toPlainText(), text);
         QCOMPARE_LT(PeakResidentBytes() - before, 200 * 1024 * 1024);
+    }
+
+    // Another program's change is taken while the window holds nothing unsaved, and asked about otherwise.
+    void notesKeepAnotherProgramsChange()
+    {
+        PutFile(Notes(), "first\n");
+        StartAndType("");
+        const QPlainTextEdit& text = *Editor().findChild<QPlainTextEdit*>();
+        QCOMPARE(text.toPlainText(), "first\n");
+        PutFile(Notes(), "theirs\n");
+        WAIT_FOR_EQUAL(text.toPlainText(), "theirs\n");
+
+        const auto answer = [this](const QString& button) {
+            Dialogs().OnNext<QMessageBox>([button](QMessageBox& box) {
+                const auto buttons = box.buttons();
+                const auto found = std::ranges::find(buttons, button, &QAbstractButton::text);
+                QVERIFY(found != buttons.end());
+                (*found)->click();
+            });
+        };
+        answer("&Keep These Notes");
+        Type("a");
+        PutFile(Notes(), "other\n");
+        WAIT_FOR_EQUAL(ReadFile(Notes()).value_or(""), "atheirs\n");
+        QCOMPARE(ReadFile(Notes("EditBox-kept.txt")), "other\n");
+
+        answer("&Show the New Text");
+        Type("b");
+        PutFile(Notes(), "third\n");
+        WAIT_FOR_EQUAL(text.toPlainText(), "third\n");
+        QCOMPARE(ReadFile(Notes("EditBox-kept[1].txt")), "abtheirs\n");
+        Quit();
+        QCOMPARE(ReadFile(Notes()), "third\n");
+        QCOMPARE(Dialogs().Messages().size(), 2);
+    }
+
+    // The program must not write notes that its next start would call too large.
+    void notesNearTheLimitStayShown()
+    {
+        const QByteArray line = QByteArray(99, 'x') + '\n';
+        const QByteArray near = line.repeated(41'900);
+        PutFile(Notes(), near);
+        StartAndType("word");
+        Quit();
+        QCOMPARE(ReadFile(Notes()), "word" + near);
+        StartAndType("");
+        QCOMPARE(Editor().findChild<QPlainTextEdit*>()->document()->blockCount(), 41'901);
+        QVERIFY(Dialogs().Messages().isEmpty());
+
+        // Notes typed past the limit stay in the window and are not written.
+        Quit();
+        const QByteArray full = line.repeated(CEditBoxCtrl::LargestFile / line.size());
+        QCOMPARE_LT(CEditBoxCtrl::LargestFile - full.size(), 7);
+        PutFile(Notes(), full);
+        StartAndType("toolong");
+        Dialogs().AnswerQuestion(QMessageBox::Discard);
+        Quit();
+        QCOMPARE(Dialogs().Messages().size(), 1);
+        QVERIFY(Dialogs().Messages()[0].contains("could not show them at the next start"));
+        QCOMPARE(ReadFile(Notes()), full);
+    }
+
+    // A file that really is too large keeps one overflow file, which the next start shows.
+    void oneOverflowFileIsShownAtTheNextStart()
+    {
+        PutFile(Notes(), QByteArray(CEditBoxCtrl::LargestFile + 1, 'x'));
+        for (const char* typed : {"one", "two"}) {
+            const qsizetype told = Dialogs().Messages().filter("EditBox[1].txt").size();
+            StartAndType(typed);
+            WAIT_UNTIL(Dialogs().Messages().filter("EditBox[1].txt").size() == told + 1);
+            QVERIFY(Editor().findChild<QLabel*>()->text().contains("EditBox[1].txt"));
+            Quit();
+        }
+        QCOMPARE(ReadFile(Notes("EditBox[1].txt")), "twoone\r\n");
+        QVERIFY(!QFile::exists(Notes("EditBox[2].txt")));
     }
 
     void aKillAfterTypingKeepsTheNotes()
