@@ -17,18 +17,33 @@ class StartupTest : public CBrowserTest
     Q_OBJECT
 
 private Q_SLOTS:
-    void pagesComeBackInReverseOrder()
+    // The stored list keeps its format, last tab first.
+    void pagesComeBackInOrderWithTheirCurrentTab()
     {
         const QString a = OpenHtml("a").GetLocationURL();
         const QString b = Server().Stall("/b");
+        const QString c = Server().Stall("/c");
         View().OpenPage(b, OpenInFront);
+        View().OpenPage(c, OpenInFront);
+        View().OpenPage(b + "?3", OpenInFront);
+        const QStringList order = Addresses();
+        QCOMPARE(order.size(), 4);
+        QTest::mouseClick(&Frame().TabStrip(), Qt::LeftButton, {}, Frame().TabStrip().ItemRect(2).center());
+        WAIT_FOR_EQUAL(View().CurrentIndex(), 2);
+        const QString current = View().CurrentPage().GetLocationURL();
         Quit();
-        QCOMPARE(Profile::Read(Settings::LastVisit), (b + '\n' + a + '\n').toUtf8() + '\0');
+        QCOMPARE(Profile::Read(Settings::LastVisit),
+                 (order[3] + '\n' + order[2] + '\n' + order[1] + '\n' + order[0] + '\n').toUtf8() + '\0');
 
-        Start();
-        QCOMPARE(Addresses(), QStringList({b, a}));
-        QCOMPARE(View().CurrentIndex(), 0);
-        QCOMPARE(Frame().ClosedPages().Slots().size(), 2);
+        for (int start = 0; start < 3; ++start) {
+            Start();
+            QCOMPARE(Addresses(), order);
+            QCOMPARE(View().CurrentIndex(), 2);
+            QCOMPARE(View().CurrentPage().GetLocationURL(), current);
+            QCOMPARE(Frame().TabStrip().SelectedTab(), 2);
+            QCOMPARE(Frame().ClosedPages().Slots().size(), 4);
+            Quit();
+        }
     }
 
     void mode_data()
