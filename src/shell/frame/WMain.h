@@ -18,6 +18,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 class CAnalyzeBar;
 class CEditBoxDlg;
@@ -304,6 +305,8 @@ private:
     CMainStatusBar* m_wndStatusBar;
     CBusyAnimation* m_wndAnimate;
     CXTFlatComboBox* m_pAddressBox;
+    // Typed addresses are stored a moment after each, so that a crash or a kill keeps them.
+    QTimer m_typedUrlsSaver;
     CPageTabStrip* m_wndTabStrip;
     CPageHostView* m_wndView;
     CSideBar* m_wndSideBar = nullptr;

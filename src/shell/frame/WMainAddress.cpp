@@ -19,6 +19,11 @@ void CWMain::BindAddressCommands()
     connect(m_pAddressBox, &CXTFlatComboBox::AddressDropped, this,
             [this](const QString& address) { OpenPage(address, OpenBehind); });
     connect(m_pAddressBox, &CXTFlatComboBox::editTextChanged, this, &CWMain::InvalidateStates);
+
+    constexpr int TypedUrlsSaveDelayMs = 1000;
+    m_typedUrlsSaver.setSingleShot(true);
+    m_typedUrlsSaver.setInterval(TypedUrlsSaveDelayMs);
+    connect(&m_typedUrlsSaver, &QTimer::timeout, this, &CWMain::SaveTypedUrls);
 }
 
 QString CWMain::GetAddressText() const
@@ -42,6 +47,8 @@ void CWMain::OnGo(Qt::KeyboardModifiers keys)
         return;
     const QString address = m_completion.Complete(GetAddressText(), keys);
     m_pAddressBox->RememberTyped(address);
+    if (!m_typedUrlsSaver.isActive())
+        m_typedUrlsSaver.start();
 
     const CWebBrowser2& page = m_wndView->CurrentPage();
     if (!m_bNewOnAddress || page.State() == PageStateFailed || address == page.GetLocationURL()) {
