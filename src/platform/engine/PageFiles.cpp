@@ -39,9 +39,10 @@ void Save(const CDocument& document, const QString& path, Request::SavePageForma
                 return;
             page.profile()->disconnect(watcher);
             QObject::connect(save, &Request::isFinishedChanged, watcher, [=] {
-                const bool saved = save->state() == Request::DownloadCompleted;
-                const QString reason = save->interruptReasonString();
-                deliver(saved ? QString()
+                // The engine's reason is read only for an interrupted save: for another, reading it crashes.
+                const bool interrupted = save->state() == Request::DownloadInterrupted;
+                const QString reason = interrupted ? save->interruptReasonString() : QString();
+                deliver(save->state() == Request::DownloadCompleted ? QString()
                         : reason.isEmpty()
                             ? QCoreApplication::translate("PageFiles", "The page could not be saved.")
                             : reason);

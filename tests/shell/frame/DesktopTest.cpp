@@ -56,6 +56,15 @@ private Q_SLOTS:
         QCOMPARE(start.size(), 2);
         QCOMPARE(ReadFile(start[1]).value_or(""), "<title>-rf \"$(x)\"</title>");
 
+        // What the user saved in the editor stays, whatever the page of that title shows later.
+        QVERIFY(ReplaceFile(start[1], "edited"));
+        Execute(Cmd::HtmlEditors.At(1));
+        const QStringList again = NextRecordedStart();
+        QCOMPARE(again.size(), 2);
+        QVERIFY(again[1] != start[1]);
+        QCOMPARE(ReadFile(again[1]).value_or(""), "<title>-rf \"$(x)\"</title>");
+        QCOMPARE(ReadFile(start[1]), "edited");
+
         const QString file = PutFile(QDir::homePath() + "/a b.htm", "text");
         Open(file);
         Execute(Cmd::HtmlEditors.At(1));
