@@ -1,6 +1,7 @@
 #include "tools/mail/PageMailer.h"
 
 #include "common/FileNames.h"
+#include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/Programs.h"
 #include "platform/engine/ArchiveBuilder.h"
@@ -13,6 +14,8 @@ namespace {
 
 // The desktop pastes the path into some mail programs' lists of quoted, comma-separated fields.
 constexpr QChar UnsafeToPaste[] = {'\'', ','};
+
+constexpr char FolderPrefix[] = "mail-";
 
 bool IsSafeToPaste(const QString& path)
 {
@@ -28,7 +31,15 @@ QString AttachmentName(QString title, const QString& extension)
 
 } // namespace
 
-CPageMailer::CPageMailer(QWidget* owner) : m_owner(owner) {}
+// Attachments stay after the run, since a mail program may still be composing with them; one mailer is
+// made in a run, at its first mail, and takes away those left by earlier runs.
+CPageMailer::CPageMailer(QWidget* owner) : m_owner(owner)
+{
+    for (const FolderEntry& entry : ListFolder(Folders::Temporary()).value_or(QList<FolderEntry>())) {
+        if (entry.isFolder && !entry.isSymLink && QFileInfo(entry.path).fileName().startsWith(FolderPrefix))
+            DeleteDirectoryTree(entry.path);
+    }
+}
 
 // Archives that are still being built must go before their folders.
 CPageMailer::~CPageMailer()
@@ -62,7 +73,8 @@ void CPageMailer::SendPage(const QString& address, const QString& title)
 
 const QTemporaryDir* CPageMailer::NewFolder()
 {
-    const QTemporaryDir& folder = m_folders.emplace_back(Folders::Temporary() + "/mail-XXXXXX");
+    QTemporaryDir& folder = m_folders.emplace_back(Folders::Temporary() + '/' + FolderPrefix + "XXXXXX");
+    folder.setAutoRemove(false);
     return folder.isValid() ? &folder : nullptr;
 }
 

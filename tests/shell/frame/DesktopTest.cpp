@@ -117,7 +117,13 @@ private Q_SLOTS:
         const QString copy = NextRecordedStart().value(3);
         QCOMPARE(QFileInfo(copy).fileName(), "it_s_ mine.htm");
         QCOMPARE(ReadFile(copy).value_or(""), "own");
+        // A mail program may still be composing at exit: the attachments go at the next run's first mail.
         Quit();
+        QVERIFY(QFile::exists(archive) && QFile::exists(copy));
+        Start();
+        Open(file);
+        Execute(Cmd::SendPage);
+        QCOMPARE(NextRecordedStart().last(), file);
         QVERIFY(!QFile::exists(archive) && !QFile::exists(copy));
         QVERIFY(QFile::exists(file) && QFile::exists(quoted));
     }
