@@ -1,5 +1,7 @@
 #include "platform/engine/UrlHistory.h"
 
+#include "platform/desktop/Files.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -96,7 +98,8 @@ void CUrlHistory::Clear()
     m_pending.clear();
     Close();
     QFile::remove(m_path);
-    QFile::remove(m_path + DamagedSuffix);
+    for (int number = 0; Exists(DamagedCopy(number)); ++number)
+        QFile::remove(DamagedCopy(number));
     RemoveJournals();
     Q_EMIT Cleared();
 }
@@ -197,6 +200,8 @@ CUrlHistory::Rows CUrlHistory::Run(const char* statement, const QVariantList& va
     }
     if (error.isValid()) {
         m_damaged = MeansDamage(error);
+        if (!m_damaged)
+            TellCannotWrite(error.text());
         Close();
     }
     return rows;
@@ -209,6 +214,8 @@ void CUrlHistory::Open()
             QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", m_path);
             database.setDatabaseName(m_path);
             m_open = database.open();
+            if (!m_open)
+                TellCannotWrite(database.lastError().text());
         }
         if (!m_open)
             QSqlDatabase::removeDatabase(m_path);
@@ -235,11 +242,28 @@ void CUrlHistory::RemoveJournals() const
         QFile::remove(m_path + suffix);
 }
 
+// Each damaged file is kept under a number of its own, since it may hold what the user wants back.
+QString CUrlHistory::DamagedCopy(int number) const
+{
+    return m_path + DamagedSuffix + (number > 0 ? '.' + QString::number(number) : QString());
+}
+
 void CUrlHistory::SetAsideIfDamaged()
 {
     if (!std::exchange(m_damaged, false))
         return;
-    QFile::remove(m_path + DamagedSuffix);
-    QFile::rename(m_path, m_path + DamagedSuffix);
+    int number = 0;
+    while (Exists(DamagedCopy(number)))
+        ++number;
+    const QString copy = DamagedCopy(number);
+    const bool moved = MoveEntry(m_path, copy);
     RemoveJournals();
+    if (moved && !std::exchange(m_toldOfDamage, true))
+        Q_EMIT SetAside(copy);
+}
+
+void CUrlHistory::TellCannotWrite(const QString& reason)
+{
+    if (!std::exchange(m_toldCannotWrite, true))
+        Q_EMIT CannotWrite(reason);
 }

@@ -45,6 +45,9 @@ public:
 
 Q_SIGNALS:
     void Cleared();
+    // Each once a run: a damaged file was moved to `copy`, or the history cannot be kept.
+    void SetAside(const QString& copy);
+    void CannotWrite(const QString& reason);
 
 private:
     using Rows = QList<QVariantList>;
@@ -65,10 +68,14 @@ private:
     void Close();
     void RemoveJournals() const;
     void SetAsideIfDamaged();
+    QString DamagedCopy(int number) const;
+    void TellCannotWrite(const QString& reason);
 
     QString m_path; // also the name of the connection
     QList<Change> m_pending;
     QTimer m_flushTimer;
     bool m_open = false;
     bool m_damaged = false;
+    bool m_toldOfDamage = false;
+    bool m_toldCannotWrite = false;
 };

@@ -86,6 +86,8 @@ private Q_SLOTS:
         const QString address = OpenHtml("").GetLocationURL();
         QCOMPARE(CEngine::Instance().History().AddressesLike("127"), QStringList(address));
         QCOMPARE(ReadFile(StorePath() + ".damaged"), junk);
+        WAIT_FOR_EQUAL(Dialogs().Messages().filter("The history was damaged").size(), 1);
+        QVERIFY(Dialogs().Messages()[0].contains(StorePath() + ".damaged"));
         Quit();
 
         // Sound at its beginning only, so that it opens.
@@ -94,10 +96,23 @@ private Q_SLOTS:
         PutFile(StorePath(), sound.left(PageSize).leftJustified(sound.size(), 'x'));
         CUrlHistory history(StorePath());
         QCOMPARE(history.AddressesLike("127"), QStringList());
+        // An earlier damaged copy is kept beside the new one.
+        QCOMPARE(ReadFile(StorePath() + ".damaged"), junk);
+        QVERIFY(ReadFile(StorePath() + ".damaged.1").value_or("").startsWith(sound.left(PageSize)));
         history.AddVisit(address, {});
         QCOMPARE(history.AddressesLike("127"), QStringList(address));
         history.Clear();
         QCOMPARE(QDir(Folders::Program()).entryList({"History*"}), QStringList());
+    }
+
+    void aStoreThatCannotBeWrittenIsToldOnce()
+    {
+        QDir().mkpath(StorePath());
+        OpenHtml("");
+        Open(Server().ServePage("/second", ""));
+        WAIT_FOR_EQUAL(Dialogs().Messages().filter("The history cannot be kept").size(), 1);
+        QCOMPARE(CEngine::Instance().History().AddressesLike("127"), QStringList());
+        QCOMPARE(Dialogs().Messages().size(), 1);
     }
 };
 
