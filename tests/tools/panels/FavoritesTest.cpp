@@ -20,6 +20,7 @@
 
 #include <QRegularExpression>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -189,6 +190,7 @@ private Q_SLOTS:
             Rename("a", name);
         Rename("f", "..");
         QCOMPARE(Listing(), before);
+        WAIT_FOR_EQUAL(Dialogs().Messages().filter("cannot be renamed").size(), 5);
         QCOMPARE(TextsOf(Tree()), QStringList({"f", "a", "b"}));
         QVERIFY(MoveFavorite(Path("f"), Path("f")).isEmpty());
 
@@ -201,6 +203,43 @@ private Q_SLOTS:
         Press(Qt::Key_Escape);
         QCOMPARE(Listing(), QStringList({"a.url a", "b.url b", "g", "g/d.url c"}));
         QCOMPARE(MenuEntries(), QStringList({"g", "a", "b"}));
+    }
+
+    // Each failure is told with its reason, in the user's language.
+    void deletingAndRenamingInAReadOnlyFolderSayWhy()
+    {
+        QProcess helper;
+        const QString mountPoint = QDir::homePath() + "/read-only";
+        QDir().mkpath(mountPoint);
+        helper.start(
+            "unshare",
+            {"--user", "--map-root-user", "--mount", "--propagation", "private", "sh", "-c",
+             R"(mount -t tmpfs tmpfs "$0" && mkdir "$0/f" && echo "[InternetShortcut]" > "$0/a.url" &&
+                                    mount -o remount,ro "$0" && echo mounted && read _)",
+             mountPoint});
+        if (!helper.waitForReadyRead(PatienceMs))
+            QSKIP("This machine cannot mount a file system.");
+        const QString favorites = Folders::ProgramFile("Favorites");
+        QDir().mkpath(Folders::Program());
+        DeleteDirectoryTree(favorites);
+        QVERIFY(QFile::link(QString("/proc/%1/root%2").arg(helper.processId()).arg(mountPoint), favorites));
+        StartWithTree();
+        const QStringList before = Listing();
+        QCOMPARE(before, (QStringList{"a.url", "f"}));
+
+        Rename("a", "b");
+        Tree().setCurrentItem(RowOf(Tree(), "a"));
+        Tree().OnDelete();
+        Tree().setCurrentItem(RowOf(Tree(), "f"));
+        Tree().OnDelete();
+        WAIT_FOR_EQUAL(Dialogs().Messages().size(), 3);
+        const QString readOnly = std::strerror(EROFS);
+        for (const QString& message : Dialogs().Messages())
+            QVERIFY2(message.contains(readOnly), qPrintable(message));
+        QCOMPARE(TextsOf(Tree()), QStringList({"f", "a"}));
+        QCOMPARE(Listing(), before);
+        helper.closeWriteChannel();
+        helper.waitForFinished();
     }
 
     void aDropBecomesAShortcutUnderAFreeName()
