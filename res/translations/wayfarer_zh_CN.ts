@@ -132,6 +132,10 @@ What is changed in this run is lost when the program closes.</source>
         <translation>无法在 %1 中保存设置：%2
 本次运行中更改的设置将在程序关闭时丢失。</translation>
     </message>
+    <message>
+        <source>Wayfarer Browser is running, but its window does not answer. Nothing was handed to it: try again once it answers, or end it.</source>
+        <translation>Wayfarer Browser 正在运行，但其窗口没有响应。没有交给它任何内容：请在它响应后再试，或结束它。</translation>
+    </message>
 </context>
 <context>
     <name>CBrowserControl</name>
@@ -1604,11 +1608,24 @@ What is changed in this run is lost when the program closes.</source>
     </message>
 </context>
 <context>
-    <name>CDownloadDlg</name>
+    <name>CDownload</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>无法写入文件夹 %1。</translation>
+    </message>
     <message>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
+    <message>
+        <source>%1 could not be downloaded.
+%2</source>
+        <translation>无法下载 %1。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadDlg</name>
     <message>
         <source>Download</source>
         <translation>下载</translation>
@@ -1616,12 +1633,6 @@ What is changed in this run is lost when the program closes.</source>
     <message>
         <source>%1 of %2</source>
         <translation>%1，共 %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded.
-%2</source>
-        <translation>无法下载 %1。
-%2</translation>
     </message>
 </context>
 <context>
@@ -1795,6 +1806,10 @@ What is changed in this run is lost when the program closes.</source>
     <message>
         <source>&amp;Import and Export</source>
         <translation>导入和导出(&amp;I)</translation>
+    </message>
+    <message>
+        <source>The Favorites folder holds more than %1 entries, or folders more than %2 deep. Only the first are shown.</source>
+        <translation>收藏夹文件夹中的项目超过 %1 个，或文件夹嵌套超过 %2 层。只显示前面的部分。</translation>
     </message>
 </context>
 <context>
@@ -2840,6 +2855,12 @@ Do you want to download it now?</source>
     <message>
         <source>Waiting for the busy page. The command runs once.</source>
         <translation>正在等待忙碌的网页。命令只执行一次。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This page tried to download %n more files.</source>
+        <translation>
+            <numerusform>此网页还试图下载 %n 个文件。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

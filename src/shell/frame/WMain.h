@@ -42,6 +42,7 @@ public:
     void OnCreate();
     void ShowAtStartup();
     void ShowMaximizedOnceMapped();
+    void ShowNormalOnScreen();
 
     // As the close box, but without any dialog.
     void CloseQuietly();
@@ -173,6 +174,8 @@ private:
     CCommandToolBar* AddBand(const QString& name, const QList<CommandId>& buttons);
     void PlaceTabStrip();
     void RestoreLayout();
+    // Within the available area of the screen that it is most on, frame included.
+    void FitToScreen();
     void SaveLayout() const;
     QMenu* createPopupMenu() override;
     void BindBarCommands();
@@ -290,7 +293,8 @@ private:
     CCommandRouter m_router;
     std::unique_ptr<CHotKey> m_hotKey; // while the window is hidden
     QStringList m_openRequests;        // handed over while a modal dialog was up
-    QPointer<QWidget> m_openWaitsFor;  // that dialog
+    qsizetype m_openRequestCharacters = 0;
+    QPointer<QWidget> m_openWaitsFor; // that dialog
     ClosedPageRing m_closedPages;
     AddressCompletion m_completion;
     CCachedSetting<BoolSetting> m_bNewOnAddress{Settings::NewOnAddress};

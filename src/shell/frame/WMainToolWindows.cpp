@@ -1,6 +1,6 @@
 #include "common/CommandIds.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/UrlHistory.h"
+#include "platform/engine/History.h"
 #include "platform/kit/Dialogs.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/controls/SideBar.h"
@@ -28,12 +28,12 @@ void CWMain::CreateSideBar()
     connect(m_wndSideBar, &CSideBar::visibilityChanged, &m_router, &CCommandRouter::InvalidateStates);
     connect(m_wndSideBar, &CSideBar::LinkClicked, this,
             [this](const QString& address) { OpenPage(address, ReuseBlank); });
-    const CUrlHistory& history = CEngine::Instance().History();
-    connect(&history, &CUrlHistory::SetAside, this, [this](const QString& copy) {
+    const CHistory& history = CEngine::Instance().History();
+    connect(&history, &CHistory::SetAside, this, [this](const QString& copy) {
         PostMessage(this,
                     tr("The history was damaged. It has been moved to %1, and a new one begun.").arg(copy));
     });
-    connect(&history, &CUrlHistory::CannotWrite, this, [this](const QString& reason) {
+    connect(&history, &CHistory::CannotWrite, this, [this](const QString& reason) {
         PostMessage(this, tr("The history cannot be kept: %1").arg(reason));
     });
 

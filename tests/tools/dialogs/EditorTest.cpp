@@ -267,7 +267,8 @@ private Q_SLOTS:
     {
         const CFullFolder full;
         if (full.Path().isEmpty())
-            QSKIP("This machine cannot mount a small file system.");
+            QSKIP("No small file system could be mounted: user namespaces may be off here "
+                  "(kernel.unprivileged_userns_clone, user.max_user_namespaces).");
         // A linked folder is the user's choice, while a linked file is refused.
         const QString target = full.Path() + "/EditBox.txt";
         QDir().mkpath(QFileInfo(Folders::Program()).path());
