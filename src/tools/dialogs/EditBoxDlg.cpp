@@ -63,6 +63,8 @@ CEditBoxDlg::CEditBoxDlg(QWidget* parent)
             return;
         if (const auto complaint = TakeChangesOnDisk())
             PostMessage(this, *complaint);
+        else if (m_editor->document()->isModified())
+            std::ignore = SaveNotes(); // the notes that were kept go into the file at once
         WatchFile();
     });
     WatchFile();
