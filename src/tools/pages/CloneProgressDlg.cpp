@@ -78,9 +78,12 @@ void CCloneProgressDlg::SaveNextRow()
     const QString target = m_strFolder + '/' + row.FileName();
     ShowProgress(row.address, target);
     if (const auto refusal = WhyNotReplaceable(target))
-        return OnRowEnded(false, *refusal);
+        return OnRowEnded(*refusal);
     if (!row.IsPicture()) {
-        m_builder.Build(row.address, target, [this](bool saved) { OnRowEnded(saved); });
+        m_builder.Build(row.address, target, [this](bool saved) {
+            OnRowEnded(saved ? QString()
+                             : tr("the page could not be fetched, or the file could not be written"));
+        });
         return;
     }
 
@@ -89,15 +92,19 @@ void CCloneProgressDlg::SaveNextRow()
     if (!m_privateFolder)
         m_privateFolder = std::make_unique<QTemporaryDir>(m_strFolder + "/.wayfarer-XXXXXX");
     if (!m_privateFolder->isValid())
-        return OnRowEnded(false, m_privateFolder->errorString());
+        return OnRowEnded(m_privateFolder->errorString());
     const QString fetched = m_privateFolder->filePath("picture");
     m_fetcher.Save(QUrl(row.address), fetched, &IsPictureData,
                    [this, fetched, target](const HttpResult& result) {
-                       if (!result.IsSuccessOrChoice() || !result.saved)
-                           return OnRowEnded(false);
                        QString error;
-                       const bool placed = PlaceFile(fetched, target, &error);
-                       OnRowEnded(placed, error);
+                       if (result.status == 0)
+                           OnRowEnded(tr("no answer came, or the transfer broke off"));
+                       else if (!result.IsSuccessOrChoice())
+                           OnRowEnded(tr("the server answered %1").arg(result.status));
+                       else if (!result.saved)
+                           OnRowEnded(tr("it is not a picture, or the file could not be written"));
+                       else
+                           OnRowEnded(PlaceFile(fetched, target, &error) ? QString() : error);
                    });
 }
 
@@ -111,12 +118,10 @@ void CCloneProgressDlg::ShowProgress(const QString& linkAddress, const QString& 
     m_target->setText(fontMetrics().elidedText(SingleLine(target), Qt::ElideMiddle, TextWidth));
 }
 
-void CCloneProgressDlg::OnRowEnded(bool saved, const QString& reason)
+void CCloneProgressDlg::OnRowEnded(const QString& failure)
 {
-    if (!saved) {
-        const QString name = m_rows[m_current].FileName();
-        m_failedNames.append(reason.isEmpty() ? name : tr("%1: %2").arg(name, reason));
-    }
+    if (!failure.isEmpty())
+        m_failedNames.append(m_rows[m_current].FileName() + ": " + failure);
     ++m_current;
     SaveNextRow();
 }

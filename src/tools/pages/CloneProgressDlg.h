@@ -26,7 +26,7 @@ private:
     void OnAbort();
     void SaveNextRow();
     void ShowProgress(const QString& address, const QString& target);
-    void OnRowEnded(bool saved, const QString& reason = {});
+    void OnRowEnded(const QString& failure); // empty when the row was saved
     void ReportFailures() const;
 
     QList<SaveRow> m_rows;
