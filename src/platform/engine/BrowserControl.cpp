@@ -238,6 +238,11 @@ SecurityLevel CBrowserControl::GetSecurityLevel() const
     return m_mixedContent ? SecurityMixed : SecurityEncrypted;
 }
 
+bool CBrowserControl::ShowsFormAnswer() const
+{
+    return m_page->ShowsFormAnswer();
+}
+
 bool CBrowserControl::HasDocument() const
 {
     return !m_failure;

@@ -73,6 +73,8 @@ public:
     std::optional<bool> CanGoBack() const;
     std::optional<bool> CanGoForward() const;
     bool IsNavigating() const { return m_phase != Phase::Idle; }
+    // Its document is the answer to a form, which a reload would send again.
+    bool ShowsFormAnswer() const;
 
     // The address shown or, until its document arrives, the one that Navigate() was given.
     QString GetLocationURL() const;

@@ -84,8 +84,15 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
             });
     connect(this, &QWebEnginePage::navigationRequested, this,
             [this](const QWebEngineNavigationRequest& request) {
-                if (request.isMainFrame())
-                    m_lastAsked = request.url();
+                if (!request.isMainFrame())
+                    return;
+                m_lastAsked = request.url();
+                // A redirect keeps what began the load; a reload sends again what the document came from.
+                using enum QWebEngineNavigationRequest::NavigationType;
+                const auto type = request.navigationType();
+                if (type != RedirectNavigation)
+                    m_formAnswerIsComing =
+                        type == FormSubmittedNavigation || (type == ReloadNavigation && m_showsFormAnswer);
             });
     // Downloads come one at a time, and a burst of them is told as one.
     constexpr int RefusalNoticeMs = 500;
@@ -100,6 +107,7 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
         if (kind == "click" && !m_askingDownload)
             AllowDownloadQuestion();
         if (kind == "document") {
+            m_showsFormAnswer = std::exchange(m_formAnswerIsComing, false);
             m_scriptDialogCount = 0;
             m_scriptDialogsMuted = false;
             if (std::exchange(m_decodedIsComing, false))
