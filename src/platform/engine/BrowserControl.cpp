@@ -49,6 +49,16 @@ CBrowserControl::CBrowserControl(QWidget* parent)
     auto* stack = new QStackedLayout(this);
     stack->addWidget(m_view.get());
     setFocusProxy(m_view.get());
+
+    // A script can change the address a thousand times a second, and each change costs the address box,
+    // the history and the stored pages.
+    constexpr int LocationIntervalMs = 250;
+    m_locationHeld.setSingleShot(true);
+    m_locationHeld.setInterval(LocationIntervalMs);
+    connect(&m_locationHeld, &QTimer::timeout, this, [this] {
+        if (m_locationIsWaiting)
+            AnnounceLocation();
+    });
     ConnectPage();
     new CVisitRecorder(*this);
 }
@@ -84,8 +94,9 @@ void CBrowserControl::ConnectPage()
     });
     connect(page, &CEnginePage::urlChanged, this, [this] {
         OnMaybeCommitted();
-        Q_EMIT LocationChange();
-        Q_EMIT SetSecureLockIcon(GetSecurityLevel());
+        m_locationIsWaiting = true;
+        if (!m_locationHeld.isActive())
+            AnnounceLocation();
     });
     connect(page, &CEnginePage::loadProgress, this, [this](int progress) {
         if (IsNavigating())
@@ -97,6 +108,15 @@ void CBrowserControl::ConnectPage()
     });
     connect(page, &CEnginePage::renderProcessTerminated, this,
             [this] { ShowFailure(tr("This page has stopped working. Refresh it to try again.")); });
+}
+
+// The address on show follows the page's at once, then at most once an interval, and ends as the last.
+void CBrowserControl::AnnounceLocation()
+{
+    m_locationIsWaiting = false;
+    m_locationHeld.start();
+    Q_EMIT LocationChange();
+    Q_EMIT SetSecureLockIcon(GetSecurityLevel());
 }
 
 void CBrowserControl::Close()

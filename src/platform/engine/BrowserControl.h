@@ -4,6 +4,7 @@
 #include "platform/engine/Address.h"
 #include "platform/engine/Document.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -154,6 +155,7 @@ private:
     void ShowFailure(const QString& text);
     void AwaitFirstDocument();
     void OnMaybeCommitted();
+    void AnnounceLocation();
     void SettleWrittenDocument();
     void ShowRefusal(const QUrl& url);
 
@@ -182,4 +184,6 @@ private:
     bool m_mixedContent = false;
     bool m_closed = false;
     int m_unansweredScripts = 0;
+    QTimer m_locationHeld;
+    bool m_locationIsWaiting = false;
 };
