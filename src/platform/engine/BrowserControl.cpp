@@ -78,7 +78,7 @@ void CBrowserControl::ConnectPage()
     connect(page, &CEnginePage::DialogEnded, this, &CBrowserControl::OnDialogEnded);
     connect(page, &CEnginePage::PdfEnded, this, [this] {
         if (m_closed && !m_page->IsInUse())
-            deleteLater();
+            DeleteSoon();
     });
     connect(page, &CEnginePage::windowCloseRequested, this, &CBrowserControl::WindowClosing);
     connect(page, &CEnginePage::titleChanged, this, &CBrowserControl::TitleChange);
@@ -126,7 +126,17 @@ void CBrowserControl::Close()
     blockSignals(true);
     m_page->EndDialogs();
     if (!m_page->IsInUse())
-        deleteLater();
+        DeleteSoon();
+}
+
+// The engine announces a download with a pointer to its page, which it does not clear when the page goes: a
+// download that a page began just before it closed would be announced with a page that is gone, and asking
+// for that page ends the program. A closed page is kept for a while, refusing what comes.
+void CBrowserControl::DeleteSoon()
+{
+    constexpr int DownloadsArrivedMs = 2000;
+    if (!std::exchange(m_deleting, true))
+        QTimer::singleShot(DownloadsArrivedMs, this, &QObject::deleteLater);
 }
 
 void CBrowserControl::Navigate(const QString& address)
@@ -459,7 +469,7 @@ void CBrowserControl::OnNewWindowRequested(QWebEngineNewWindowRequest& request)
 void CBrowserControl::OnDialogEnded(bool accepted)
 {
     if (m_closed && !m_page->IsInUse()) {
-        deleteLater();
+        DeleteSoon();
     } else if (!accepted && IsNavigating() && !m_page->isLoading()) {
         // The user chose to stay on a page that asks before it is left, and the load never began.
         EndLoad(false);

@@ -156,6 +156,7 @@ private:
     void AwaitFirstDocument();
     void OnMaybeCommitted();
     void AnnounceLocation();
+    void DeleteSoon();
     void SettleWrittenDocument();
     void ShowRefusal(const QUrl& url);
 
@@ -186,4 +187,5 @@ private:
     int m_unansweredScripts = 0;
     QTimer m_locationHeld;
     bool m_locationIsWaiting = false;
+    bool m_deleting = false;
 };
