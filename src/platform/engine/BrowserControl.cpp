@@ -131,12 +131,16 @@ void CBrowserControl::Close()
 
 // The engine announces a download with a pointer to its page, which it does not clear when the page goes: a
 // download that a page began just before it closed would be announced with a page that is gone, and asking
-// for that page ends the program. A closed page is kept for a while, refusing what comes.
+// for that page ends the program. A closed page is frozen, so that it begins nothing more, and kept for a
+// while, refusing what comes.
 void CBrowserControl::DeleteSoon()
 {
     constexpr int DownloadsArrivedMs = 2000;
-    if (!std::exchange(m_deleting, true))
-        QTimer::singleShot(DownloadsArrivedMs, this, &QObject::deleteLater);
+    if (std::exchange(m_deleting, true))
+        return;
+    if (!m_page->isVisible())
+        m_page->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+    QTimer::singleShot(DownloadsArrivedMs, this, &QObject::deleteLater);
 }
 
 void CBrowserControl::Navigate(const QString& address)
