@@ -1,5 +1,6 @@
 #include "platform/engine/BrowserControl.h"
 
+#include "platform/engine/Address.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TravelLog.h"
 #include "platform/engine/WebSettings.h"
@@ -256,7 +257,7 @@ std::optional<bool> CBrowserControl::CanGoForward() const
 
 QString CBrowserControl::GetLocationURL() const
 {
-    return m_requestedAddress.isEmpty() ? TextOf(m_page->url()) : m_requestedAddress;
+    return WithoutPassword(m_requestedAddress.isEmpty() ? TextOf(m_page->url()) : m_requestedAddress);
 }
 
 QString CBrowserControl::GetLocationName() const

@@ -2,6 +2,7 @@
 
 #include "platform/engine/PageEditing.h"
 #include "platform/engine/PageText.h"
+#include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 #include "shell/pages/PopupRules.h"
@@ -97,15 +98,15 @@ void CWebBrowser2::SetLocked(bool locked)
     m_frame.SetTabImage(locked ? TabImageLocked : TabImageViewed, m_nIndex);
 }
 
-void CWebBrowser2::HighlightWord(const QString& word, const QString& textColor,
-                                 const QString& backgroundColor, const QString& name)
+void CWebBrowser2::HighlightWords(const QStringList& words, const QString& backgroundColor,
+                                  const QString& name)
 {
-    PageText::Highlight(GetDocument(), word, textColor, backgroundColor, name);
+    PageText::Highlight(GetDocument(), words, backgroundColor, name);
 }
 
-void CWebBrowser2::RemoveHighlight(const QString& name)
+void CWebBrowser2::RemoveHighlight()
 {
-    PageText::RemoveHighlight(GetDocument(), name);
+    PageText::RemoveHighlight(GetDocument());
 }
 
 void CWebBrowser2::FindNext(const QString& word)
@@ -200,7 +201,7 @@ void CWebBrowser2::OnTitleChange(const QString& title)
 {
     if (title.isEmpty())
         return;
-    m_strTitle = title;
+    m_strTitle = ShowsNothing(title) ? GetLocationURL() : title;
     m_titleIsWaiting = true;
     if (!m_titleShown.isActive())
         ShowTitle();

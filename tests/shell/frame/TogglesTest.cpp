@@ -204,8 +204,11 @@ private Q_SLOTS:
     {
         Profile::Write(WebSettings::Videos, false);
         Server().Stall("/stream");
-        OpenHtml("<video src=stream></video>");
+        OpenHtml("<video src=stream></video><img src=after.png>");
         WAIT_UNTIL(Evaluate("document.querySelector('video').src === ''").toBool());
+        // The picture is asked for after the video, so by the time it has come the video would have been.
+        WAIT_UNTIL(!Server().RequestsFor("/after.png").isEmpty());
+        QVERIFY(Server().RequestsFor("/stream").isEmpty());
     }
 
     void steppingThroughTabsMakesPagesCurrent()

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QUuid>
 
+#include <algorithm>
+
 #include <csignal>
 
 // Pages written to crash, flood or fool the browser, driven by the user's real input.
@@ -39,10 +41,21 @@ class HostilePagesTest : public CBrowserTest
         WAIT_FOR_EQUAL(page.Title(), mark);
     }
 
-    bool AnyPageHasRunTheScript() const
+    // A script that ran leaves a request behind, which no later title or load can take back.
+    QString ScriptThatLeavesATrace() { return "javascript:void(fetch('" + Server().Url("/ran") + "'))"; }
+
+    // Each page's fetches reach the server in order, so once a later one has arrived every page has
+    // sent whatever its script would have sent.
+    bool AnyPageHasRunTheScript()
     {
-        return std::ranges::any_of(View().Pages(),
-                                   [](const CWebBrowser2* page) { return page->Title() == "Ran"; });
+        for (CWebBrowser2* page : View().Pages()) {
+            WaitForPageMessages(*page);
+            const QString path = "/settled/" + QUuid::createUuid().toString(QUuid::Id128);
+            Evaluate(*page, "void fetch('" + Server().Url(path) + "')");
+            if (!WaitUntil([&] { return !Server().RequestsFor(path).isEmpty(); }))
+                qWarning() << "A page sent nothing:" << page->GetLocationURL();
+        }
+        return !Server().RequestsFor("/ran").isEmpty();
     }
 
 private Q_SLOTS:
@@ -295,6 +308,23 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(Frame().windowTitle(), QString("RTLx - ") + Product::FullName);
     }
 
+    // As an empty title does.
+    void aTitleThatShowsNothingGivesWayToTheAddress()
+    {
+        const QString blank = Server().ServePage("/blank", "<title>\u200b\u200b\u200b</title>");
+        Open(blank);
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(0), blank);
+        QCOMPARE(MenuTexts(MenuListId::Windows).mid(2), QStringList(blank));
+        View().Navigate(Server().ServePage("/next", "<title>Next</title>"));
+        WaitForLoad(Page());
+        QCOMPARE(MenuTexts(MenuListId::BackHistory), QStringList(blank));
+        Execute(Cmd::GoBack);
+        WAIT_FOR_EQUAL(Page().GetLocationURL(), blank);
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(0), blank);
+        View().ClosePage(0);
+        QCOMPARE(MenuTexts(MenuListId::ClosedPages).value(0), blank);
+    }
+
     void unaskedFavoritesStopAtTheCapForTheWholePage()
     {
         OpenHtml("");
@@ -396,26 +426,30 @@ private Q_SLOTS:
 
     void scriptAddressesFromOutsideRunNothing()
     {
-        const QByteArray script = "javascript:void(document.title='Ran')";
+        const QString script = ScriptThatLeavesATrace();
         const QString shortcut =
-            PutFile(QDir::homePath() + "/run.url", "[InternetShortcut]\nURL=" + script + "\n");
-        for (const QString& argument : {QString(script), shortcut}) {
+            PutFile(QDir::homePath() + "/run.url", "[InternetShortcut]\nURL=" + script.toUtf8() + "\n");
+        for (const QString& argument : {script, shortcut}) {
             Start({argument});
-            OpenHtml("<title>Site</title>");
-            WaitForPageMessages(Page());
-            QVERIFY(!AnyPageHasRunTheScript());
+            QVERIFY2(!AnyPageHasRunTheScript(), qPrintable(argument));
             Quit();
         }
 
         OpenHtml("<title>Site</title>");
         QVERIFY(WaitForExit(*Launch({shortcut})));
         QVERIFY(WaitForExit(*Launch({script})));
+        // Handed-over addresses are taken in turn, so once this one has loaded the two above have been.
+        QVERIFY(WaitForExit(*Launch({Server().ServePage("/after", "<title>After</title>")})));
+        // Its request alone is not enough: a title set before its document arrives would be lost with the old
+        // one.
+        WAIT_UNTIL(
+            std::ranges::any_of(View().Pages(), [](CWebBrowser2* page) { return page->Title() == "After"; }));
+        QVERIFY(!AnyPageHasRunTheScript());
         Dialogs().OnNext<COpenUrlDlg>([&](COpenUrlDlg& dialog) {
             dialog.findChild<QComboBox*>()->setEditText(shortcut);
             dialog.accept();
         });
         Execute(Cmd::Open);
-        WaitForPageMessages(Page());
         QVERIFY(!AnyPageHasRunTheScript());
 
         // Typed, it acts as in the address box.
@@ -424,7 +458,7 @@ private Q_SLOTS:
             dialog.accept();
         });
         Execute(Cmd::Open);
-        WAIT_FOR_EQUAL(Page().Title(), "Ran");
+        WAIT_UNTIL(!Server().RequestsFor("/ran").isEmpty());
     }
 };
 

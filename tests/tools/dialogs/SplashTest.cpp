@@ -2,6 +2,28 @@
 #include "support/BrowserTest.h"
 #include "tools/dialogs/SplashDlg.h"
 
+namespace {
+
+// Start-up holds the event loop until the splash has gone, so whether it was seen at all is learnt on the
+// way.
+class CSplashWatcher : public QObject
+{
+public:
+    CSplashWatcher() { qApp->installEventFilter(this); }
+
+    QSize shownSize; // of the last splash that was painted
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<CSplashDlg*>(watched))
+            shownSize = static_cast<QWidget*>(watched)->size();
+        return false;
+    }
+};
+
+} // namespace
+
 class SplashTest : public CBrowserTest
 {
     Q_OBJECT
@@ -43,9 +65,11 @@ private Q_SLOTS:
         picture.fill(Qt::darkGreen);
         QVERIFY(picture.save(still));
         Profile::Write(LogoSetting, still);
+        const CSplashWatcher watcher;
         Start();
         splash = Splash();
         QVERIFY(!splash || !splash->isVisible());
+        QCOMPARE(watcher.shownSize, picture.size());
     }
 
     void aLargeLogoIsShrunkToTheScreen_data()

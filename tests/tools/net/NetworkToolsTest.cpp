@@ -10,6 +10,11 @@
 #include <QPushButton>
 #include <QThread>
 
+// scripts/own-network gives the test a network in which it may ping, where user namespaces are on.
+constexpr const char* CannotPing =
+    "This user may not open an ICMP socket: add the group to the range of the setting "
+    "net.ipv4.ping_group_range, or allow user namespaces (kernel.unprivileged_userns_clone).";
+
 class NetworkToolsTest : public CBrowserTest
 {
     Q_OBJECT
@@ -82,7 +87,7 @@ private Q_SLOTS:
     void busyWindowNeitherDelaysNorLosesReplies()
     {
         if (!CEchoSocket().Error().isEmpty())
-            QSKIP("This user may not open an ICMP socket.");
+            QSKIP(CannotPing);
         CPingSeries series("127.0.0.1", 2);
         QStringList lines;
         connect(&series, &CPingSeries::Line, this, [&](const QString& line) {
@@ -100,7 +105,7 @@ private Q_SLOTS:
     void stopEndsOneSeriesOnly()
     {
         if (!CEchoSocket().Error().isEmpty())
-            QSKIP("This user may not open an ICMP socket.");
+            QSKIP(CannotPing);
         const IntSetting pingTimes{"option", "pingtimes"};
         Profile::Write(pingTimes, 2000000000);
         Open(Server().Url());

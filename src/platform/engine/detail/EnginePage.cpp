@@ -70,6 +70,10 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
         scripts().insert(script);
     }
     connect(&CEngine::Instance(), &CEngine::DownloadControlChanged, this, followSoundFlag);
+    if (CEngine::Instance().IsWebRtcWithdrawn())
+        WithdrawWebRtc();
+    else
+        connect(&CEngine::Instance(), &CEngine::WebRtcWithdrawn, this, &CEnginePage::WithdrawWebRtc);
     static CPictureFilter pictureFilter;
     setUrlRequestInterceptor(&pictureFilter);
 
@@ -128,6 +132,14 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
                 m_originalSource.reset();
         }
     });
+}
+
+void CEnginePage::WithdrawWebRtc()
+{
+    QWebEngineScript script = Scripts::InEveryFrame("withdraw-webrtc");
+    script.setWorldId(QWebEngineScript::MainWorld);
+    scripts().insert(script);
+    runJavaScript(script.sourceCode(), QWebEngineScript::MainWorld);
 }
 
 void CEnginePage::EndDialogs()

@@ -74,6 +74,7 @@ protected:
                             const QStringList& mimeTypes) override;
 
 private:
+    void WithdrawWebRtc();
     bool RunDialog(QDialog& dialog);
     bool RunScriptDialog(CScriptDialog& dialog);
     void SignIn(CSignInDlg& dialog, QAuthenticator& authenticator);
