@@ -3,8 +3,8 @@
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/System.h"
 #include "platform/engine/BrowsingData.h"
+#include "platform/engine/History.h"
 #include "platform/engine/ProcessProxy.h"
-#include "platform/engine/UrlHistory.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/engine/detail/Downloads.h"
 #include "platform/engine/detail/RequestFilter.h"
@@ -46,8 +46,15 @@ std::unique_ptr<QWebEngineProfile> NewProfile(bool webRtcProxied)
     // stand for local addresses are then of no use, and their responder would join a multicast group on every
     // link.
     if (webRtcProxied) {
-        qputenv(Switches, qgetenv(Switches) + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
-                                              " --disable-features=WebRtcHideLocalIpsWithMdns");
+        // The engine takes the last of two lists of features, so one that is there already gets ours.
+        constexpr QByteArrayView FeatureSwitch = "--disable-features=";
+        QByteArray switches =
+            qgetenv(Switches) + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp";
+        if (const qsizetype list = switches.lastIndexOf(FeatureSwitch); list >= 0)
+            switches.insert(list + FeatureSwitch.size(), "WebRtcHideLocalIpsWithMdns,");
+        else
+            switches += " " + FeatureSwitch.toByteArray() + "WebRtcHideLocalIpsWithMdns";
+        qputenv(Switches, switches);
     }
     return std::make_unique<QWebEngineProfile>("Default");
 }
@@ -93,7 +100,7 @@ CEngine::CEngine()
       m_profile(NewProfile(m_webRtcProxied))
 {
     g_engine = this;
-    m_history = std::make_unique<CUrlHistory>(Folders::Program() + "/History.sqlite");
+    m_history = std::make_unique<CHistory>(Folders::Program() + "/History.sqlite");
     m_browsingData = std::make_unique<CBrowsingData>(*m_profile, *m_history);
     m_routeGate = std::make_unique<CRouteGate>(*m_profile);
     m_filter->SetOffline(!IsOnline());

@@ -11,7 +11,7 @@
 class CRouteGate;
 class CRequestFilter;
 class CBrowsingData;
-class CUrlHistory;
+class CHistory;
 class QWebEngineProfile;
 
 QVersionNumber GetBrowserEngineVersion();
@@ -42,7 +42,7 @@ public:
     // Stores the choice too, where IsOnline() finds it.
     void SetOffline(bool offline);
 
-    CUrlHistory& History() { return *m_history; }
+    CHistory& History() { return *m_history; }
     CBrowsingData& BrowsingData() { return *m_browsingData; }
 
     // For the other classes of this folder.
@@ -59,7 +59,7 @@ private:
     bool m_webRtcWithdrawn = false;
     std::unique_ptr<CRequestFilter> m_filter;
     std::unique_ptr<QWebEngineProfile> m_profile;
-    std::unique_ptr<CUrlHistory> m_history;
+    std::unique_ptr<CHistory> m_history;
     std::unique_ptr<CBrowsingData> m_browsingData;
     std::unique_ptr<CRouteGate> m_routeGate;
 };

@@ -49,7 +49,18 @@ const QByteArray RtcPage = R"(<!DOCTYPE html><title>rtc</title><body><script>
 window.report = {state: "start", candidates: [], sdp: ""};
 function run() {
     const frame = document.body.appendChild(document.createElement("iframe"));
-    report.frame = typeof frame.contentWindow.RTCPeerConnection;
+    const holder = document.createElement("div");
+    holder.innerHTML = "<iframe></iframe>";
+    document.body.appendChild(holder);
+    frame.contentDocument.body.appendChild(frame.contentDocument.createElement("iframe"));
+    const opened = window.open("");
+    report.frame = [frames[0], frames[1], frames[0][0], opened].map((view) => typeof view?.RTCPeerConnection)
+                       .find((type) => type !== "undefined") ?? "undefined";
+    opened?.close();
+    const later = document.createElement("iframe");
+    later.srcdoc = "<p>later";
+    later.onload = () => report.later = typeof later.contentWindow.RTCPeerConnection;
+    document.body.appendChild(later);
     let pc;
     try {
         pc = new RTCPeerConnection({iceServers: [{urls: "stun:192.0.2.1:3478"}]});
@@ -303,8 +314,11 @@ private Q_SLOTS:
 
         CWebBrowser2& after = RunRtcPage("http://site.test/rtc.html");
         QCOMPARE(Report(after)["state"], "refused");
+        QCOMPARE(Report(after)["frame"], "undefined");
+        WAIT_FOR_EQUAL(Report(after)["later"], "undefined");
         Evaluate(before, "run()");
         QCOMPARE(Report(before)["state"], "refused");
+        QCOMPARE(Report(before)["frame"], "undefined");
         QCOMPARE(stun.Requests(), 0);
         QVERIFY2(capture.Outside().isEmpty(), qPrintable(capture.Outside().join('\n')));
     }

@@ -2,15 +2,17 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/UrlHistory.h"
 #include "platform/engine/detail/EnginePage.h"
 #include "support/BrowserTest.h"
+#include "support/HistoryReads.h"
 #include "tools/dialogs/OpenUrlDlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QUuid>
 
 #include <algorithm>
@@ -235,8 +237,13 @@ private Q_SLOTS:
         // The history keeps the last title too.
         const Period today{QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1)};
         const QString site = QUrl(Page().GetLocationURL()).authority(QUrl::FullyEncoded);
-        WAIT_UNTIL(std::ranges::any_of(CEngine::Instance().History().Pages(today, site),
-                                       [](const HistoryEntry& entry) { return entry.title == "Calm"; }));
+        const auto pages = [&today, &site] {
+            return ReadHistory<QList<HistoryEntry>>(
+                CEngine::Instance().History(),
+                [today, site](CUrlHistory& store) { return store.Pages({today}, site); });
+        };
+        WAIT_UNTIL(
+            std::ranges::any_of(pages(), [](const HistoryEntry& entry) { return entry.title == "Calm"; }));
     }
 
     // Each change of a title crosses to the browser, which grew by tens of megabytes a second under such a
@@ -276,7 +283,12 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(Frame().GetAddressText(), last);
         const Period today{QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1)};
         const QString site = QUrl(last).authority(QUrl::FullyEncoded);
-        WAIT_UNTIL(std::ranges::any_of(CEngine::Instance().History().Pages(today, site),
+        const auto pages = [&today, &site] {
+            return ReadHistory<QList<HistoryEntry>>(
+                CEngine::Instance().History(),
+                [today, site](CUrlHistory& store) { return store.Pages({today}, site); });
+        };
+        WAIT_UNTIL(std::ranges::any_of(pages(),
                                        [&last](const HistoryEntry& entry) { return entry.address == last; }));
     }
 
@@ -459,6 +471,26 @@ private Q_SLOTS:
         });
         Execute(Cmd::Open);
         WAIT_UNTIL(!Server().RequestsFor("/ran").isEmpty());
+    }
+
+    void outsideTextsGiveTipsOfAFewLines()
+    {
+        OpenHtml("<script>document.title = 'A long title '.repeat(16000) + 'x'.repeat(2000)</script>");
+        CPageTabStrip& tabs = Frame().TabStrip();
+        WAIT_UNTIL(tabs.ItemText(0).startsWith("A long title"));
+        const QPoint point = tabs.ItemRect(0).center();
+        QHelpEvent help(QEvent::ToolTip, point, tabs.mapToGlobal(point));
+        QApplication::sendEvent(&tabs, &help);
+        const auto shownTip = [] {
+            const auto windows = QApplication::topLevelWidgets();
+            const auto tip = std::ranges::find_if(windows, [](QWidget* window) {
+                return window->inherits("QTipLabel") && window->isVisible();
+            });
+            return tip == windows.end() ? nullptr : *tip;
+        };
+        WAIT_UNTIL(shownTip());
+        QCOMPARE_LE(shownTip()->height(), 7 * shownTip()->fontMetrics().lineSpacing()); // with its margins
+        QToolTip::hideText();
     }
 };
 
