@@ -21,6 +21,7 @@
 #include "tools/proxy/ProxySwitcher.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QStandardPaths>
 
@@ -263,6 +264,41 @@ private Q_SLOTS:
             return (CpuSeconds(run.process->processId()) - before) * 1000 / IdleMs * 100;
         });
         Report("idle for 30 s, above bare", Against(ours, bare, "% of a core"), ours - bare, 0.5, "%");
+    }
+
+    // The browser's own share of a core, without the renderer that runs the page, for a while. A page
+    // that floods the browser is beside an idle one.
+    static double ShareOfACore()
+    {
+        constexpr int MeasuredMs = 10000;
+        LetRun(SettleMs);
+        const double before = OwnCpuSeconds();
+        LetRun(MeasuredMs);
+        return (OwnCpuSeconds() - before) * 1000 / MeasuredMs * 100;
+    }
+
+    void pageFloods()
+    {
+        OpenHtml("<title>Idle</title>idle");
+        const double idle = ShareOfACore();
+
+        Dialogs().OnNext([](QDialog& dialog) { dialog.accept(); });
+        Dialogs().OnNext([](QDialog& dialog) {
+            dialog.findChild<QCheckBox*>()->setChecked(true);
+            dialog.accept();
+        });
+        OpenHtml("<script>setTimeout(() => { for (;;) alert('again') })</script>");
+        WAIT_UNTIL(Dialogs().IsDone());
+        const double alerts = ShareOfACore();
+        Report("a muted alert loop: the browser's share", Against(alerts, idle, "% of a core, idle"), alerts,
+               10, "%");
+        View().ClosePage(View().CurrentIndex());
+
+        OpenHtml("<script>let n = 0; setInterval(() => {"
+                 "  for (let i = 0; i < 10; ++i) history.pushState({}, '', '#' + (++n)) }, 10)</script>");
+        const double pushes = ShareOfACore();
+        Report("a pushState flood: the browser's share", Against(pushes, idle, "% of a core, idle"), pushes,
+               10, "%");
     }
 
     void switching()
