@@ -62,6 +62,9 @@ private Q_SLOTS:
         Open(Server().ServePage("/plain", "text"));
         Evaluate("history.pushState(null, '', '/pushed')");
         WAIT_FOR_EQUAL(Page().GetLocationURL(), Server().Url("/pushed"));
+        // A storm of such changes is taken a few times a second, so the browser learns of this one a moment
+        // later.
+        WAIT_FOR_EQUAL(Frame().AddressBox().currentText(), Server().Url("/pushed"));
         Open("http://nowhere.invalid/");
 
         Execute(Cmd::ViewHistory);
