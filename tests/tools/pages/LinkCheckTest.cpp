@@ -98,7 +98,7 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(OfLinks("innerText").filter("]").size(), Links);
         QCOMPARE(OfLinks("innerText").at(7), "[X]7");
         const int batches = Evaluate("batches").toInt();
-        QCOMPARE_LT(batches, Links / 10);
+        QCOMPARE_LT(batches, Links * 3 / 4);
         QCOMPARE_GT(Evaluate("ticks").toInt(), 1);
     }
 

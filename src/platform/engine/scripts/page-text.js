@@ -13,7 +13,7 @@ function (operation, ...parameters) {
     const blockEnd = "\0";
     const sliceMs = 8;
     const markOpacity = 0.4;
-    // Each mark costs the page's process a few hundred bytes; no real search needs more of them.
+    // Each mark costs the page's process memory; no real search needs more of them.
     const mostMarks = 250000;
     // A page that changes all the time is marked anew at most this often, and never more than a fifth of
     // the time.
@@ -167,8 +167,7 @@ function (operation, ...parameters) {
     };
 
     // Our element after the body, whose closed shadow root the page can't reach, drawn above it all and
-    // passing every click through. Once made it stays: adding an element to the document, or taking one
-    // away, has a long page laid out anew.
+    // passing every click through. Once made it stays, and each pass draws in a layer of its own inside it.
     const hostOf = (name) => {
         if (state.host?.element.isConnected && state.host.element.id === name)
             return state.host;
