@@ -3,14 +3,18 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/History.h"
 #include "platform/engine/ProcessProxy.h"
-#include "platform/engine/UrlHistory.h"
+#include "shell/app/BrowserApp.h"
+#include "shell/controls/SideBar.h"
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
 #include "support/ProxyServer.h"
 #include "tools/pages/LinkCheck.h"
 #include "tools/panels/AnalyzeTree.h"
 #include "tools/panels/FavoriteFiles.h"
+#include "tools/panels/Favorites.h"
+#include "tools/panels/HistoryTree.h"
 #include "tools/proxy/ProxyList.h"
 #include "tools/proxy/ProxyOrganizerDlg.h"
 #include "tools/proxy/ProxySettings.h"
@@ -18,6 +22,7 @@
 
 #include <QAbstractItemView>
 #include <QDirIterator>
+#include <QStandardPaths>
 
 #include "platform/kit/CommandMenu.h"
 
@@ -70,6 +75,7 @@ class Benchmark : public CBrowserTest
         Bare,
         WayfarerWithData,
         WayfarerWithoutLogo,
+        WayfarerWithSystemLinks,
     };
 
     struct Run
@@ -299,6 +305,101 @@ private Q_SLOTS:
                "x");
     }
 
+    // A site's pages are read a slice at a time as they scroll into view.
+    void historyOfOneLargeSite()
+    {
+        QVERIFY(QDir().mkpath(Folders::Program()));
+        {
+            CUrlHistory store(Folders::Program() + "/History.sqlite");
+            const QDateTime now = QDateTime::currentDateTime();
+            const QDateTime startOfDay = now.date().startOfDay();
+            const qint64 today = startOfDay.msecsTo(now);
+            QList<HistoryChange> changes;
+            for (int i = 0; i < 1'000'000; ++i) {
+                const bool big = i % 2 == 0;
+                const QDateTime time =
+                    big ? startOfDay.addMSecs(today * i / 1'000'000) : now.addDays(-1 - i % 60);
+                changes.append(
+                    *HistoryChange::Kept(big ? QString("http://big.test/%1").arg(i)
+                                             : QString("http://site%1.test/%2").arg(i % 5000).arg(i),
+                                         "A title", time));
+                if (changes.size() == 100'000)
+                    QVERIFY(store.Write(std::exchange(changes, {})));
+            }
+        }
+        Start();
+        Execute(Cmd::ViewHistory);
+        CHistoryTree& tree = Frame().SideBar().History();
+        QVERIFY(RunUntil([&] { return !tree.findItems("Today", Qt::MatchExactly).isEmpty(); }));
+        const qint64 before = ResidentBytes();
+        const CStallWatch watch;
+        tree.findItems("Today", Qt::MatchExactly).first()->setExpanded(true);
+        QVERIFY(RunUntil([&] { return !tree.findItems("big.test", Qt::MatchRecursive).isEmpty(); }));
+        QTreeWidgetItem* site = tree.findItems("big.test", Qt::MatchRecursive).first();
+        site->setExpanded(true);
+        QVERIFY(RunUntil([&] { return site->childCount() > 0; }));
+        for (int slice = 0; slice < 5; ++slice) {
+            const int read = site->childCount();
+            tree.scrollToItem(site->child(read - 1));
+            QVERIFY(RunUntil([&] { return site->childCount() > read; }));
+        }
+        LetRun(SettleMs / 3);
+        Report("History tab: a site of 500,000 visits today, longest stall",
+               QString("%1 pages read").arg(site->childCount()), watch.LongestMs(), 100, "ms");
+        Report("the same, memory taken", {}, double(ResidentBytes() - before) / (1 << 20), 100, "MB");
+    }
+
+    // Links into the system's trees are left out, and the favourites are read on a worker.
+    void favoritesWithSystemLinks()
+    {
+        Start();
+        for (int i = 0; i < 4000; ++i) {
+            PutFile(GetFavoritesFolder() + QString("/Folder %1/Link %2.url").arg(i % 40).arg(i),
+                    "[InternetShortcut]\r\nURL=http://site.test/" + QByteArray::number(i));
+        }
+        QVERIFY(QFile::link("/proc", GetFavoritesFolder() + "/proc"));
+        QVERIFY(QFile::link("/usr", GetFavoritesFolder() + "/usr"));
+        Quit();
+        Start();
+        QVERIFY(RunUntil([] { return theApp->Favorites().IsLoaded(); }));
+        Report("Favorites menu, /proc and /usr linked among 4,000", {}, MenuOpeningMs(MenuListId::Favorites),
+               100, "ms");
+        Quit();
+
+        QVERIFY(QDir().rename(QFileInfo(Folders::Program() + "/../..").canonicalFilePath(),
+                              DataFolderOf(WayfarerWithSystemLinks)));
+        const auto [linked, empty] = Compare({WayfarerWithSystemLinks, Wayfarer}, 1, Rounds, &Run::startMs);
+        Report("start, /proc linked among 4,000 favourites", Against(linked, empty, "ms"), linked / empty,
+               1.10, "x");
+    }
+
+    // Another program holds the history's file in the strictest way that the database offers.
+    void historyLocked()
+    {
+        const QString shell = QStandardPaths::findExecutable("sqlite3");
+        if (shell.isEmpty())
+            QSKIP("sqlite3 is missing");
+        const QStringList pages = Pages(20);
+        Open(pages.first());
+        QVERIFY(RunUntil([] { return QFile::exists(Folders::Program() + "/History.sqlite"); }));
+        QProcess holder;
+        holder.start(shell, {Folders::Program() + "/History.sqlite"});
+        holder.write(".bail on\n.timeout 5000\nPRAGMA locking_mode = EXCLUSIVE;\nBEGIN EXCLUSIVE;\n"
+                     "INSERT INTO pages VALUES ('x', '', '', 'x', 0);\n.print locked\n");
+        QByteArray said;
+        QVERIFY(RunUntil([&] { return (said += holder.readAllStandardOutput()).contains("locked"); }));
+
+        const CStallWatch watch;
+        for (const QString& page : pages.mid(1)) {
+            Open(page, OpenInFront);
+            Execute(Cmd::NextTab);
+        }
+        LetRun(SettleMs * 2);
+        Report("longest stall while the history is locked", {}, watch.LongestMs(), 100, "ms");
+        holder.closeWriteChannel();
+        QVERIFY(WaitForExit(holder));
+    }
+
     void highlight()
     {
         MeasureGrowth("highlight", [this](int items) {
@@ -461,19 +562,21 @@ private Q_SLOTS:
                 QFile content(path);
                 std::ignore = content.open(QIODevice::ReadOnly);
                 const QByteArray body = request.method == "HEAD" ? QByteArray() : content.readAll();
-                CLoopbackServer::Reply(socket, {body, "text/html"});
+                CLoopbackServer::Reply(socket, {body, "text/html", "200 OK", {}, true});
             });
         }
         Open(Server().Url(WholeIndex));
         const qsizetype before = Server().Requests().size();
+        const int connectionsBefore = Server().AcceptedConnections();
         QElapsedTimer timer;
         timer.start();
         Execute(Cmd::ScanLinks);
         QVERIFY(RunUntil([&] { return PaneText(CMainStatusBar::TextPane).startsWith("Links checked"); }));
         const double seconds = Milliseconds(timer) / 1000;
         const qsizetype requests = Server().Requests().size() - before;
-        Report("link check of the Python index of all names", QString("%1 requests").arg(requests), seconds,
-               30, "s");
+        const int connections = Server().AcceptedConnections() - connectionsBefore;
+        Report("link check of the Python index of all names",
+               QString("%1 requests, %2 connections").arg(requests).arg(connections), seconds, 30, "s");
     }
 
     // Every answer is a mark to write, far faster than the old page's links would come.

@@ -126,6 +126,10 @@ Warning: this program is protected by law and by international treaties.</source
         <source>The settings file %1 was damaged. It has been moved to %2, and the program starts with the default settings.</source>
         <translation>设置文件 %1 已损坏。它已被移至 %2，程序将以默认设置启动。</translation>
     </message>
+    <message>
+        <source>Wayfarer Browser is running, but its window does not answer. Nothing was handed to it: try again once it answers, or end it.</source>
+        <translation>Wayfarer Browser 正在运行，但其窗口没有响应。没有交给它任何内容：请在它响应后再试，或结束它。</translation>
+    </message>
 </context>
 <context>
     <name>CBrowserControl</name>
@@ -248,6 +252,22 @@ Warning: this program is protected by law and by international treaties.</source
 %1</source>
         <translation>以下文件未能保存：
 %1</translation>
+    </message>
+    <message>
+        <source>no answer came, or the transfer broke off</source>
+        <translation>服务器没有应答，或传输中断</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>服务器返回 %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture, or the file could not be written</source>
+        <translation>它不是图片，或文件无法写入</translation>
+    </message>
+    <message>
+        <source>the page could not be fetched, or the file could not be written</source>
+        <translation>无法获取该页面，或文件无法写入</translation>
     </message>
 </context>
 <context>
@@ -1594,11 +1614,24 @@ Warning: this program is protected by law and by international treaties.</source
     </message>
 </context>
 <context>
-    <name>CDownloadDlg</name>
+    <name>CDownload</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>无法写入文件夹 %1。</translation>
+    </message>
     <message>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
+    <message>
+        <source>%1 could not be downloaded.
+%2</source>
+        <translation>无法下载 %1。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadDlg</name>
     <message>
         <source>Download</source>
         <translation>下载</translation>
@@ -1606,12 +1639,6 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>%1 of %2</source>
         <translation>%1，共 %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded.
-%2</source>
-        <translation>无法下载 %1。
-%2</translation>
     </message>
 </context>
 <context>
@@ -1761,6 +1788,10 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>&amp;Import and Export</source>
         <translation>导入和导出(&amp;I)</translation>
+    </message>
+    <message>
+        <source>The Favorites folder holds more than %1 entries, or folders more than %2 deep. Only the first are shown.</source>
+        <translation>收藏夹文件夹中的项目超过 %1 个，或文件夹嵌套超过 %2 层。只显示前面的部分。</translation>
     </message>
 </context>
 <context>
@@ -2339,6 +2370,18 @@ Do you want to download it now?</source>
         <source>The page could not be printed.</source>
         <translation>无法打印页面。</translation>
     </message>
+    <message>
+        <source>Printing: laying out the pages...</source>
+        <translation>正在打印：正在排版各页……</translation>
+    </message>
+    <message>
+        <source>Stop Printing</source>
+        <translation>停止打印</translation>
+    </message>
+    <message>
+        <source>Printing: laying out the pages, %1 s...</source>
+        <translation>正在打印：正在排版各页，已用 %1 秒……</translation>
+    </message>
 </context>
 <context>
     <name>CPageTabStrip</name>
@@ -2777,6 +2820,12 @@ Do you want to download it now?</source>
         <source>Waiting for the busy page. The command runs once.</source>
         <translation>正在等待忙碌的网页。命令只执行一次。</translation>
     </message>
+    <message numerus="yes">
+        <source>This page tried to download %n more files.</source>
+        <translation>
+            <numerusform>此网页还试图下载 %n 个文件。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Encoding</name>
@@ -2959,6 +3008,24 @@ Do you want to download it now?</source>
     <message>
         <source>The e-mail could not be sent.</source>
         <translation>邮件发送失败。</translation>
+    </message>
+    <message>
+        <source>The mail is longer than a program can be handed (%1 KB).</source>
+        <translation>邮件长度超过了可以交给程序的上限（%1 KB）。</translation>
+    </message>
+    <message>
+        <source>mail client not found
+</source>
+        <translation>找不到邮件客户端
+</translation>
+    </message>
+    <message>
+        <source>This function need MAPI</source>
+        <translation>此功能需要邮件程序</translation>
+    </message>
+    <message>
+        <source>Mail addresses that did not fit into the mail were left out: %1.</source>
+        <translation>邮件中放不下的邮件地址已略去：%1 个。</translation>
     </message>
 </context>
 <context>
@@ -3143,6 +3210,10 @@ Do you want to download it now?</source>
     <message>
         <source>The source of this page could not be read.</source>
         <translation>无法读取此网页的源代码。</translation>
+    </message>
+    <message>
+        <source>The page was still loading: its source holds only what had arrived.</source>
+        <translation>页面仍在载入：源代码只含已收到的部分。</translation>
     </message>
 </context>
 <context>

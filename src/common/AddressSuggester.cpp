@@ -2,7 +2,7 @@
 
 #include "common/TypedUrls.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/UrlHistory.h"
+#include "platform/engine/History.h"
 #include "platform/engine/WebSettings.h"
 
 #include <QAbstractItemView>
@@ -62,11 +62,24 @@ bool CAddressSuggester::eventFilter(QObject* watched, QEvent* event)
     return QCompleter::eventFilter(watched, event);
 }
 
+// The history answers from its worker; by then the user may have typed on, and the answer is dropped.
 void CAddressSuggester::OnTextEdited(const QString& text)
 {
     const bool grew = !std::exchange(m_typed, text).startsWith(text);
-    const QStringList suggestions = text.isEmpty() ? QStringList() : SuggestionsFor(text);
+    if (text.isEmpty()) {
+        Show(text, grew, {});
+        return;
+    }
+    CEngine::Instance().History().Read<QStringList>(
+        this, [text](CUrlHistory& history) { return history.AddressesLike(text); },
+        [this, text, grew](const QStringList& known) {
+            if (m_typed == text && m_box.lineEdit()->text() == text)
+                Show(text, grew, SuggestionsFor(text, known));
+        });
+}
 
+void CAddressSuggester::Show(const QString& text, bool grew, const QStringList& suggestions)
+{
     m_suggestions.setStringList(WebSettings::IsOnUnlessNo(WebSettings::AutoSuggest) ? suggestions
                                                                                     : QStringList());
     if (m_suggestions.rowCount() == 0) {
@@ -85,14 +98,14 @@ void CAddressSuggester::OnTextEdited(const QString& text)
     }
 }
 
-QStringList CAddressSuggester::SuggestionsFor(const QString& text) const
+QStringList CAddressSuggester::SuggestionsFor(const QString& text, const QStringList& known) const
 {
     QStringList suggestions;
     for (int i = 0; i < m_box.count(); ++i) {
         if (RestOf(m_box.itemText(i), text))
             suggestions.append(m_box.itemText(i));
     }
-    for (const QString& address : CEngine::Instance().History().AddressesLike(text)) {
+    for (const QString& address : known) {
         if (RestOf(address, text) && !TypedUrls::Contains(suggestions, address))
             suggestions.append(address);
     }

@@ -22,7 +22,9 @@ protected:
 
 private:
     void OnTextEdited(const QString& text);
-    QStringList SuggestionsFor(const QString& text) const;
+    void Show(const QString& text, bool grew, const QStringList& suggestions);
+    // From the box's list, then from the addresses that the history knows.
+    QStringList SuggestionsFor(const QString& text, const QStringList& known) const;
 
     QComboBox& m_box;
     QStringListModel m_suggestions;

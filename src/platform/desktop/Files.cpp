@@ -193,14 +193,15 @@ std::optional<QDateTime> ModificationTime(const QString& path)
                                           status.st_mtim.tv_nsec / NanosecondsInMillisecond);
 }
 
-std::optional<QList<FolderEntry>> ListFolder(const QString& folder)
+std::optional<QList<FolderEntry>> ListFolder(const QString& folder, qsizetype most)
 {
     QList<FolderEntry> entries;
     std::error_code error;
     std::filesystem::directory_iterator each(FileSystemPath(folder), error);
     if (error)
         return std::nullopt;
-    for (const std::filesystem::directory_iterator end; !error && each != end; each.increment(error)) {
+    for (const std::filesystem::directory_iterator end; !error && each != end && entries.size() < most;
+         each.increment(error)) {
         const std::filesystem::path& path = each->path();
         std::error_code ignored;
         entries.append({FromFileSystem(path), std::filesystem::is_directory(path, ignored),

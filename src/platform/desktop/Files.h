@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <limits>
 #include <optional>
 
 // Names that are not UTF-8, as in a folder copied from another system, are skipped or garbled by Qt's
@@ -27,8 +28,9 @@ struct FolderEntry
 };
 
 // Every entry but "." and "..", hidden ones too, in the file system's order. A link is followed for the
-// kind. Nothing when the folder cannot be read.
-std::optional<QList<FolderEntry>> ListFolder(const QString& folder);
+// kind. Nothing when the folder cannot be read. No more than `most` entries.
+std::optional<QList<FolderEntry>> ListFolder(const QString& folder,
+                                             qsizetype most = std::numeric_limits<qsizetype>::max());
 bool IsFile(const QString& path);
 bool IsFolder(const QString& path);
 // A broken link exists too.

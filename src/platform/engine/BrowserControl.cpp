@@ -1,5 +1,6 @@
 #include "platform/engine/BrowserControl.h"
 
+#include "platform/engine/Address.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TravelLog.h"
 #include "platform/engine/WebSettings.h"
@@ -72,10 +73,16 @@ void CBrowserControl::ConnectPage()
     });
     connect(page, &CEnginePage::windowCloseRequested, this, &CBrowserControl::WindowClosing);
     connect(page, &CEnginePage::titleChanged, this, &CBrowserControl::TitleChange);
-    connect(page, &CEnginePage::linkHovered, this, &CBrowserControl::StatusTextChange);
+    // The engine also reports the end of a hover that never began, as when a page first shows under the
+    // pointer, and that would wipe what a command has just said.
+    connect(page, &CEnginePage::linkHovered, this, [this](const QString& address) {
+        if (std::exchange(m_hoveringLink, !address.isEmpty()) || !address.isEmpty())
+            Q_EMIT StatusTextChange(address);
+    });
     connect(page, &CEnginePage::ScriptError, this, &CBrowserControl::ScriptError);
     connect(page, &CEnginePage::MessageShowing, this, &CBrowserControl::MessageShowing);
     connect(page, &CEnginePage::DialogOpening, this, &CBrowserControl::DialogOpening);
+    connect(page, &CEnginePage::DownloadsRefused, this, &CBrowserControl::DownloadsRefused);
     // The dialog is modal, so a page that asks again and again would lock the user out of the browser.
     connect(page, &CEnginePage::printRequested, this, [this] {
         if (std::exchange(m_mayPrint, false))
@@ -110,16 +117,22 @@ void CBrowserControl::Close()
 
 void CBrowserControl::Navigate(const QString& address)
 {
+    // What the user opens may well be a file.
+    m_page->AllowDownloadQuestion();
     const QUrl url = ResolveAddress(address);
     if (!url.isValid()) {
         BeginLoad();
+        m_unopenedAddress = address;
         ShowFailure(tr("\"%1\" is not an address.").arg(address));
     } else if (m_unused && url == QUrl(BlankAddress)) {
         // A new control is blank as it is. Loading that would only cost time and leave a Back entry.
-        BeginLoad();
-        OnDocumentArrived();
-        Q_EMIT TitleChange(BlankAddress);
-        EndLoad(false);
+        ShowOwnBlank();
+    } else if (m_unused && url.scheme() == "javascript") {
+        // The script runs in the blank document, and no load is reported for it. What it writes or opens
+        // is reported as ever.
+        ShowOwnBlank();
+        m_unused = false;
+        StartWhenRouted([this, url] { m_page->load(url); });
     } else {
         if (!StaysInDocument(url)) {
             m_requestedAddress = TextOf(url);
@@ -128,6 +141,14 @@ void CBrowserControl::Navigate(const QString& address)
         m_unused = false;
         StartWhenRouted([this, url] { m_page->load(url); });
     }
+}
+
+void CBrowserControl::ShowOwnBlank()
+{
+    BeginLoad();
+    OnDocumentArrived();
+    Q_EMIT TitleChange(BlankAddress);
+    EndLoad(false);
 }
 
 // Just after a change of proxy a navigation has to wait. A later one takes its place, and Stop() drops it.
@@ -219,7 +240,7 @@ std::optional<bool> CBrowserControl::CanGoForward() const
 
 QString CBrowserControl::GetLocationURL() const
 {
-    return m_requestedAddress.isEmpty() ? TextOf(m_page->url()) : m_requestedAddress;
+    return WithoutPassword(m_requestedAddress.isEmpty() ? TextOf(m_page->url()) : m_requestedAddress);
 }
 
 QString CBrowserControl::GetLocationName() const
@@ -243,6 +264,7 @@ bool CBrowserControl::HasDocument() const
 void CBrowserControl::BeginLoad()
 {
     delete std::exchange(m_failure, nullptr);
+    m_unopenedAddress.clear();
     if (m_placeholder)
         static_cast<QStackedLayout*>(layout())->setCurrentWidget(m_placeholder);
     m_keepsAddress = false;
@@ -256,6 +278,7 @@ void CBrowserControl::BeginLoad()
 void CBrowserControl::OnDocumentArrived()
 {
     m_requestedAddress.clear();
+    m_unopenedAddress.clear();
     m_empty = m_unused;
     m_keepsAddress = false;
     m_mayPrint = true;

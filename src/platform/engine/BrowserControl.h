@@ -77,6 +77,8 @@ public:
     // The address shown or, until its document arrives, the one that Navigate() was given.
     QString GetLocationURL() const;
     QString GetLocationName() const;
+    // After a failed Navigate() of a text that is no address: that text. The page stays where it was.
+    const QString& UnopenedAddress() const { return m_unopenedAddress; }
     SecurityLevel GetSecurityLevel() const;
 
     CDocument GetDocument() { return CDocument(*this); }
@@ -120,6 +122,8 @@ Q_SIGNALS:
     // Each brings up a modal dialog. A page that calls unasked is heard a few times, in all its frames
     // together, until the user moves it on.
     void AddFavoriteCalled(const QString& address, const QString& title);
+    // Downloads that the page started by itself after its last question, which were not offered.
+    void DownloadsRefused(int count);
 
     // A right click on the page's background; the receiver adds the commands that act on a page.
     void PageMenuOpening(QMenu& menu);
@@ -145,6 +149,7 @@ private:
     bool StaysInDocument(const QUrl& url) const;
 
     void BeginLoad();
+    void ShowOwnBlank();
     void OnDocumentArrived();
     void EndLoad(bool failed);
     void ShowFailure(const QString& text);
@@ -168,6 +173,8 @@ private:
     int m_unpromptedFavoritesLeft = UnpromptedFavorites;
     Phase m_phase = Phase::Idle;
     QString m_requestedAddress;
+    QString m_unopenedAddress;
+    bool m_hoveringLink = false;
     std::function<void()> m_heldStart;
     bool m_unused = true;
     bool m_empty = true;         // no document has come yet, and no error page

@@ -3,7 +3,7 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/Profile.h"
-#include "platform/engine/UrlHistory.h"
+#include "platform/engine/History.h"
 
 #include <QDir>
 #include <QWebEngineCookieStore>
@@ -72,7 +72,7 @@ void ClearedFiles::Remove() const
     Profile::ReplaceSection(Store::Web, PendingSection, {});
 }
 
-CBrowsingData::CBrowsingData(QWebEngineProfile& profile, CUrlHistory& history)
+CBrowsingData::CBrowsingData(QWebEngineProfile& profile, CHistory& history)
     : m_profile(profile), m_history(history), m_cleared{.storageFolder = profile.persistentStoragePath()}
 {
     connect(profile.cookieStore(), &QWebEngineCookieStore::cookieAdded, this, [this] {

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <QStringList>
 
-class CUrlHistory;
+class CHistory;
 class QWebEngineProfile;
 
 // The engine's files that a clearing has made obsolete.
@@ -27,7 +27,7 @@ struct ClearedFiles
 class CBrowsingData : public QObject
 {
 public:
-    CBrowsingData(QWebEngineProfile& profile, CUrlHistory& history);
+    CBrowsingData(QWebEngineProfile& profile, CHistory& history);
 
     // The cookies, and all that sites keep of their own: local and session storage, IndexedDB, caches and
     // service workers. Sites can read the latter until the program ends.
@@ -42,7 +42,7 @@ public:
 
 private:
     QWebEngineProfile& m_profile;
-    CUrlHistory& m_history;
+    CHistory& m_history;
     ClearedFiles m_cleared;
     bool m_noCookieWanted = false; // they were cleared, and none has been set since
     bool m_shuttingDown = false;

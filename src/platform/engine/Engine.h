@@ -11,7 +11,7 @@
 class CRouteGate;
 class CRequestFilter;
 class CBrowsingData;
-class CUrlHistory;
+class CHistory;
 class QWebEngineProfile;
 
 QVersionNumber GetBrowserEngineVersion();
@@ -34,10 +34,15 @@ public:
     void SetDownloadControl(DownloadControl flags);
     DownloadControl GetDownloadControl() const { return m_downloadControl; }
 
+    // A proxy has come into force. In a run that began without one, WebRTC would go around it, so pages lose
+    // WebRTC for the rest of the run.
+    void OnProxyInForce();
+    bool IsWebRtcWithdrawn() const { return m_webRtcWithdrawn; }
+
     // Stores the choice too, where IsOnline() finds it.
     void SetOffline(bool offline);
 
-    CUrlHistory& History() { return *m_history; }
+    CHistory& History() { return *m_history; }
     CBrowsingData& BrowsingData() { return *m_browsingData; }
 
     // For the other classes of this folder.
@@ -46,12 +51,15 @@ public:
 
 Q_SIGNALS:
     void DownloadControlChanged();
+    void WebRtcWithdrawn();
 
 private:
     DownloadControl m_downloadControl;
+    bool m_webRtcProxied = false;
+    bool m_webRtcWithdrawn = false;
     std::unique_ptr<CRequestFilter> m_filter;
     std::unique_ptr<QWebEngineProfile> m_profile;
-    std::unique_ptr<CUrlHistory> m_history;
+    std::unique_ptr<CHistory> m_history;
     std::unique_ptr<CBrowsingData> m_browsingData;
     std::unique_ptr<CRouteGate> m_routeGate;
 };

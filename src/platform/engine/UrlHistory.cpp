@@ -8,12 +8,8 @@
 #include <QSqlRecord>
 #include <QUrl>
 
-#include <ranges>
-
 namespace {
 
-// Writing a little later keeps the disk out of a page's load, and gathers a page's changes into one.
-constexpr int FlushDelayMs = 2000;
 constexpr qsizetype LongestAddress = 8192;
 constexpr qsizetype LongestTitle = 500;
 constexpr int MostSuggestions = 30;
@@ -38,6 +34,15 @@ bool MeansDamage(const QSqlError& error)
     return code == ForeignSchema || code == Corrupt || code == NotADatabase;
 }
 
+// Another program holds the file; what failed is worth another try.
+bool MeansBusy(const QSqlError& error)
+{
+    constexpr int Busy = 5;
+    constexpr int Locked = 6;
+    const int code = error.nativeErrorCode().toInt() & 0xFF;
+    return code == Busy || code == Locked;
+}
+
 // The part of an address that people type.
 QString StemOf(const QString& address)
 {
@@ -47,58 +52,30 @@ QString StemOf(const QString& address)
 
 } // namespace
 
-CUrlHistory::CUrlHistory(QString path) : m_path(std::move(path))
+std::optional<HistoryChange> HistoryChange::Kept(const QString& address, const QString& title,
+                                                 const QDateTime& time)
 {
-    m_flushTimer.setSingleShot(true);
-    m_flushTimer.setInterval(FlushDelayMs);
-    connect(&m_flushTimer, &QTimer::timeout, this, &CUrlHistory::Flush);
+    static const QStringList keptSchemes{"http", "https", "ftp", "file"};
+    const QUrl url(address);
+    if (!keptSchemes.contains(url.scheme()) || address.size() > LongestAddress)
+        return std::nullopt;
+    return HistoryChange{url.toString(QUrl::FullyEncoded | QUrl::RemoveUserInfo), title.left(LongestTitle),
+                         time};
 }
+
+CUrlHistory::CUrlHistory(QString path, int busyMs) : m_path(std::move(path)), m_busyMs(busyMs) {}
 
 CUrlHistory::~CUrlHistory()
 {
-    Flush();
     Close();
-}
-
-void CUrlHistory::AddVisit(const QString& address, const QString& title, const QDateTime& time)
-{
-    Queue({address, title, time});
-}
-
-void CUrlHistory::SetTitle(const QString& address, const QString& title)
-{
-    Queue({address, title});
-}
-
-void CUrlHistory::Queue(const Change& change)
-{
-    static const QStringList keptSchemes{"http", "https", "ftp", "file"};
-    const QUrl url(change.address);
-    if (!keptSchemes.contains(url.scheme()) || change.address.size() > LongestAddress)
-        return;
-
-    const QString address = url.toString(QUrl::FullyEncoded | QUrl::RemoveUserInfo);
-    // A page may retitle itself thousands of times a second: only its last title is worth the wait.
-    if (!change.time.isValid()) {
-        const auto last = std::ranges::find(m_pending | std::views::reverse, address, &Change::address);
-        if (last != m_pending.rend()) {
-            last->title = change.title.left(LongestTitle);
-            return;
-        }
-    }
-    m_pending.append({address, change.title.left(LongestTitle), change.time});
-    if (!m_flushTimer.isActive())
-        m_flushTimer.start();
 }
 
 void CUrlHistory::Clear()
 {
-    m_pending.clear();
     Close();
     QFile::remove(m_path);
     QFile::remove(m_path + DamagedSuffix);
     RemoveJournals();
-    Q_EMIT Cleared();
 }
 
 QDateTime CUrlHistory::LastVisitBefore(const QDateTime& time)
@@ -118,12 +95,21 @@ QStringList CUrlHistory::Sites(const Period& period)
     return sites;
 }
 
-QList<HistoryEntry> CUrlHistory::Pages(const Period& period, const QString& site)
+QList<HistoryEntry> CUrlHistory::Pages(const QList<Period>& periods, const QString& site, int skip, int count)
 {
+    if (periods.isEmpty())
+        return {};
+    QStringList ranges;
+    QVariantList values{site};
+    for (const Period& period : periods) {
+        ranges.append("(visited >= ? AND visited < ?)");
+        values << period.from.toMSecsSinceEpoch() << period.to.toMSecsSinceEpoch();
+    }
+    values << count << skip;
     QList<HistoryEntry> pages;
-    for (const auto& row : Select("SELECT address, title FROM pages WHERE visited >= ? AND visited < ? "
-                                  "AND site = ifnull(?, '') ORDER BY visited DESC",
-                                  {period.from.toMSecsSinceEpoch(), period.to.toMSecsSinceEpoch(), site}))
+    for (const auto& row : Select("SELECT address, title FROM pages WHERE site = ifnull(?, '') AND (" +
+                                      ranges.join(" OR ") + ") ORDER BY visited DESC LIMIT ? OFFSET ?",
+                                  values))
         pages.append({row[0].toString(), row[1].toString()});
     return pages;
 }
@@ -139,14 +125,15 @@ QStringList CUrlHistory::AddressesLike(const QString& text)
     return addresses;
 }
 
-void CUrlHistory::Flush()
+bool CUrlHistory::Write(const QList<HistoryChange>& changes)
 {
-    if (m_pending.isEmpty())
-        return;
+    if (changes.isEmpty())
+        return true;
 
+    m_busy = false;
     Open();
     Run("BEGIN");
-    for (const auto& [address, title, time] : std::exchange(m_pending, {})) {
+    for (const auto& [address, title, time] : changes) {
         if (time.isValid()) {
             const QUrl url(address);
             Run("INSERT OR REPLACE INTO pages VALUES (?, ?, ifnull(?, ''), ?, ?)",
@@ -158,11 +145,11 @@ void CUrlHistory::Flush()
     }
     Run("COMMIT");
     SetAsideIfDamaged();
+    return !std::exchange(m_busy, false);
 }
 
-CUrlHistory::Rows CUrlHistory::Select(const char* statement, const QVariantList& values)
+CUrlHistory::Rows CUrlHistory::Select(const QString& statement, const QVariantList& values)
 {
-    Flush();
     if (!m_open && !QFile::exists(m_path))
         return {};
     Open();
@@ -172,7 +159,7 @@ CUrlHistory::Rows CUrlHistory::Select(const char* statement, const QVariantList&
 }
 
 // A failure closes the file: the statements that follow do nothing, and the next use begins afresh.
-CUrlHistory::Rows CUrlHistory::Run(const char* statement, const QVariantList& values)
+CUrlHistory::Rows CUrlHistory::Run(const QString& statement, const QVariantList& values)
 {
     if (!m_open)
         return {};
@@ -197,6 +184,7 @@ CUrlHistory::Rows CUrlHistory::Run(const char* statement, const QVariantList& va
     }
     if (error.isValid()) {
         m_damaged = MeansDamage(error);
+        m_busy = MeansBusy(error);
         Close();
     }
     return rows;
@@ -208,6 +196,7 @@ void CUrlHistory::Open()
         {
             QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", m_path);
             database.setDatabaseName(m_path);
+            database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyMs));
             m_open = database.open();
         }
         if (!m_open)

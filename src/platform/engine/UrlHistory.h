@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QDateTime>
-#include <QTimer>
+#include <QList>
+
+#include <limits>
+#include <optional>
 
 // `from` is inside the period, and `to` just after it.
 struct Period
@@ -17,58 +20,58 @@ struct HistoryEntry
     QString title; // empty when the page has none
 };
 
-// The file is opened when first needed. One that turns out damaged is set aside, and a new one begun.
-class CUrlHistory : public QObject
+// A visit, or without a time only a new title, which adds no entry.
+struct HistoryChange
 {
-    Q_OBJECT
-
-public:
-    explicit CUrlHistory(QString path);
-    ~CUrlHistory() override;
+    QString address;
+    QString title;
+    QDateTime time;
 
     // Only web, FTP and file addresses are kept, and never a password that is part of one.
-    void AddVisit(const QString& address, const QString& title,
-                  const QDateTime& time = QDateTime::currentDateTime());
-    // Adds no entry.
-    void SetTitle(const QString& address, const QString& title);
+    static std::optional<HistoryChange> Kept(const QString& address, const QString& title,
+                                             const QDateTime& time);
+};
+
+// The database itself: its calls wait on the file and on other programs' locks, so the program makes them on
+// a worker (CHistory). The file is opened when first needed, and stays open until Close(), which lets other
+// programs lock it. One that turns out damaged is set aside, and a new one begun.
+class CUrlHistory
+{
+public:
+    // `busyMs` is how long a call waits for another program's lock before it gives up.
+    explicit CUrlHistory(QString path, int busyMs = 5000);
+    ~CUrlHistory();
+    CUrlHistory(const CUrlHistory&) = delete;
+    CUrlHistory& operator=(const CUrlHistory&) = delete;
+
+    // False when another program holds the file, so that the changes are worth another try.
+    bool Write(const QList<HistoryChange>& changes);
     // Leaves no file behind.
     void Clear();
+    void Close();
 
     // Invalid when there is none. An invalid `time` sets no limit.
     QDateTime LastVisitBefore(const QDateTime& time);
     // A site is a host with its port. The site of local files is empty.
     QStringList Sites(const Period& period);
-    // Newest first.
-    QList<HistoryEntry> Pages(const Period& period, const QString& site);
+    // Newest first: `count` of them after the first `skip`.
+    QList<HistoryEntry> Pages(const QList<Period>& periods, const QString& site, int skip = 0,
+                              int count = std::numeric_limits<int>::max());
     // A few addresses that begin like the text, when neither's scheme or "www." is counted.
     QStringList AddressesLike(const QString& text);
-
-Q_SIGNALS:
-    void Cleared();
 
 private:
     using Rows = QList<QVariantList>;
 
-    // A visit, or without a time only a new title.
-    struct Change
-    {
-        QString address;
-        QString title;
-        QDateTime time;
-    };
-
-    void Queue(const Change& change);
-    void Flush();
-    Rows Select(const char* statement, const QVariantList& values);
-    Rows Run(const char* statement, const QVariantList& values = {});
+    Rows Select(const QString& statement, const QVariantList& values);
+    Rows Run(const QString& statement, const QVariantList& values = {});
     void Open();
-    void Close();
     void RemoveJournals() const;
     void SetAsideIfDamaged();
 
     QString m_path; // also the name of the connection
-    QList<Change> m_pending;
-    QTimer m_flushTimer;
+    int m_busyMs;
     bool m_open = false;
     bool m_damaged = false;
+    bool m_busy = false;
 };

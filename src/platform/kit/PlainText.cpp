@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 
 QString SingleLine(QString text)
 {
@@ -19,14 +20,50 @@ QString SingleLine(QString text)
     return text;
 }
 
+QString ShortForTip(const QString& text)
+{
+    // A tip wraps its text into a box of about this width, and is given this many of its lines.
+    constexpr int TipWidth = 300;
+    constexpr int TipLines = 3;
+    constexpr qsizetype LongestMeasuredTip = 2000;
+    const QFontMetrics metrics(QToolTip::font());
+    const QString head = text.left(LongestMeasuredTip);
+    const QString shortened = metrics.elidedText(head, Qt::ElideRight, TipWidth * TipLines);
+    return shortened.size() < text.size() && !shortened.endsWith(QChar(0x2026)) ? shortened + QChar(0x2026)
+                                                                                : shortened;
+}
+
+bool ShowsNothing(const QString& text)
+{
+    // Letters, by their category, that fonts draw as blanks: fillers of Hangul and the blank Braille pattern.
+    constexpr char32_t BlankLetters[] = {0x115F, 0x1160, 0x2800, 0x3164, 0xFFA0};
+    const QList<uint> codes = text.toUcs4();
+    return std::ranges::all_of(codes, [&BlankLetters](uint code) {
+        switch (QChar::category(code)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_Enclosing:
+            return true;
+        default:
+            return std::ranges::find(BlankLetters, code) != std::end(BlankLetters);
+        }
+    });
+}
+
 QString PlainToolTip(const QString& text)
 {
-    constexpr qsizetype LongestTip = 1000;
     constexpr qsizetype LongestUnwrappedTip = 120;
     if (text.isEmpty())
         return {};
+    const QString shortened = ShortForTip(text);
     return QString("<p style='white-space:%1'>%2</p>")
-        .arg(text.size() > LongestUnwrappedTip ? "pre-wrap" : "pre", text.left(LongestTip).toHtmlEscaped());
+        .arg(shortened.size() > LongestUnwrappedTip ? "pre-wrap" : "pre", shortened.toHtmlEscaped());
 }
 
 QLabel* NewPlainLabel(const QString& text, QWidget* parent)

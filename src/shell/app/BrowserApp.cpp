@@ -20,6 +20,7 @@
 #include "tools/dialogs/SplashDlg.h"
 #include "tools/net/UpdateCheck.h"
 #include "tools/panels/Favorites.h"
+#include "tools/panels/FavoritesLoader.h"
 #include "tools/proxy/ProxySwitcher.h"
 
 #include <QApplication>
@@ -59,13 +60,18 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     Folders::MakePrivate(Folders::Config());
     Folders::MakePrivate(Folders::Program());
     m_pInstance = std::make_unique<CSingleInstance>(Folders::Program());
-    const OpenRequest request{commandLine.name, Activation::TokenOfThisStart(),
+    const OpenRequest request{commandLine.names, Activation::TokenOfThisStart(),
                               Activation::StartupIdOfThisStart()};
     switch (m_pInstance->Claim(request)) {
     case CSingleInstance::Outcome::First:
         break;
     case CSingleInstance::Outcome::HandedOver:
         return EXIT_SUCCESS;
+    case CSingleInstance::Outcome::NoAnswer:
+        ShowMessage(nullptr,
+                    tr("Wayfarer Browser is running, but its window does not answer. Nothing was handed "
+                       "to it: try again once it answers, or end it."));
+        return EXIT_FAILURE;
     case CSingleInstance::Outcome::Failed:
         ShowMessage(nullptr, tr("The folder %1 is in use, or cannot be written.").arg(Folders::Program()));
         return EXIT_FAILURE;
@@ -81,18 +87,25 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     // other file that a message would tell the user to reinstall comes back by itself.
     Folders::InstallShippedFiles(":/shipped", {"logo.gif", "Characters/*", "startuplist.txt"});
     LoadSettings();
+    m_pFavorites = std::make_unique<CFavoritesLoader>();
+    connect(m_pFavorites.get(), &CFavoritesLoader::Loaded, this, &CBrowserApp::OnFavoritesLoaded);
+    m_pFavorites->Reload();
     const bool proxyApplied = ApplyStoredProxy();
     ApplyVisualStyle(g_nSkin);
     m_pSplash = std::make_unique<CSplashDlg>();
     m_pEngine = std::make_unique<CEngine>();
     m_pSplash->Show();
     CreateMainFrame();
-    if (const auto address = ResolveShortcut(commandLine.name); !commandLine.name.isEmpty() && address)
-        m_pMainWnd->OpenPage(*address, OpenInFront | ReuseBlank);
+    OpenFlags flags = OpenInFront | ReuseBlank;
+    for (const QString& name : commandLine.names) {
+        if (const auto address = ResolveShortcut(name))
+            m_pMainWnd->OpenPage(*address, std::exchange(flags, OpenBehind));
+    }
     m_pMainWnd->ShowAtStartup();
     connect(m_pSplash.get(), &CSplashDlg::Finished, this, [this] { m_pSplash.release()->deleteLater(); });
     m_pSplash->Finish();
     CheckBuildStamp();
+    SayFavoritesCut();
     for (const auto& [path, target] : Profile::TakeSetAsideFiles()) {
         PostMessage(m_pMainWnd.get(), tr("The settings file %1 was damaged. It has been moved to %2, and the "
                                          "program starts with the default settings.")
@@ -148,25 +161,46 @@ std::function<void()> CBrowserApp::ExitInstance()
     CPagePrinter::WaitForLayouts();
     m_pSplash.reset();
     m_pMainWnd.reset();
+    m_pFavorites.reset();
     const ClearedFiles cleared = m_pEngine ? m_pEngine->BrowsingData().Cleared() : ClearedFiles();
     m_pEngine.reset();
     return [cleared, lock = std::shared_ptr(std::move(m_pInstance))] { cleared.Remove(); };
 }
 
-const CFavorites& CBrowserApp::Favorites()
+const CFavorites& CBrowserApp::Favorites() const
 {
-    if (std::exchange(m_wFavoritesChanged, FavoritesChange::None) != FavoritesChange::None || !m_pFavorites) {
-        m_pFavorites = std::make_unique<CFavorites>();
-        m_pFavorites->Load();
-    }
-    return *m_pFavorites;
+    static const CFavorites none;
+    return m_pFavorites ? m_pFavorites->Latest() : none;
+}
+
+bool CBrowserApp::IsReadingFavorites() const
+{
+    return m_pFavorites && m_pFavorites->IsLoading();
 }
 
 void CBrowserApp::SetFavoritesChanged(FavoritesChange change)
 {
-    m_wFavoritesChanged = change;
     if (change == FavoritesChange::Elsewhere)
+        m_favoritesTreeOutdated = true;
+    if (m_pFavorites)
+        m_pFavorites->Reload();
+}
+
+// The pane, which shows its own changes already, is filled again only for a change made elsewhere.
+void CBrowserApp::OnFavoritesLoaded()
+{
+    if (m_pFavorites->IsLoading())
+        return;
+    if (std::exchange(m_favoritesTreeOutdated, false))
         Q_EMIT FavoritesTreeOutdated();
+    SayFavoritesCut();
+}
+
+// Once in a run, and not before there is a window to say it over.
+void CBrowserApp::SayFavoritesCut()
+{
+    if (m_pMainWnd && Favorites().IsCut() && !std::exchange(m_favoritesCutSaid, true))
+        PostMessage(m_pMainWnd.get(), CFavorites::CutText());
 }
 
 void CBrowserApp::ApplyVisualStyle(int skin)

@@ -11,6 +11,7 @@
 
 class CEngine;
 class CFavorites;
+class CFavoritesLoader;
 class CSingleInstance;
 class CSplashDlg;
 class CTerminationWatcher;
@@ -56,8 +57,10 @@ public:
     CWMain& MainFrame() const { return *m_pMainWnd; }
     const CCommandTarget& Commands() const { return m_commands; }
 
-    // Loaded when first asked for, and again after a change.
-    const CFavorites& Favorites();
+    // As last read, on a worker: at start, and again after each change. Not loaded until the first
+    // reading has ended.
+    const CFavorites& Favorites() const;
+    bool IsReadingFavorites() const;
     void SetFavoritesChanged(FavoritesChange change);
 
     static void ApplyVisualStyle(int skin);
@@ -80,6 +83,8 @@ private:
     void LoadSettings();
     void CreateMainFrame();
     void CheckBuildStamp();
+    void OnFavoritesLoaded();
+    void SayFavoritesCut();
 
     // BrowserAppHelp.cpp
     void BindHelpCommands();
@@ -99,8 +104,9 @@ private:
     std::unique_ptr<CTerminationWatcher> m_pTermination;
     std::unique_ptr<CSplashDlg> m_pSplash;
     std::unique_ptr<CEngine> m_pEngine;
-    std::unique_ptr<CFavorites> m_pFavorites;
-    FavoritesChange m_wFavoritesChanged = FavoritesChange::None;
+    std::unique_ptr<CFavoritesLoader> m_pFavorites;
+    bool m_favoritesTreeOutdated = true; // until the model that the tree shows has been read
+    bool m_favoritesCutSaid = false;
     std::unique_ptr<CWMain> m_pMainWnd;
 };
 

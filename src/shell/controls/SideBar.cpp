@@ -17,7 +17,7 @@ public:
 
 } // namespace
 
-CSideBar::CSideBar(CFavoritesBar::ModelSource favorites, CUrlHistory& history, QWidget* parent)
+CSideBar::CSideBar(CFavoritesBar::ModelSource favorites, CHistory& history, QWidget* parent)
     : QDockWidget(tr("Favorites"), parent), m_wndFavorites(new CFavoritesBar(std::move(favorites))),
       m_pHistoryTree(new CHistoryTree(history)), m_wndTabs(new CSideTabs)
 {

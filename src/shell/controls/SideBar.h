@@ -6,7 +6,7 @@
 #include <QDockWidget>
 
 class CHistoryTree;
-class CUrlHistory;
+class CHistory;
 class QTabWidget;
 
 class CSideBar : public QDockWidget
@@ -14,7 +14,7 @@ class CSideBar : public QDockWidget
     Q_OBJECT
 
 public:
-    CSideBar(CFavoritesBar::ModelSource favorites, CUrlHistory& history, QWidget* parent);
+    CSideBar(CFavoritesBar::ModelSource favorites, CHistory& history, QWidget* parent);
 
     CFavoritesBar& Favorites() const { return *m_wndFavorites; }
     CHistoryTree& History() const { return *m_pHistoryTree; }

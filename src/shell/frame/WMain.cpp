@@ -21,12 +21,13 @@
 
 namespace {
 
-// Maximises a window once it is on the screen. Qt makes the native window anew when the first page view
-// needs another kind of surface, and the window manager takes the new one in at its normal size.
-class CMaximizeWhenShown : public QObject
+// Acts on a window once it is on the screen. Qt makes the native window anew when the first page view needs
+// another kind of surface, and the window manager takes the new one in at its normal size.
+class CWhenShown : public QObject
 {
 public:
-    explicit CMaximizeWhenShown(QWidget& window) : QObject(&window), m_window(window)
+    CWhenShown(QWidget& window, std::function<void()> act)
+        : QObject(&window), m_window(window), m_act(std::move(act))
     {
         window.installEventFilter(this);
         window.windowHandle()->installEventFilter(this);
@@ -39,7 +40,7 @@ protected:
             m_window.windowHandle()->installEventFilter(this);
         } else if (watched == m_window.windowHandle() && event->type() == QEvent::Expose &&
                    m_window.windowHandle()->isExposed()) {
-            m_window.showMaximized();
+            m_act();
             deleteLater();
         }
         return false;
@@ -47,6 +48,7 @@ protected:
 
 private:
     QWidget& m_window;
+    std::function<void()> m_act;
 };
 
 } // namespace
@@ -135,7 +137,7 @@ void CWMain::ShowAtStartup()
     else if (Profile::Read(Settings::Maximized))
         ShowMaximizedOnceMapped();
     else
-        showNormal();
+        ShowNormalOnScreen();
 
     if (m_wndView->CurrentPage().IsBlank())
         OnFocusAddressBar();
@@ -146,13 +148,37 @@ void CWMain::ShowAtStartup()
 void CWMain::ShowMaximizedOnceMapped()
 {
     showNormal();
-    new CMaximizeWhenShown(*this);
+    new CWhenShown(*this, [this] { showMaximized(); });
 }
 
+// The frame's size is known only once the window manager has taken the window in.
+void CWMain::ShowNormalOnScreen()
+{
+    showNormal();
+    new CWhenShown(*this, [this] {
+        if (windowState() == Qt::WindowNoState)
+            FitToScreen();
+    });
+}
+
+// What comes while a dialog is up waits, within bounds that a user's own starts do not reach and that a new
+// start's command line can take at the close; the rest is dropped, as it would be without the wait.
 void CWMain::OnOpenRequest(const OpenRequest& request)
 {
-    if (!request.name.isEmpty())
-        m_openRequests.append(request.name);
+    constexpr qsizetype MostWaiting = 100;
+    constexpr qsizetype LongestWaiting = 32 * 1024;
+    constexpr qsizetype MostWaitingCharacters = 256 * 1024;
+    const bool waits = QApplication::activeModalWidget() != nullptr;
+    for (const QString& name : request.names) {
+        // A name that looks like a switch would be taken for one by the start that the close hands it to.
+        if (waits && (name.size() > LongestWaiting || name.startsWith('-')))
+            continue;
+        if (m_openRequests.size() >= MostWaiting ||
+            m_openRequestCharacters + name.size() > MostWaitingCharacters)
+            break;
+        m_openRequests.append(name);
+        m_openRequestCharacters += name.size();
+    }
     OpenRequestedPages();
     BringForward(request.activationToken, request.startupId);
 }
@@ -162,6 +188,7 @@ void CWMain::OpenRequestedPages()
 {
     QWidget* dialog = QApplication::activeModalWidget();
     if (!dialog) {
+        m_openRequestCharacters = 0;
         for (const QString& name : std::exchange(m_openRequests, {})) {
             if (const auto address = ResolveShortcut(name))
                 OpenPage(*address, ReuseBlank);
@@ -173,11 +200,12 @@ void CWMain::OpenRequestedPages()
     }
 }
 
-// The window is closing for good: a start of its own opens each, once this process has let go of the profile.
+// The window is closing for good: one start opens them all, once this process has let go of the profile.
 void CWMain::HandOnRequestedPages()
 {
-    for (const QString& name : std::exchange(m_openRequests, {}))
-        Programs::Run(QCoreApplication::applicationFilePath(), {name});
+    m_openRequestCharacters = 0;
+    if (!m_openRequests.isEmpty())
+        Programs::Run(QCoreApplication::applicationFilePath(), std::exchange(m_openRequests, {}));
 }
 
 bool CWMain::eventFilter(QObject* watched, QEvent* event)

@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "common/ShellServices.h"
 #include "platform/desktop/SingleInstance.h"
+#include "platform/engine/TravelLog.h"
 #include "platform/kit/BusyAnimation.h"
 #include "platform/kit/CommandRouter.h"
 #include "platform/kit/CommandToolBar.h"
@@ -29,6 +30,12 @@ class CProxySwitcher;
 class CSideBar;
 enum class ClientKind;
 
+struct ShownTravelLog
+{
+    QPointer<CWebBrowser2> page;
+    QList<TravelLog::Entry> entries;
+};
+
 class CWMain : public QMainWindow, public ShellServices
 {
     Q_OBJECT
@@ -41,6 +48,7 @@ public:
     void OnCreate();
     void ShowAtStartup();
     void ShowMaximizedOnceMapped();
+    void ShowNormalOnScreen();
 
     // As the close box, but without any dialog.
     void CloseQuietly();
@@ -172,6 +180,8 @@ private:
     CCommandToolBar* AddBand(const QString& name, const QList<CommandId>& buttons);
     void PlaceTabStrip();
     void RestoreLayout();
+    // Within the available area of the screen that it is most on, frame included.
+    void FitToScreen();
     void SaveLayout() const;
     QMenu* createPopupMenu() override;
     void BindBarCommands();
@@ -289,8 +299,13 @@ private:
     CCommandRouter m_router;
     std::unique_ptr<CHotKey> m_hotKey; // while the window is hidden
     QStringList m_openRequests;        // handed over while a modal dialog was up
-    QPointer<QWidget> m_openWaitsFor;  // that dialog
+    qsizetype m_openRequestCharacters = 0;
+    QPointer<QWidget> m_openWaitsFor; // that dialog
     ClosedPageRing m_closedPages;
+    // What the page lists showed when their menus were made. Pages change while a menu is open.
+    ShownTravelLog m_backMenu;
+    ShownTravelLog m_forwardMenu;
+    QList<QPointer<CWebBrowser2>> m_windowMenu;
     AddressCompletion m_completion;
     CCachedSetting<BoolSetting> m_bNewOnAddress{Settings::NewOnAddress};
     CCachedSetting<BoolSetting> m_bToolbarLock{Settings::ToolbarLock};

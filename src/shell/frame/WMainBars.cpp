@@ -3,6 +3,7 @@
 #include "shell/frame/WMain.h"
 
 #include <QCryptographicHash>
+#include <QGuiApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -98,8 +99,9 @@ void CWMain::PlaceTabStrip()
 void CWMain::RestoreLayout()
 {
     if (!restoreGeometry(ReadIntact(WindowPlacement)))
-        resize(DefaultWindowSize.boundedTo(screen()->availableSize()));
+        resize(DefaultWindowSize);
     setWindowState(Qt::WindowNoState);
+    FitToScreen();
 
     restoreState(ReadIntact(BarLayout));
     if (!m_wndTabBand->isAreaAllowed(toolBarArea(m_wndTabBand)))
@@ -109,6 +111,29 @@ void CWMain::RestoreLayout()
     // No command could bring these back.
     for (QToolBar* band : std::initializer_list<QToolBar*>{m_wndAddressBar, m_wndGotoBar, m_wndTabBand})
         band->show();
+}
+
+// A window far larger than its screen drew nothing for seconds, and cost gigabytes to paint. Before the
+// window manager has taken the window in, its frame is guessed.
+void CWMain::FitToScreen()
+{
+    constexpr QMargins GuessedFrame(8, 32, 8, 8);
+    const QRect frameRect = frameGeometry();
+    const QMargins frame =
+        frameRect == geometry()
+            ? GuessedFrame
+            : QMargins(geometry().left() - frameRect.left(), geometry().top() - frameRect.top(),
+                       frameRect.right() - geometry().right(), frameRect.bottom() - geometry().bottom());
+    QScreen* onScreen = QGuiApplication::screenAt(geometry().center());
+    const QRect area = (onScreen ? onScreen : screen())->availableGeometry();
+    const QSize size = geometry().size().boundedTo(area.size().shrunkBy(frame));
+    const QSize outer = size.grownBy(frame);
+    const QPoint topLeft(
+        std::clamp(geometry().left() - frame.left(), area.left(), area.right() + 1 - outer.width()),
+        std::clamp(geometry().top() - frame.top(), area.top(), area.bottom() + 1 - outer.height()));
+    const QRect fitted(topLeft + QPoint(frame.left(), frame.top()), size);
+    if (fitted != geometry())
+        setGeometry(fitted);
 }
 
 void CWMain::SaveLayout() const

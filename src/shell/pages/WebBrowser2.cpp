@@ -2,6 +2,7 @@
 
 #include "platform/engine/PageEditing.h"
 #include "platform/engine/PageText.h"
+#include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 #include "shell/pages/PopupRules.h"
@@ -31,6 +32,10 @@ CWebBrowser2::CWebBrowser2(CWMain& frame, CPageHostView& view)
     connect(this, &CBrowserControl::ProgressChange, this, &CWebBrowser2::OnProgressChange);
     connect(this, &CBrowserControl::SetSecureLockIcon, this, &CWebBrowser2::OnSetSecureLockIcon);
     connect(this, &CBrowserControl::NewWindow2, this, &CWebBrowser2::OnNewWindow2);
+    connect(this, &CBrowserControl::DownloadsRefused, this, [this](int count) {
+        if (IsCurrent())
+            m_frame.SetStatusText(tr("This page tried to download %n more files.", nullptr, count));
+    });
     // The user must see which page asks, and can close it from its tab.
     connect(this, &CBrowserControl::DialogOpening, this, [this] {
         if (!IsCurrent())
@@ -133,7 +138,7 @@ void CWebBrowser2::ShowInFrame()
 {
     if (!IsNavigating() && m_nState != PageStateFailed)
         SetTabImageUnlessLocked(TabImageViewed);
-    m_frame.SetAddressText(GetLocationURL());
+    m_frame.SetAddressText(ShownAddress());
     m_frame.SetCaption(m_strTitle);
     OnSetSecureLockIcon(GetSecurityLevel());
     m_frame.InvalidateStates();
@@ -165,11 +170,21 @@ void CWebBrowser2::OnNavigateComplete2()
     SetTabImageUnlessLocked(TabImageNavigated);
 }
 
+// A text that is no address leaves the last page in the engine, but the user must see what failed.
 void CWebBrowser2::OnNavigateError()
 {
     if (!IsLocked())
         m_nState = PageStateFailed;
     SetTabImageUnlessLocked(TabImageLoading);
+    if (!UnopenedAddress().isEmpty()) {
+        m_strTitle = SingleLine(UnopenedAddress());
+        ShowTitle();
+    }
+}
+
+QString CWebBrowser2::ShownAddress() const
+{
+    return UnopenedAddress().isEmpty() ? GetLocationURL() : UnopenedAddress();
 }
 
 void CWebBrowser2::OnDocumentComplete()
@@ -187,16 +202,17 @@ void CWebBrowser2::OnLocationChange()
     if (!IsCurrent())
         return;
     if (!m_frame.IsUserTypingAddress())
-        m_frame.SetAddressText(GetLocationURL());
+        m_frame.SetAddressText(ShownAddress());
     m_frame.InvalidateStates();
 }
 
 // The title on show follows the page's at once, then at most once an interval, and ends as the last one.
 void CWebBrowser2::OnTitleChange(const QString& title)
 {
-    if (title.isEmpty())
+    // The last page's, from behind the failure.
+    if (title.isEmpty() || !UnopenedAddress().isEmpty())
         return;
-    m_strTitle = title;
+    m_strTitle = ShowsNothing(title) ? GetLocationURL() : title;
     m_titleIsWaiting = true;
     if (!m_titleShown.isActive())
         ShowTitle();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 
 namespace {
@@ -153,10 +154,39 @@ COptionLogo::COptionLogo(const RunningOptions& options)
     column->addLayout(row);
     column->addWidget(frame);
 
-    const Logo logo = LoadLogo(Profile::Read(LogoSetting));
-    m_path->setText(logo.path);
-    m_preview->Load(logo.film);
-    m_preview->Play();
+    m_path->setText(Profile::Read(LogoSetting));
+    Preview(m_path->text(), true);
+}
+
+COptionLogo::~COptionLogo()
+{
+    for (const auto& decoding : m_decoding)
+        decoding->wait();
+}
+
+// The page shows the logo as large as the splash would, which no larger picture needs.
+void COptionLogo::Preview(const QString& path, bool orOurs)
+{
+    std::erase_if(m_decoding, [](const auto& decoding) { return decoding->isFinished(); });
+    const int preview = ++m_previews;
+    const QSize room = screen()->availableSize();
+    auto& decoding = m_decoding.emplace_back(QThread::create([this, path, orOurs, room, preview] {
+        Logo logo = orOurs ? LoadLogo(path) : Logo{path, Film::FromFile(path)};
+        logo.film = FitInto(std::move(logo.film), room);
+        // Dropped with the page, which waits for the thread first.
+        QMetaObject::invokeMethod(
+            this,
+            [this, logo = std::move(logo), preview, orOurs] {
+                if (preview != m_previews || logo.film.frames.isEmpty())
+                    return;
+                if (orOurs)
+                    m_path->setText(logo.path);
+                m_preview->Load(logo.film);
+                m_preview->Play();
+            },
+            Qt::QueuedConnection);
+    }));
+    decoding->start();
 }
 
 void COptionLogo::OnBrowse()
@@ -167,8 +197,7 @@ void COptionLogo::OnBrowse()
     if (path.isEmpty())
         return;
     m_path->setText(path);
-    if (m_preview->LoadFile(path))
-        m_preview->Play();
+    Preview(path, false);
 }
 
 void COptionLogo::OnOK()

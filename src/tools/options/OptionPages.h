@@ -1,6 +1,11 @@
 // The six pages of the options sheet.
 #pragma once
 
+#include <QThread>
+
+#include <memory>
+#include <vector>
+
 #include "tools/dialogs/AnimPicture.h"
 #include "tools/options/OptionPage.h"
 
@@ -82,11 +87,17 @@ class COptionLogo : public COptionPage
 
 public:
     explicit COptionLogo(const RunningOptions& options);
+    // Waits for the pictures that are being decoded, which their limits keep short.
+    ~COptionLogo() override;
     void OnOK() override;
 
 private:
     void OnBrowse();
+    // A large picture takes a second to decode: it is decoded on a worker, and the last asked is shown.
+    void Preview(const QString& path, bool orOurs);
 
     QLineEdit* m_path;
     CAnimPicture* m_preview;
+    std::vector<std::unique_ptr<QThread>> m_decoding;
+    int m_previews = 0;
 };

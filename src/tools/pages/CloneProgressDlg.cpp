@@ -74,25 +74,37 @@ void CCloneProgressDlg::SaveNextRow()
     ShowProgress(row.address, target);
     if (row.IsPicture()) {
         m_fetcher.Save(QUrl(row.address), target, &IsPictureData, [this](const HttpResult& result) {
-            OnRowEnded(result.IsSuccessOrChoice() && result.saved);
+            if (result.status == 0)
+                OnRowEnded(tr("no answer came, or the transfer broke off"));
+            else if (!result.IsSuccessOrChoice())
+                OnRowEnded(tr("the server answered %1").arg(result.status));
+            else if (!result.saved)
+                OnRowEnded(tr("it is not a picture, or the file could not be written"));
+            else
+                OnRowEnded({});
         });
     } else {
-        m_builder.Build(row.address, target, std::bind_front(&CCloneProgressDlg::OnRowEnded, this));
+        m_builder.Build(row.address, target, [this](bool saved) {
+            OnRowEnded(saved ? QString()
+                             : tr("the page could not be fetched, or the file could not be written"));
+        });
     }
 }
 
-void CCloneProgressDlg::ShowProgress(const QString& address, const QString& target)
+void CCloneProgressDlg::ShowProgress(const QString& linkAddress, const QString& target)
 {
+    // "[*]" in a window title stands for the mark of a change.
+    const QString address = SingleLine(linkAddress);
     m_wndProgress->setValue(m_current + 1);
-    setWindowTitle(address);
+    setWindowTitle(QString(address).replace("[*]", "[*][*]"));
     m_address->setText(fontMetrics().elidedText(address, Qt::ElideMiddle, TextWidth));
-    m_target->setText(fontMetrics().elidedText(target, Qt::ElideMiddle, TextWidth));
+    m_target->setText(fontMetrics().elidedText(SingleLine(target), Qt::ElideMiddle, TextWidth));
 }
 
-void CCloneProgressDlg::OnRowEnded(bool saved)
+void CCloneProgressDlg::OnRowEnded(const QString& failure)
 {
-    if (!saved)
-        m_failedNames.append(m_rows[m_current].FileName());
+    if (!failure.isEmpty())
+        m_failedNames.append(m_rows[m_current].FileName() + ": " + failure);
     ++m_current;
     SaveNextRow();
 }

@@ -1,5 +1,6 @@
 #include "tools/panels/Bookmarks.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTextDocumentFragment>
@@ -41,20 +42,31 @@ std::optional<Tag> TakeTag(QStringView& rest)
     return Tag{inside.first(nameLength).toString().toLower(), inside.sliced(nameLength), skipTo(u"<")};
 }
 
-// Only whole entities count, since addresses come with bare ampersands as well.
+// Only whole entities count, since addresses come with bare ampersands as well. Each kind is decoded once:
+// a title of 200,000 references took seconds, one HTML document apiece.
 QString DecodeEntities(QStringView encoded)
 {
     static const QRegularExpression entity("&#?[0-9A-Za-z]{1,10};");
+    constexpr qsizetype MostKnown = 4096;
+    thread_local QHash<QString, QString> known;
+    if (known.size() > MostKnown)
+        known.clear();
     const QString text = encoded.toString();
     QString decoded;
     qsizetype done = 0;
     for (const QRegularExpressionMatch& match : entity.globalMatch(text)) {
         decoded += QStringView(text).sliced(done, match.capturedStart() - done);
         done = match.capturedEnd();
-        if (match.capturedView() == u"&amp;")
+        const QString reference = match.captured();
+        if (reference == u"&amp;") {
             decoded += '&';
-        else
-            decoded += QTextDocumentFragment::fromHtml("<pre>" + match.captured()).toRawText();
+            continue;
+        }
+        auto meaning = known.find(reference);
+        if (meaning == known.end())
+            meaning =
+                known.insert(reference, QTextDocumentFragment::fromHtml("<pre>" + reference).toRawText());
+        decoded += *meaning;
     }
     return decoded + text.sliced(done);
 }

@@ -7,25 +7,55 @@
 #include "platform/kit/Icons.h"
 #include "tools/panels/FavoriteFiles.h"
 
+#include <QDir>
+
+namespace {
+
+// Far beyond any real favourites; a link into a large tree of the user's own still ends.
+constexpr int DeepestFolder = 32;
+constexpr qsizetype MostEntries = 50'000;
+
+QString AsTree(const QString& folder)
+{
+    const QString path = CanonicalPath(folder);
+    return path.endsWith('/') ? path : path + '/';
+}
+
+} // namespace
+
 struct CFavoriteItem::ScanState
 {
-    // A symbolic link is followed only into a tree that lies apart from all the others, so no folder
-    // is read twice however the links are knotted.
-    bool Enter(const QString& folder)
+    // A tree is read only when it lies apart from all the others, so no folder is read twice however the
+    // links are knotted.
+    bool Claim(const QString& folder)
     {
-        QString tree = CanonicalPath(folder);
-        if (!tree.endsWith('/'))
-            tree += '/';
+        const QString tree = AsTree(folder);
         const auto overlaps = [&tree](const QString& other) {
             return tree.startsWith(other) || other.startsWith(tree);
         };
-        if (std::ranges::any_of(trees, overlaps))
+        if (tree == "/" || std::ranges::any_of(trees, overlaps))
             return false;
         trees.append(tree);
         return true;
     }
 
+    // A link leads into the user's own folders only: never into the system's trees, whose listing of
+    // every process and device would take minutes and show what is not the user's.
+    bool EnterLink(const QString& folder)
+    {
+        static const QStringList systemTrees{"/proc/", "/sys/", "/dev/", "/run/"};
+        const QString tree = AsTree(folder);
+        if (!tree.startsWith(home) || std::ranges::any_of(systemTrees, [&tree](const QString& system) {
+                return tree.startsWith(system);
+            }))
+            return false;
+        return Claim(folder);
+    }
+
+    QString home = AsTree(QDir::homePath());
     QStringList trees;
+    qsizetype entries = 0;
+    bool cut = false;
 };
 
 // A shortcut that gives nothing is remembered as well, lest a huge or broken file be read at every
@@ -54,18 +84,26 @@ void CFavoriteItem::BuildMenu(CCommandMenu& menu, const Opener& open) const
 }
 
 // Names in another system's encoding are shown decoded, while the path still names the file.
-void CFavoriteItem::Scan(ScanState& state)
+void CFavoriteItem::Scan(ScanState& state, int depth)
 {
-    const auto entries = ListFolder(m_strPath);
+    const auto entries = ListFolder(m_strPath, MostEntries - state.entries + 1);
     if (!entries)
         return;
 
     for (const FolderEntry& entry : *entries) {
+        if (++state.entries > MostEntries) {
+            state.cut = true;
+            break;
+        }
         CFavoriteItem child;
         child.m_strName = ReadableName(entry.path);
         child.m_strPath = entry.path;
-        if (entry.isFolder && (!entry.isSymLink || state.Enter(entry.path))) {
-            child.Scan(state);
+        if (entry.isFolder && depth >= DeepestFolder) {
+            state.cut = true;
+            continue;
+        }
+        if (entry.isFolder && (!entry.isSymLink || state.EnterLink(entry.path))) {
+            child.Scan(state, depth + 1);
         } else if (entry.isFile && IsInternetShortcut(entry.path)) {
             child.m_strName.chop(ShortcutExtension.size());
             child.m_nType = FavoriteTypeLink;
@@ -95,8 +133,17 @@ void CFavorites::Load()
     m_root = {};
     m_root.m_strPath = GetFavoritesFolder();
     CFavoriteItem::ScanState state;
-    state.Enter(m_root.m_strPath);
-    m_root.Scan(state);
+    state.Claim(m_root.m_strPath);
+    m_root.Scan(state, 0);
+    m_cut = state.cut;
+}
+
+QString CFavorites::CutText()
+{
+    return tr("The Favorites folder holds more than %1 entries, or folders more than %2 deep. Only the "
+              "first are shown.")
+        .arg(MostEntries)
+        .arg(DeepestFolder);
 }
 
 void CFavorites::BuildMenu(CCommandMenu& menu, const CFavoriteItem::Opener& open) const

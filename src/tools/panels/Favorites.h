@@ -44,7 +44,7 @@ private:
     friend class CFavorites;
     struct ScanState;
 
-    void Scan(ScanState& state);
+    void Scan(ScanState& state, int depth);
 
     QString m_strName;
     QString m_strPath;
@@ -58,7 +58,14 @@ class CFavorites
     Q_DECLARE_TR_FUNCTIONS(CFavorites)
 
 public:
+    // Follows a folder link only into the user's home, and stops at a depth and a number of entries that no
+    // real favourites reach.
     void Load();
+    // Before Load() there is no folder.
+    bool IsLoaded() const { return !m_root.m_strPath.isEmpty(); }
+    // Load() stopped at a bound, which CutText() tells the user.
+    bool IsCut() const { return m_cut; }
+    static QString CutText();
 
     const CFavoriteItem& Root() const { return m_root; }
     // The commands that manage the favourites, then the favourites.
@@ -66,4 +73,5 @@ public:
 
 private:
     CFavoriteItem m_root;
+    bool m_cut = false;
 };

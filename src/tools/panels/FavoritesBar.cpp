@@ -2,6 +2,7 @@
 
 #include "common/CommandIds.h"
 #include "platform/kit/Icons.h"
+#include "tools/panels/Favorites.h"
 #include "tools/panels/FavoritesTree.h"
 
 #include <QGridLayout>
@@ -48,9 +49,9 @@ void CFavoritesBar::showEvent(QShowEvent*)
     FillIfSeen();
 }
 
-// The favourites are not read for a pane that nobody sees.
+// The favourites are not shown in a pane that nobody sees, nor before they have been read.
 void CFavoritesBar::FillIfSeen()
 {
-    if (isVisible() && std::exchange(m_stale, false))
+    if (isVisible() && m_model().IsLoaded() && std::exchange(m_stale, false))
         m_tree->FillTree(m_model());
 }

@@ -1,6 +1,8 @@
-// The side bar's History tab: visited pages by time and then by site. A level is read when it is opened.
+// The side bar's History tab: visited pages by time and then by site. A level is read when it is opened, on
+// the history's worker, and a site's pages a slice at a time as they scroll into view.
 #pragma once
 
+#include "platform/engine/History.h"
 #include "tools/panels/ClickTree.h"
 #include "tools/panels/HistoryGroups.h"
 
@@ -9,7 +11,7 @@ class CHistoryTree : public CClickTree
     Q_OBJECT
 
 public:
-    explicit CHistoryTree(CUrlHistory& history, QWidget* parent = nullptr);
+    explicit CHistoryTree(CHistory& history, QWidget* parent = nullptr);
 
     // Today's group is made anew. The others stay as they are, unless the date has changed.
     void Refresh(QDate today);
@@ -27,8 +29,13 @@ private:
     void OnExpanded(QTreeWidgetItem* item);
     void ReadSites(QTreeWidgetItem& groupItem);
     void ReadPages(QTreeWidgetItem& siteItem);
+    void ReadPagesInView();
+    // The items as they are when an answer comes, or null when they have gone meanwhile.
+    QTreeWidgetItem* ItemOfGroup(int key) const;
+    QTreeWidgetItem* ItemOfSite(int key, const QString& site) const;
 
-    CUrlHistory& m_history;
+    CHistory& m_history;
     QDate m_today;                // as of the last fill
     QList<HistoryGroup> m_groups; // one for each top-level item
+    int m_fills = 0;              // so that the answers to an earlier fill are dropped
 };

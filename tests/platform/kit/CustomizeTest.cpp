@@ -75,8 +75,9 @@ private Q_SLOTS:
                 if (button->text() == "&Remove")
                     remove = button;
             }
-            while (remove->isEnabled())
+            for (int clicks = 0; remove->isEnabled() && clicks < 100; ++clicks)
                 remove->click();
+            QVERIFY(!remove->isEnabled());
         }
         QVERIFY(UserTools::Load().isEmpty());
         Profile::Write(StringSetting{"UISettings", "tools"}, "[{\"name\": ");

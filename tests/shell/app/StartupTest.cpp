@@ -239,8 +239,8 @@ private Q_SLOTS:
         QCOMPARE(holder.Claim({}), CSingleInstance::Outcome::First);
         QElapsedTimer waited;
         waited.start();
-        QCOMPARE(CSingleInstance(Folders::Program()).Claim({"http://a.test/"}),
-                 CSingleInstance::Outcome::Failed);
+        QCOMPARE(CSingleInstance(Folders::Program()).Claim({{"http://a.test/"}}),
+                 CSingleInstance::Outcome::NoAnswer);
         QCOMPARE_LT(waited.elapsed(), 16000);
     }
 

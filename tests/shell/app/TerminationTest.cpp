@@ -96,10 +96,10 @@ private Q_SLOTS:
     void aPageClosesWhileItIsLaidOut()
     {
         QFETCH(bool, terminate);
-        const QPointer page(&OpenHtml("<p>Some words."));
+        // Long enough that laying it out outlasts a look or two.
+        const QPointer page(&OpenHtml("<p>Some words." + QByteArray("<p>More words.").repeated(20000)));
         Execute(Cmd::PrintPreview);
-        while (!CEnginePage::IsAnyMakingPdf())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        WAIT_UNTIL(CEnginePage::IsAnyMakingPdf());
         if (terminate) {
             Frame().CloseQuietly();
             Quit();

@@ -33,6 +33,20 @@ private Q_SLOTS:
             QVERIFY(!isMarked(id) && Execute(id) && isMarked(id));
     }
 
+    void loadAnimationsIsOffUntilItSaysYes()
+    {
+        const auto isMarked = [this] { return Frame().Router().StateOf(Cmd::LoadAnimations).marked; };
+        Start();
+        QCOMPARE(WebSettings::StoredText(WebSettings::Animations), std::nullopt);
+        QVERIFY(!isMarked());
+        Execute(Cmd::LoadAnimations);
+        QCOMPARE(WebSettings::StoredText(WebSettings::Animations), "yes");
+        QVERIFY(isMarked());
+        Execute(Cmd::LoadAnimations);
+        QCOMPARE(WebSettings::StoredText(WebSettings::Animations), "no");
+        QVERIFY(!isMarked());
+    }
+
     void autoCompletionFlipsWhatIsStored_data()
     {
         QTest::addColumn<QStringList>("before"); // form, address; "-" for missing
@@ -176,8 +190,11 @@ private Q_SLOTS:
     {
         Profile::Write(WebSettings::Videos, false);
         Server().Stall("/stream");
-        OpenHtml("<video src=stream></video>");
+        OpenHtml("<video src=stream></video><img src=after.png>");
         WAIT_UNTIL(Evaluate("document.querySelector('video').src === ''").toBool());
+        // The picture is asked for after the video, so by the time it has come the video would have been.
+        WAIT_UNTIL(!Server().RequestsFor("/after.png").isEmpty());
+        QVERIFY(Server().RequestsFor("/stream").isEmpty());
     }
 
     void steppingThroughTabsMakesPagesCurrent()

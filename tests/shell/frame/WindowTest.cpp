@@ -1,5 +1,9 @@
 #include "shell/controls/SideBar.h"
 #include "support/BrowserTest.h"
+#include "support/StallWatch.h"
+
+#include <QCryptographicHash>
+#include <QScreen>
 
 #include <QMimeData>
 
@@ -51,6 +55,24 @@ private Q_SLOTS:
             Start();
         }
         WAIT_UNTIL(Frame().isMaximized());
+    }
+
+    // It was restored off the screen, at 20000 by 15000, and drew nothing for seconds.
+    void aWindowSavedLargerThanItsScreenComesBackOnIt()
+    {
+        // As the window saved it, whatever a window manager would have let it be.
+        QWidget model;
+        model.setGeometry(-718, -662, 20000, 15000);
+        const QByteArray state = model.saveGeometry();
+        Profile::Write(BinarySetting{"UISettings", "placement"},
+                       QCryptographicHash::hash(state, QCryptographicHash::Md5) + state);
+
+        Start();
+        const CStallWatch watch;
+        const QRect area = Frame().screen()->availableGeometry();
+        WAIT_UNTIL(Frame().isVisible() && area.contains(Frame().frameGeometry()));
+        OpenHtml("<p>Drawn");
+        QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
     }
 
     void sideBarSwitchesHidesAndIsRemembered()

@@ -2,15 +2,19 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/UrlHistory.h"
 #include "platform/engine/detail/EnginePage.h"
 #include "support/BrowserTest.h"
+#include "support/HistoryReads.h"
 #include "tools/dialogs/OpenUrlDlg.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QUuid>
+
+#include <algorithm>
 
 #include <csignal>
 
@@ -38,10 +42,21 @@ class HostilePagesTest : public CBrowserTest
         WAIT_FOR_EQUAL(page.Title(), mark);
     }
 
-    bool AnyPageHasRunTheScript() const
+    // A script that ran leaves a request behind, which no later title or load can take back.
+    QString ScriptThatLeavesATrace() { return "javascript:void(fetch('" + Server().Url("/ran") + "'))"; }
+
+    // Each page's fetches reach the server in order, so once a later one has arrived every page has
+    // sent whatever its script would have sent.
+    bool AnyPageHasRunTheScript()
     {
-        return std::ranges::any_of(View().Pages(),
-                                   [](const CWebBrowser2* page) { return page->Title() == "Ran"; });
+        for (CWebBrowser2* page : View().Pages()) {
+            WaitForPageMessages(*page);
+            const QString path = "/settled/" + QUuid::createUuid().toString(QUuid::Id128);
+            Evaluate(*page, "void fetch('" + Server().Url(path) + "')");
+            if (!WaitUntil([&] { return !Server().RequestsFor(path).isEmpty(); }))
+                qWarning() << "A page sent nothing:" << page->GetLocationURL();
+        }
+        return !Server().RequestsFor("/ran").isEmpty();
     }
 
 private Q_SLOTS:
@@ -221,8 +236,13 @@ private Q_SLOTS:
         // The history keeps the last title too.
         const Period today{QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1)};
         const QString site = QUrl(Page().GetLocationURL()).authority(QUrl::FullyEncoded);
-        WAIT_UNTIL(std::ranges::any_of(CEngine::Instance().History().Pages(today, site),
-                                       [](const HistoryEntry& entry) { return entry.title == "Calm"; }));
+        const auto pages = [&today, &site] {
+            return ReadHistory<QList<HistoryEntry>>(
+                CEngine::Instance().History(),
+                [today, site](CUrlHistory& store) { return store.Pages({today}, site); });
+        };
+        WAIT_UNTIL(
+            std::ranges::any_of(pages(), [](const HistoryEntry& entry) { return entry.title == "Calm"; }));
     }
 
     // Each change of a title crosses to the browser, which grew by tens of megabytes a second under such a
@@ -246,6 +266,23 @@ private Q_SLOTS:
     {
         OpenHtml("<title>\u202eRTL\u2066x\u2069</title>");
         WAIT_FOR_EQUAL(Frame().windowTitle(), QString("RTLx - ") + Product::FullName);
+    }
+
+    // As an empty title does.
+    void aTitleThatShowsNothingGivesWayToTheAddress()
+    {
+        const QString blank = Server().ServePage("/blank", "<title>\u200b\u200b\u200b</title>");
+        Open(blank);
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(0), blank);
+        QCOMPARE(MenuTexts(MenuListId::Windows).mid(2), QStringList(blank));
+        View().Navigate(Server().ServePage("/next", "<title>Next</title>"));
+        WaitForLoad(Page());
+        QCOMPARE(MenuTexts(MenuListId::BackHistory), QStringList(blank));
+        Execute(Cmd::GoBack);
+        WAIT_FOR_EQUAL(Page().GetLocationURL(), blank);
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(0), blank);
+        View().ClosePage(0);
+        QCOMPARE(MenuTexts(MenuListId::ClosedPages).value(0), blank);
     }
 
     void unaskedFavoritesStopAtTheCapForTheWholePage()
@@ -349,26 +386,30 @@ private Q_SLOTS:
 
     void scriptAddressesFromOutsideRunNothing()
     {
-        const QByteArray script = "javascript:void(document.title='Ran')";
+        const QString script = ScriptThatLeavesATrace();
         const QString shortcut =
-            PutFile(QDir::homePath() + "/run.url", "[InternetShortcut]\nURL=" + script + "\n");
-        for (const QString& argument : {QString(script), shortcut}) {
+            PutFile(QDir::homePath() + "/run.url", "[InternetShortcut]\nURL=" + script.toUtf8() + "\n");
+        for (const QString& argument : {script, shortcut}) {
             Start({argument});
-            OpenHtml("<title>Site</title>");
-            WaitForPageMessages(Page());
-            QVERIFY(!AnyPageHasRunTheScript());
+            QVERIFY2(!AnyPageHasRunTheScript(), qPrintable(argument));
             Quit();
         }
 
         OpenHtml("<title>Site</title>");
         QVERIFY(WaitForExit(*Launch({shortcut})));
         QVERIFY(WaitForExit(*Launch({script})));
+        // Handed-over addresses are taken in turn, so once this one has loaded the two above have been.
+        QVERIFY(WaitForExit(*Launch({Server().ServePage("/after", "<title>After</title>")})));
+        // Its request alone is not enough: a title set before its document arrives would be lost with the old
+        // one.
+        WAIT_UNTIL(
+            std::ranges::any_of(View().Pages(), [](CWebBrowser2* page) { return page->Title() == "After"; }));
+        QVERIFY(!AnyPageHasRunTheScript());
         Dialogs().OnNext<COpenUrlDlg>([&](COpenUrlDlg& dialog) {
             dialog.findChild<QComboBox*>()->setEditText(shortcut);
             dialog.accept();
         });
         Execute(Cmd::Open);
-        WaitForPageMessages(Page());
         QVERIFY(!AnyPageHasRunTheScript());
 
         // Typed, it acts as in the address box.
@@ -377,7 +418,27 @@ private Q_SLOTS:
             dialog.accept();
         });
         Execute(Cmd::Open);
-        WAIT_FOR_EQUAL(Page().Title(), "Ran");
+        WAIT_UNTIL(!Server().RequestsFor("/ran").isEmpty());
+    }
+
+    void outsideTextsGiveTipsOfAFewLines()
+    {
+        OpenHtml("<script>document.title = 'A long title '.repeat(16000) + 'x'.repeat(2000)</script>");
+        CPageTabStrip& tabs = Frame().TabStrip();
+        WAIT_UNTIL(tabs.ItemText(0).startsWith("A long title"));
+        const QPoint point = tabs.ItemRect(0).center();
+        QHelpEvent help(QEvent::ToolTip, point, tabs.mapToGlobal(point));
+        QApplication::sendEvent(&tabs, &help);
+        const auto shownTip = [] {
+            const auto windows = QApplication::topLevelWidgets();
+            const auto tip = std::ranges::find_if(windows, [](QWidget* window) {
+                return window->inherits("QTipLabel") && window->isVisible();
+            });
+            return tip == windows.end() ? nullptr : *tip;
+        };
+        WAIT_UNTIL(shownTip());
+        QCOMPARE_LE(shownTip()->height(), 7 * shownTip()->fontMetrics().lineSpacing()); // with its margins
+        QToolTip::hideText();
     }
 };
 

@@ -3,6 +3,7 @@
 #include "platform/desktop/Folders.h"
 #include "platform/kit/CommandMenu.h"
 #include "support/BrowserTest.h"
+#include "support/StallWatch.h"
 #include "tools/agent/AgentClient.h"
 #include "tools/agent/Voices.h"
 
@@ -32,25 +33,6 @@ QByteArray Circles(const QByteArray& id, int count)
         group += "<circle cx='" + QByteArray::number(i % 500) + "' cy='20' r='9' fill='gold'/>";
     return group + "</g>";
 }
-
-// The longest time for which the event loop did not turn.
-class CStallWatch
-{
-public:
-    CStallWatch()
-    {
-        m_sinceTick.start();
-        QObject::connect(&m_tick, &QTimer::timeout,
-                         [this] { m_longestMs = std::max(m_longestMs, m_sinceTick.restart()); });
-        m_tick.start(0);
-    }
-    qint64 LongestMs() const { return std::max(m_longestMs, m_sinceTick.elapsed()); }
-
-private:
-    QTimer m_tick;
-    QElapsedTimer m_sinceTick;
-    qint64 m_longestMs = 0;
-};
 
 } // namespace
 

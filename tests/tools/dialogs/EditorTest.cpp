@@ -23,8 +23,9 @@ public:
     {
         const QString mountPoint = QDir::homePath() + "/full";
         QDir().mkpath(mountPoint);
+        // A namespace of our own gives the right to mount without being root.
         m_helper.start("unshare",
-                       {"--mount", "--propagation", "private", "sh", "-c",
+                       {"--user", "--map-root-user", "--mount", "--propagation", "private", "sh", "-c",
                         R"(mount -t tmpfs -o size=64k tmpfs "$0" && echo mounted && read _)", mountPoint});
         if (!m_helper.waitForReadyRead(PatienceMs))
             return;
@@ -235,7 +236,8 @@ private Q_SLOTS:
     {
         const CFullFolder full;
         if (full.Path().isEmpty())
-            QSKIP("This machine cannot mount a small file system.");
+            QSKIP("No small file system could be mounted: user namespaces may be off here "
+                  "(kernel.unprivileged_userns_clone, user.max_user_namespaces).");
         const QString target = full.Path() + "/EditBox.txt";
         QDir().mkpath(Folders::Program());
         QVERIFY(QFile::link(target, Notes()));

@@ -1,6 +1,29 @@
 #include "platform/desktop/Folders.h"
 #include "support/BrowserTest.h"
 #include "tools/dialogs/SplashDlg.h"
+#include "tools/dialogs/TipOfDayDlg.h"
+
+namespace {
+
+// Start-up holds the event loop until the splash has gone, so whether it was seen at all is learnt on the
+// way.
+class CSplashWatcher : public QObject
+{
+public:
+    CSplashWatcher() { qApp->installEventFilter(this); }
+
+    QSize shownSize; // of the last splash that was painted
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<CSplashDlg*>(watched))
+            shownSize = static_cast<QWidget*>(watched)->size();
+        return false;
+    }
+};
+
+} // namespace
 
 class SplashTest : public CBrowserTest
 {
@@ -43,9 +66,11 @@ private Q_SLOTS:
         picture.fill(Qt::darkGreen);
         QVERIFY(picture.save(still));
         Profile::Write(LogoSetting, still);
+        const CSplashWatcher watcher;
         Start();
         splash = Splash();
         QVERIFY(!splash || !splash->isVisible());
+        QCOMPARE(watcher.shownSize, picture.size());
     }
 
     void aLargeLogoIsShrunkToTheScreen_data()
@@ -77,6 +102,24 @@ private Q_SLOTS:
         QCOMPARE(shrunk.size, fitted);
         QCOMPARE(shrunk.frames[0].m_area, fittedFrame);
         QCOMPARE(shrunk.frames[0].m_picture.size(), fittedFrame.size());
+    }
+
+    // The splash stays above every window, and would cover the tip's text and buttons.
+    void theTipOfTheDayWaitsForTheSplashToGo()
+    {
+        Profile::Write(Settings::NoTipAtStartup, false);
+        Start(); // with our logo, which plays for a while
+        QPointer<CSplashDlg> splash = Splash();
+        QVERIFY(splash && splash->isVisible());
+        const auto tip = [] {
+            const auto windows = QApplication::topLevelWidgets();
+            return std::ranges::any_of(windows, [](QWidget* window) {
+                return qobject_cast<CTipOfDayDlg*>(window) && window->isVisible();
+            });
+        };
+        QVERIFY(!tip());
+        WAIT_UNTIL(tip());
+        QVERIFY(!splash || !splash->isVisible());
     }
 };
 

@@ -10,6 +10,11 @@
 #include <QPushButton>
 #include <QThread>
 
+// scripts/own-network gives the test a network in which it may ping, where user namespaces are on.
+constexpr const char* CannotPing =
+    "This user may not open an ICMP socket: add the group to the range of the setting "
+    "net.ipv4.ping_group_range, or allow user namespaces (kernel.unprivileged_userns_clone).";
+
 class NetworkToolsTest : public CBrowserTest
 {
     Q_OBJECT
@@ -37,6 +42,12 @@ private Q_SLOTS:
         QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
         Server().Endless("/version.txt", "text/plain");
         QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
+        // Numbers that are no day would be read as a newer version.
+        for (const char* notAStamp : {"99999999999999999999999", "+2099123101", "2099123", "20991231011",
+                                      "2099133101", "2099023001", "-209912310", "2099 12 31"}) {
+            Server().ServePage("/version.txt", notAStamp);
+            QVERIFY2(MessageOf(Cmd::CheckNewVersion) == failed, notAStamp);
+        }
         QVERIFY(!QApplication::overrideCursor());
         Server().ServePage("/version.txt", Product::BuildStamp);
         QVERIFY(MessageOf(Cmd::CheckNewVersion).endsWith("is the latest version."));
@@ -82,7 +93,7 @@ private Q_SLOTS:
     void busyWindowNeitherDelaysNorLosesReplies()
     {
         if (!CEchoSocket().Error().isEmpty())
-            QSKIP("This user may not open an ICMP socket.");
+            QSKIP(CannotPing);
         CPingSeries series("127.0.0.1", 2);
         QStringList lines;
         connect(&series, &CPingSeries::Line, this, [&](const QString& line) {
@@ -100,7 +111,7 @@ private Q_SLOTS:
     void stopEndsOneSeriesOnly()
     {
         if (!CEchoSocket().Error().isEmpty())
-            QSKIP("This user may not open an ICMP socket.");
+            QSKIP(CannotPing);
         const IntSetting pingTimes{"option", "pingtimes"};
         Profile::Write(pingTimes, 2000000000);
         Open(Server().Url());

@@ -2,6 +2,9 @@
 #include "platform/desktop/Files.h"
 #include "platform/engine/WebSettings.h"
 #include "support/BrowserTest.h"
+#include "support/StallWatch.h"
+#include "tools/dialogs/AnimPicture.h"
+#include "tools/dialogs/SplashDlg.h"
 #include "tools/options/OptionPages.h"
 
 #include <QAbstractButton>
@@ -101,6 +104,36 @@ private Q_SLOTS:
         Frame().SetAddressText("site");
         Q_EMIT Frame().AddressBox().EnterPressed(Qt::ControlModifier);
         QCOMPARE(Frame().AddressBox().Items().value(0), "http://www.site.test");
+    }
+
+    // Two frames of 4096 by 4096, which held the window for a second when the sheet opened.
+    void aLargeLogoIsDecodedAside()
+    {
+        const auto word = [](int value) { return QByteArray(1, char(value & 0xFF)) + char(value >> 8); };
+        // One pixel of data in each frame, whatever size it claims.
+        QByteArray gif = "GIF89a" + word(4096) + word(4096) + QByteArray::fromHex("800000 ff0000 0000ff");
+        for (const char* pixel : {"00 0202440100", "00 02024c0100"}) {
+            gif += QByteArray::fromHex("21f904 04") + word(5) + QByteArray::fromHex("0000 2c") + word(0) +
+                   word(0) + word(4096) + word(4096) + QByteArray::fromHex(pixel);
+        }
+        Profile::Write(LogoSetting, PutFile(QDir::homePath() + "/large.gif", gif + ';'));
+        Start();
+
+        // Kept no larger than the splash shows it: 240 MB more at full size.
+        bool shown = false;
+        qint64 grown = 0;
+        const qint64 before = ResidentBytes();
+        Dialogs().OnNext<COptionsSheet>([&](COptionsSheet& sheet) {
+            const CAnimPicture* preview = sheet.findChild<COptionLogo*>()->findChild<CAnimPicture*>();
+            shown = WaitUntil([preview] { return preview->IsAnimatedGif(); });
+            grown = ResidentBytes() - before;
+            sheet.reject();
+        });
+        const CStallWatch watch;
+        Execute(Cmd::Options);
+        QVERIFY(shown);
+        QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
+        QCOMPARE_LT(grown, qint64{100} * 1024 * 1024);
     }
 
     void pagesThatWereNotShownWriteNothing()

@@ -1,6 +1,9 @@
 #include "platform/engine/ProcessProxy.h"
+#include "platform/kit/SignInDlg.h"
 #include "support/BrowserTest.h"
 #include "support/ProxyServer.h"
+
+#include <QLineEdit>
 
 using namespace std::chrono_literals;
 
@@ -122,6 +125,52 @@ private Q_SLOTS:
         Execute(Cmd::ScanLinks);
         WAIT_UNTIL(Server().Requests().size() > before + 100);
         QVERIFY(PaneText(CMainStatusBar::TextPane).startsWith("Checking links: "));
+    }
+
+    void asksOncePerProxyForAWholeRun_data()
+    {
+        QTest::addColumn<bool>("signIn");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("cancelled") << false << "[X]";
+        QTest::newRow("signed in") << true << "[OK,";
+    }
+
+    void asksOncePerProxyForAWholeRun()
+    {
+        QFETCH(bool, signIn);
+        QFETCH(QString, mark);
+        constexpr int LinkCount = 100;
+        QByteArray html;
+        for (int link = 0; link < LinkCount; ++link) {
+            const QString path = "/l" + QString::number(link);
+            ServeAfterSignIn(Server(), path, {"x"});
+            html += "<a href=" + path.toUtf8() + ">" + QByteArray::number(link) + "</a> ";
+        }
+        Server().ServePage("/", html);
+        Start();
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        Open("http://site.test/");
+
+        int asked = 0;
+        Dialogs().OnNext<CSignInDlg>([&](CSignInDlg& dialog) {
+            ++asked;
+            if (signIn) {
+                const auto fields = dialog.findChildren<QLineEdit*>();
+                fields[0]->setText("ann");
+                fields[1]->setText("secret");
+                dialog.accept();
+            } else {
+                dialog.reject();
+            }
+        });
+        Execute(Cmd::ScanLinks);
+        WAIT_FOR_EQUAL(PaneText(CMainStatusBar::TextPane), "Links checked: 100 addresses.");
+        WAIT_FOR_EQUAL(OfLinks("innerText").filter(mark).size(), LinkCount);
+        QCOMPARE(asked, 1);
+        QVERIFY(std::ranges::none_of(QApplication::topLevelWidgets(), [](QWidget* widget) {
+            return qobject_cast<CSignInDlg*>(widget) && widget->isVisible();
+        }));
+        ProcessProxy::SetDirect();
     }
 
     void stopsWhenAskedAgainLeftOrClosed()

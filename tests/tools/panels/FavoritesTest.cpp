@@ -4,6 +4,7 @@
 #include "platform/desktop/Folders.h"
 #include "shell/controls/SideBar.h"
 #include "support/BrowserTest.h"
+#include "support/StallWatch.h"
 #include "support/Trees.h"
 #include "tools/panels/AddFavoriteDlg.h"
 #include "tools/panels/Bookmarks.h"
@@ -61,7 +62,13 @@ class FavoritesTest : public CBrowserTest
     }
 
     CFavoritesTree& Tree() const { return Frame().SideBar().Favorites().Tree(); }
-    QStringList MenuEntries() const { return MenuTexts(MenuListId::Favorites).mid(5); }
+    // As the menu shows them once the favourites have been read.
+    QStringList MenuEntries() const
+    {
+        std::ignore =
+            WaitUntil([] { return !theApp->IsReadingFavorites() && theApp->Favorites().IsLoaded(); });
+        return MenuTexts(MenuListId::Favorites).mid(5);
+    }
 
     void StartWithTree()
     {
@@ -121,6 +128,43 @@ private Q_SLOTS:
         Press(Qt::Key_Delete);
         QVERIFY(!QFileInfo(Path("linked")).isSymLink());
         QVERIFY(QFile::exists(Path("../outside/o.url")));
+    }
+
+    // They listed every process's files, and took seconds to read at each start and each change.
+    void linksIntoTheSystemAndTooDeepATreeAreLeftOut()
+    {
+        Put("kept.url");
+        for (const char* system : {"/proc", "/usr", "/sys", "/dev"})
+            QVERIFY(QFile::link(system, Path(QString(system).sliced(1))));
+        QVERIFY(QFile::link("/proc/self/cwd", Path("here")));
+        Put(QString("d/").repeated(40) + "deep.url");
+        const CStallWatch watch;
+        StartWithTree();
+        QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
+
+        QCOMPARE(MenuEntries(), QStringList({"d", "kept"}));
+        QCOMPARE(TextsOf(Tree()), QStringList({"d", "kept"}));
+        WAIT_UNTIL(Dialogs().Messages().contains(CFavorites::CutText()));
+        QTreeWidgetItem* folder = RowOf(Tree(), "d");
+        int levels = 1;
+        for (; folder->childCount() > 0; ++levels)
+            folder = folder->child(0);
+        QCOMPARE(levels, 32);
+
+        // Said once in a run.
+        Put("more.url");
+        theApp->SetFavoritesChanged(FavoritesChange::Elsewhere);
+        WAIT_UNTIL(RowOf(Tree(), "more"));
+        QCOMPARE(Dialogs().Messages().count(CFavorites::CutText()), 1);
+    }
+
+    void namesThatTurnOrSpreadTextShowAsOneLine()
+    {
+        Put("\u05e9\u05dc\u05d5\u05dd \u202eevil.exe\u202c\tend.url");
+        Put("f\u2067o\u2069lder/a.url");
+        StartWithTree();
+        QCOMPARE(TextsOf(Tree()), QStringList({"folder", "\u05e9\u05dc\u05d5\u05dd evil.exe end"}));
+        QCOMPARE(MenuEntries(), TextsOf(Tree()));
     }
 
     void opensLinksAndAsksBeforeOpeningMany()
@@ -339,6 +383,23 @@ private Q_SLOTS:
         QVERIFY(names.contains("Home[1].url") && names.contains("Home[3001].url"));
         QCOMPARE(ReadInternetShortcut(Path("Home[2].url")), "http://old.test/2");
         QCOMPARE(ReadInternetShortcut(Path("Home[3].url")), "http://site.test/1");
+    }
+
+    // Each reference was decoded as a document of its own: seconds for one title.
+    void aTitleOfManyReferencesImportsAtOnce()
+    {
+        const QString file = PutFile(QDir::homePath() + "/refs.html",
+                                     "<DL><DT><A HREF=\"http://refs.test/\">" +
+                                         QByteArray("&eacute;&#x4E2D;").repeated(100000) + "</A></DL>");
+        Start();
+        Dialogs().ChooseFile(file);
+        const CStallWatch watch;
+        Execute(Cmd::ImportFavorites);
+        QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
+        const QStringList names = QDir(Path("")).entryList(QDir::Files);
+        QCOMPARE(names.size(), 1);
+        QVERIFY2(names[0].startsWith(QString("é中").repeated(10)), qPrintable(names[0]));
+        QCOMPARE(ReadInternetShortcut(Path(names[0])), "http://refs.test/");
     }
 
     void namesOfOtherSystemsShowAndAct()

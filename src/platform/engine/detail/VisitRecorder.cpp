@@ -2,7 +2,7 @@
 
 #include "platform/engine/BrowserControl.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/UrlHistory.h"
+#include "platform/engine/History.h"
 
 namespace {
 
