@@ -3,6 +3,10 @@
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 
+#include "platform/kit/Beat.h"
+
+#include <QApplication>
+
 void CWMain::BindAddressCommands()
 {
     m_commands.Bind(Cmd::GoTo, this, &CWMain::OnGoTo);
@@ -19,6 +23,11 @@ void CWMain::BindAddressCommands()
     connect(m_pAddressBox, &CXTFlatComboBox::AddressDropped, this,
             [this](const QString& address) { OpenPage(address, OpenBehind); });
     connect(m_pAddressBox, &CXTFlatComboBox::editTextChanged, this, &CWMain::InvalidateStates);
+    // What the user turns to is shown as it is at once.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (IsAddressBoxFocused())
+            m_pAddressBox->setUpdatesEnabled(true);
+    });
 }
 
 QString CWMain::GetAddressText() const
@@ -26,9 +35,20 @@ QString CWMain::GetAddressText() const
     return m_pAddressBox->currentText();
 }
 
+// Each load changes the address, often several times, and each repaint composes the whole window anew, which
+// without a graphics card holds the page up. So the box shows the latest at the next beat, unless the user
+// is at it.
 void CWMain::SetAddressText(const QString& text)
 {
+    if (!m_pAddressBox->IsBeingEdited() && !IsAddressBoxFocused())
+        PaintOnBeat(*m_pAddressBox);
     m_pAddressBox->SetText(text);
+}
+
+bool CWMain::IsAddressBoxFocused() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == m_pAddressBox || m_pAddressBox->isAncestorOf(focus));
 }
 
 bool CWMain::IsUserTypingAddress() const
