@@ -3,9 +3,12 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/ProcessProxy.h"
 #include "platform/engine/UrlHistory.h"
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
+#include "support/ProxyServer.h"
+#include "tools/pages/LinkCheck.h"
 #include "tools/panels/AnalyzeTree.h"
 #include "tools/panels/FavoriteFiles.h"
 #include "tools/proxy/ProxyList.h"
@@ -364,66 +367,65 @@ private Q_SLOTS:
         MeasureGrowth("highlight", [this](int items) {
             Frame().SearchBox().setEditText("needle");
             Execute(Cmd::HighlightWords);
-            WAIT_UNTIL(Evaluate("document.getElementsByTagName('font').length").toInt() == items);
+            WAIT_UNTIL(InScriptWorld("pageMarks.layer?.marks").toInt() == items);
         });
     }
 
-    // A long real page from a package, and its first tenth, with their styles and scripts.
+    // Long real pages from a package, with their styles and scripts, marked with one word and with 14.
     void highlightLongPage()
     {
-        const QString documentation = "/usr/share/doc/python3.11/html";
-        const std::optional<QByteArray> page = ReadFile(documentation + "/library/stdtypes.html");
-        if (!page)
+        if (!QFileInfo::exists(DocumentationFolder + QString(WholeIndex)))
             QSKIP("No long page to mark: the package python3.11-doc is missing");
-        const QString copy = QDir::homePath() + "/documentation";
-        QDir().mkpath(copy + "/_static");
-        for (const QString& name : QDir(documentation + "/_static").entryList(QDir::Files))
-            QFile::copy(documentation + "/_static/" + name, copy + "/_static/" + name);
-        const qsizetype body = page->indexOf("<body");
-        const QMap<QString, QByteArray> pages{
-            {"long", *page}, {"tenth", page->left(page->indexOf("<dl", body + (page->size() - body) / 10))}};
+        const QStringList pages{"/library/stdtypes.html", WholeIndex};
+        const QStringList wordCounts{"e", "the a of to and in is for str int list with return value"};
 
-        // The engine reports each task of the page that took 50 ms or more. A timer of the page's, set
-        // again and again, finds the longest wait for a turn, which covers shorter tasks too.
-        QMap<QString, QList<double>> longestTask;
-        QMap<QString, QList<double>> longestWait;
-        QMap<QString, QList<double>> wholeTime;
-        for (int round = 0; round < 5; ++round) {
-            for (const auto& [name, html] : pages.asKeyValueRange()) {
-                Open(QUrl::fromLocalFile(PutFile(copy + "/library/" + name + ".html", html)).toString());
-                LetRun(SettleMs / 3);
-                Evaluate(
-                    "var longestTask = 0;"
-                    "new PerformanceObserver(list => list.getEntries().forEach(task =>"
-                    "    longestTask = Math.max(longestTask, task.duration))).observe({type: 'longtask'});"
-                    "var longestWait = 0; var last = performance.now();"
-                    "(function tick() { const now = performance.now();"
-                    "                   longestWait = Math.max(longestWait, now - last);"
-                    "                   last = now; setTimeout(tick, 0); })()");
-                QElapsedTimer timer;
-                timer.start();
-                for (const char* words : {"e", ""}) {
+        // The engine reports each task of the page that took 50 ms or more. A timer of the page's, every
+        // 10 ms, finds the longest wait for a turn, which covers shorter tasks and the page's drawing too.
+        for (const QString& page : pages) {
+            for (const QString& words : wordCounts) {
+                QList<double> longestTask;
+                QList<double> longestWait;
+                QList<double> wholeTime;
+                int marks = 0;
+                for (int round = 0; round < 5; ++round) {
+                    Open(QUrl::fromLocalFile(DocumentationFolder + page).toString());
+                    LetRun(SettleMs / 3);
+                    Evaluate("var longestTask = 0;"
+                             "new PerformanceObserver(list => list.getEntries().forEach(task =>"
+                             "    longestTask = Math.max(longestTask, task.duration))).observe({type: "
+                             "'longtask'});"
+                             "var longestWait = 0; var last = performance.now();"
+                             "setInterval(() => { const now = performance.now();"
+                             "                    longestWait = Math.max(longestWait, now - last);"
+                             "                    last = now; }, 10)");
+                    QElapsedTimer timer;
+                    timer.start();
                     Frame().SearchBox().setEditText(words);
                     Execute(Cmd::HighlightWords);
                     WaitForPageText();
+                    wholeTime.append(Milliseconds(timer));
+                    marks = InScriptWorld("pageMarks.layer.marks").toInt();
+                    LetRun(SettleMs / 10);
+                    Frame().SearchBox().setEditText("");
+                    Execute(Cmd::HighlightWords);
+                    WaitForPageText();
+                    LetRun(SettleMs / 30);
+                    longestTask.append(Evaluate("longestTask").toDouble());
+                    longestWait.append(Evaluate("longestWait").toDouble());
+                    Execute(Cmd::ClosePage);
                 }
-                wholeTime[name].append(Milliseconds(timer));
-                LetRun(SettleMs / 30);
-                longestTask[name].append(Evaluate("longestTask").toDouble());
-                longestWait[name].append(Evaluate("longestWait").toDouble());
-                Execute(Cmd::ClosePage);
+                const qsizetype wordCount = words.split(' ').size();
+                Report(QString("longest page task, %1, %2 word%3")
+                           .arg(QFileInfo(page).fileName())
+                           .arg(wordCount)
+                           .arg(wordCount > 1 ? "s" : ""),
+                       QString("%1 marks; timer %2 ms; %3 s")
+                           .arg(marks)
+                           .arg(Median(longestWait), 0, 'f', 0)
+                           .arg(Median(wholeTime) / 1000, 0, 'f', 1),
+                       Median(longestTask), 50, "ms");
             }
         }
-        for (const auto& [work, times] :
-             {std::pair("longest page task, marking and clearing \"e\"", longestTask),
-              std::pair("longest wait of a page's timer meanwhile", longestWait)}) {
-            Report(work, Against(Median(times["long"]), Median(times["tenth"]), "ms"), Median(times["long"]),
-                   50, "ms");
-        }
-        const double whole = Median(wholeTime["long"]);
-        const double tenth = Median(wholeTime["tenth"]);
-        Report("the same, until done, page against its tenth", Against(whole, tenth, "ms"), whole / tenth, 12,
-               "x");
     }
 
     void analysis()
@@ -522,19 +524,76 @@ private Q_SLOTS:
                 QFile content(path);
                 std::ignore = content.open(QIODevice::ReadOnly);
                 const QByteArray body = request.method == "HEAD" ? QByteArray() : content.readAll();
-                CLoopbackServer::Reply(socket, {body, "text/html"});
+                CLoopbackServer::Reply(socket, {body, "text/html", "200 OK", {}, true});
             });
         }
         Open(Server().Url(WholeIndex));
         const qsizetype before = Server().Requests().size();
+        const int connectionsBefore = Server().AcceptedConnections();
         QElapsedTimer timer;
         timer.start();
         Execute(Cmd::ScanLinks);
         QVERIFY(RunUntil([&] { return PaneText(CMainStatusBar::TextPane).startsWith("Links checked"); }));
         const double seconds = Milliseconds(timer) / 1000;
         const qsizetype requests = Server().Requests().size() - before;
-        Report("link check of the Python index of all names", QString("%1 requests").arg(requests), seconds,
-               30, "s");
+        const int connections = Server().AcceptedConnections() - connectionsBefore;
+        Report("link check of the Python index of all names",
+               QString("%1 requests, %2 connections").arg(requests).arg(connections), seconds, 30, "s");
+    }
+
+    // Every answer is a mark to write, far faster than the old page's links would come.
+    void linkCheckManyHosts()
+    {
+        constexpr int Links = 50000;
+        constexpr int Hosts = 5000;
+        QByteArray html = "<!DOCTYPE html><title>Links</title>";
+        for (int i = 0; i < Links; ++i) {
+            html += "<p><a href=http://host" + QByteArray::number(i % Hosts) + ".test/" +
+                    QByteArray::number(i) + ">Link " + QByteArray::number(i) + "</a>";
+        }
+        Server().ServePage("/", html);
+        Start();
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        Open("http://site.test/");
+        LetRun(SettleMs / 3);
+        Evaluate("var longestTask = 0;"
+                 "new PerformanceObserver(list => list.getEntries().forEach(task =>"
+                 "    longestTask = Math.max(longestTask, task.duration))).observe({type: 'longtask'});"
+                 "var longestWait = 0; var last = performance.now();"
+                 "setInterval(() => { const now = performance.now();"
+                 "                    longestWait = Math.max(longestWait, now - last); last = now; }, 10)");
+        const qsizetype before = Server().Requests().size();
+        double mostMemory = 0;
+        QElapsedTimer sample;
+        sample.start();
+        QElapsedTimer timer;
+        timer.start();
+        Execute(Cmd::ScanLinks);
+        double answeredMs = 0;
+        QVERIFY(RunUntil([&] {
+            if (answeredMs == 0 && PaneText(CMainStatusBar::TextPane).startsWith("Links checked"))
+                answeredMs = Milliseconds(timer);
+            if (sample.elapsed() > 1000) {
+                mostMemory = std::max(mostMemory, MemoryMb(QCoreApplication::applicationPid()));
+                sample.restart();
+            }
+            return answeredMs > 0 && !CLinkCheck::RunningOn(Page());
+        }));
+        const double seconds = Milliseconds(timer) / 1000;
+        const double longestTask = Evaluate("longestTask").toDouble();
+        const double longestWait = Evaluate("longestWait").toDouble();
+        const int marked =
+            Evaluate("[...document.links].filter(a => a.innerText.startsWith('[X]')).length").toInt();
+        const qsizetype requests = Server().Requests().size() - before;
+        Report("link check, 50,000 links on 5,000 hosts: the page's longest task",
+               QString("timer %1 ms; %2 MB at most").arg(longestWait, 0, 'f', 0).arg(mostMemory, 0, 'f', 0),
+               longestTask, 50, "ms");
+        Report("the same: all marked, after the last answer",
+               QString("%1 requests, %2 marked; answered in %3 s")
+                   .arg(requests)
+                   .arg(marked)
+                   .arg(answeredMs / 1000, 0, 'f', 0),
+               seconds * 1000 - answeredMs, 1000, "ms");
     }
 
     void openAndClose()

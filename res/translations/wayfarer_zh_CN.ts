@@ -1594,11 +1594,24 @@ Warning: this program is protected by law and by international treaties.</source
     </message>
 </context>
 <context>
-    <name>CDownloadDlg</name>
+    <name>CDownload</name>
+    <message>
+        <source>The folder %1 cannot be written.</source>
+        <translation>无法写入文件夹 %1。</translation>
+    </message>
     <message>
         <source>Save File</source>
         <translation>保存文件</translation>
     </message>
+    <message>
+        <source>%1 could not be downloaded.
+%2</source>
+        <translation>无法下载 %1。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CDownloadDlg</name>
     <message>
         <source>Download</source>
         <translation>下载</translation>
@@ -1606,12 +1619,6 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>%1 of %2</source>
         <translation>%1，共 %2</translation>
-    </message>
-    <message>
-        <source>%1 could not be downloaded.
-%2</source>
-        <translation>无法下载 %1。
-%2</translation>
     </message>
 </context>
 <context>
@@ -2776,6 +2783,12 @@ Do you want to download it now?</source>
     <message>
         <source>Waiting for the busy page. The command runs once.</source>
         <translation>正在等待忙碌的网页。命令只执行一次。</translation>
+    </message>
+    <message numerus="yes">
+        <source>This page tried to download %n more files.</source>
+        <translation>
+            <numerusform>此网页还试图下载 %n 个文件。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1,11 +1,14 @@
 #include "common/HttpFetcher.h"
 
 #include "common/Product.h"
+#include "common/TransferLoop.h"
 #include "platform/engine/ProcessProxy.h"
 #include "platform/engine/WebSettings.h"
 
-#include <QLocale>
 #include <QNetworkProxy>
+#include <QSslConfiguration>
+
+#include <curl/curl.h>
 
 namespace {
 
@@ -13,49 +16,78 @@ constexpr std::chrono::seconds DefaultStallTimeout(30);
 constexpr int MostRedirects = 20;
 constexpr int FirstErrorStatus = 400;
 constexpr int ProxyWantsPassword = 407;
+constexpr qsizetype LongestHead = 64 * 1024;
+
+// Servers send one or two, such as 100 Continue; an endless run of them is no answer.
+constexpr int MostInterimAnswers = 8;
 
 // A refusal's headers become a link's tool tip.
 constexpr qsizetype LongestSummary = 8192;
+
+// Only schemes that a user types in for a proxy's sign-in: a ticket of the desktop's own is not handed to
+// whichever proxy asks for one.
+constexpr unsigned long ProxySchemes = CURLAUTH_BASIC | CURLAUTH_DIGEST | CURLAUTH_NTLM;
+
+// The schemes that each proxy has offered. Knowing them, a request signs in at once instead of asking
+// first; it takes at most a key for each proxy of the list, which the user has loaded.
+QHash<QString, unsigned long> g_offeredSchemes;
+
+void NoteOfferedSchemes(CURL* transfer, unsigned int origin, const QString& proxy)
+{
+    unsigned long offered = 0;
+    curl_header* header = nullptr;
+    for (size_t index = 0;
+         curl_easy_header(transfer, "Proxy-Authenticate", index, origin, -1, &header) == CURLHE_OK &&
+         index < header->amount;
+         ++index) {
+        const QByteArray scheme = QByteArray(header->value).split(' ').value(0).toLower();
+        offered |= scheme == "basic"    ? CURLAUTH_BASIC
+                   : scheme == "digest" ? CURLAUTH_DIGEST
+                   : scheme == "ntlm"   ? CURLAUTH_NTLM
+                                        : 0;
+    }
+    if (offered != 0)
+        g_offeredSchemes.insert(proxy, offered);
+}
+
+// Of the last head that came from that origin, the server's or the proxy's.
+QByteArray HeaderOf(CURL* transfer, const char* name, unsigned int origin = CURLH_HEADER)
+{
+    curl_header* header = nullptr;
+    return curl_easy_header(transfer, name, 0, origin, -1, &header) == CURLHE_OK ? header->value : "";
+}
 
 bool IsRedirect(int status)
 {
     return QList{301, 302, 303, 307, 308}.contains(status);
 }
 
-// A summary ends up where a page can read it, so it holds no cookie.
-QString HeadersOf(const CHttpExchange::Head& head)
+// A summary ends up where a page can read it, so it holds no cookie; a proxy's, only its own headers.
+QString HeadersOf(CURL* transfer, unsigned int origin, int status, const QByteArray& reason)
 {
-    QString text = "HTTP/1.1 " + QString::number(head.status) + ' ' + QString::fromUtf8(head.reason) + "\r\n";
-    for (const auto& [name, value] : head.headers) {
-        if (!name.toLower().startsWith("set-cookie"))
-            text += QString::fromUtf8(name + ": " + value + "\r\n");
-        if (text.size() > LongestSummary)
-            break;
+    QString text = "HTTP/1.1 " + QString::number(status) + ' ' + QString::fromUtf8(reason) + "\r\n";
+    for (curl_header* header = nullptr;
+         text.size() <= LongestSummary && (header = curl_easy_nextheader(transfer, origin, -1, header));) {
+        const QByteArray name = QByteArray(header->name).toLower();
+        if (origin == CURLH_CONNECT ? name.startsWith("proxy-") : !name.startsWith("set-cookie"))
+            text += QString::fromUtf8(header->name + QByteArray(": ") + header->value + "\r\n");
     }
     return text.left(LongestSummary);
 }
 
-// In any of the three forms that HTTP allows.
-QDate DateOf(const QByteArray& value)
-{
-    const QString text = QString::fromLatin1(value).simplified();
-    for (const char* format :
-         {"ddd, dd MMM yyyy hh:mm:ss 'GMT'", "dddd, dd-MMM-yy hh:mm:ss 'GMT'", "ddd MMM d hh:mm:ss yyyy"}) {
-        if (const QDateTime date = QLocale::c().toDateTime(text, format); date.isValid())
-            return date.date();
-    }
-    return {};
-}
-
-QString FactsOf(const CHttpExchange::Head& head)
+// The date in any of the forms that HTTP allows.
+QString FactsOf(CURL* transfer, const QByteArray& reason)
 {
     const auto piece = [](const QString& fact, const char* suffix) {
         return fact.isEmpty() ? fact : fact + suffix;
     };
-    const QString facts = piece(QString::fromUtf8(head.reason), ",") +
-                          piece(QString::fromUtf8(head.Value("Content-Type")), ",") +
-                          piece(QString::fromUtf8(head.Value("Content-Length")), "byte") +
-                          DateOf(head.Value("Last-Modified")).toString(",yyyy-M-d");
+    const time_t modified = curl_getdate(HeaderOf(transfer, "Last-Modified").constData(), nullptr);
+    const QString facts =
+        piece(QString::fromUtf8(reason), ",") +
+        piece(QString::fromUtf8(HeaderOf(transfer, "Content-Type")), ",") +
+        piece(QString::fromUtf8(HeaderOf(transfer, "Content-Length")), "byte") +
+        (modified < 0 ? QString()
+                      : QDateTime::fromSecsSinceEpoch(modified, Qt::UTC).date().toString(",yyyy-M-d"));
     return facts.left(LongestSummary);
 }
 
@@ -65,35 +97,54 @@ QNetworkProxy ProxyFor(const QUrl& address)
     if (ProcessProxy::Current().isEmpty() || address.host() == "localhost" ||
         QHostAddress(address.host()).isLoopback())
         return QNetworkProxy::NoProxy;
-    QNetworkProxy proxy = QNetworkProxy::applicationProxy();
-    const Credentials known = CProxySignIn::Known(ProcessProxy::NameOf(proxy));
-    proxy.setUser(known.user);
-    proxy.setPassword(known.password);
-    return proxy;
+    return QNetworkProxy::applicationProxy();
+}
+
+// Qt's default configuration names no authorities unless the program adds some; the library reads the
+// system's own either way.
+QByteArray AddedAuthorities()
+{
+    QByteArray pem;
+    for (const QSslCertificate& certificate : QSslConfiguration::defaultConfiguration().caCertificates())
+        pem += certificate.toPem();
+    return pem;
 }
 
 } // namespace
 
-CHttpFetcher::CHttpFetcher(QObject* parent) : QObject(parent), m_stallTimeout(DefaultStallTimeout)
+void CHttpFetcher::TransferDeleter::operator()(void* transfer) const
 {
-    m_deadline.setSingleShot(true);
+    curl_easy_cleanup(transfer);
+}
+
+CHttpFetcher::CHttpFetcher(QObject* parent) : QObject(parent), m_signIn(parent), m_transfer(curl_easy_init())
+{
+    for (QTimer* timer : {&m_stall, &m_deadline}) {
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this, [this] {
+            DropTransfer();
+            Finish();
+        });
+    }
+    m_stall.setInterval(DefaultStallTimeout);
     m_deadline.setInterval(DefaultDeadline);
-    connect(&m_deadline, &QTimer::timeout, this, [this] {
-        DropExchange();
-        Finish();
-    });
+}
+
+CHttpFetcher::~CHttpFetcher()
+{
+    DropTransfer();
 }
 
 void CHttpFetcher::Abort()
 {
-    DropExchange();
+    DropTransfer();
     m_request.done = {};
     ++m_requestNumber;
 }
 
 void CHttpFetcher::SetStallTimeout(std::chrono::milliseconds timeout)
 {
-    m_stallTimeout = timeout;
+    m_stall.setInterval(timeout);
 }
 
 void CHttpFetcher::SetCookie(const QUrl& address, const QString& name, const QString& value)
@@ -123,77 +174,91 @@ void CHttpFetcher::Save(const QUrl& address, const QString& path, Acceptance acc
 
 void CHttpFetcher::Start(Request request)
 {
-    DropExchange();
+    DropTransfer();
     ++m_requestNumber;
     m_request = std::move(request);
     m_deadline.start();
     Connect();
 }
 
+// Each request takes the proxy in force when it starts, since rotation may have changed it.
 void CHttpFetcher::Connect()
 {
     const QUrl& address = m_request.address;
     const bool isWebAddress =
         address.isValid() && (address.scheme() == "http" || address.scheme() == "https");
-    if (!isWebAddress || address.host().isEmpty() || Profile::Read(WebSettings::Offline)) {
+    if (!m_transfer || !isWebAddress || address.host().isEmpty() || Profile::Read(WebSettings::Offline)) {
         Finish();
         return;
     }
-
-    const QString proxyHost = ProxyFor(address).hostName();
-    LookUpHost(proxyHost.isEmpty() ? address.host() : proxyHost, this,
-               [this, attempt = ++m_attempt](const HostAddresses& found) {
-                   if (attempt == m_attempt)
-                       found.isEmpty() ? Finish() : Send(found);
-               });
-}
-
-void CHttpFetcher::Send(const HostAddresses& found)
-{
-    const QNetworkProxy proxy = ProxyFor(m_request.address);
-    CHttpExchange::Request request{m_request.method, m_request.address.adjusted(QUrl::RemoveUserInfo),
-                                   Compose(), found.first()};
-    m_proxy.clear();
-    if (proxy.type() == QNetworkProxy::HttpProxy) {
-        m_proxy = ProcessProxy::NameOf(proxy);
-        request.proxyHost = proxy.hostName();
-        request.proxyPort = proxy.port();
-        if (!proxy.user().isEmpty())
-            request.proxyAuthorization =
-                "Basic " + (proxy.user() + ':' + proxy.password()).toUtf8().toBase64();
-    }
     m_head = {};
+    m_headSize = 0;
+    m_interimAnswers = 0;
     m_body.clear();
     m_received = 0;
     m_file.reset();
-    m_exchange = new CHttpExchange(std::move(request), m_stallTimeout,
-                                   {std::bind_front(&CHttpFetcher::OnHead, this),
-                                    std::bind_front(&CHttpFetcher::OnBody, this),
-                                    [this, attempt = m_attempt](bool whole) {
-                                        // The exchange is still on the stack.
-                                        QMetaObject::invokeMethod(
-                                            this,
-                                            [this, attempt, whole] {
-                                                if (attempt == m_attempt)
-                                                    OnEnded(whole);
-                                            },
-                                            Qt::QueuedConnection);
-                                    }},
-                                   this);
+    Configure(m_transfer.get());
+    m_transferring = true;
+    m_stall.start();
+    CTransferLoop::Instance().Add(m_transfer.get(), [this, attempt = ++m_attempt](CURLcode outcome) {
+        m_transferring = false;
+        if (attempt == m_attempt)
+            OnEnded(outcome);
+    });
 }
 
-// Unpacking would hide the length that the server has announced, so nothing packed is asked for; what a
-// server packs all the same is unpacked.
-QByteArrayList CHttpFetcher::Compose() const
+// The library keeps a copy of every text that it is given. It follows no redirection itself: each hop is a
+// request of its own, with the cookies of its own host and the proxy in force, and it sends no credential
+// to any server. Unpacking would hide the length that the server has announced, so nothing packed is asked
+// for; what a server packs all the same is unpacked, and counted as it is.
+void CHttpFetcher::Configure(void* transfer)
 {
-    QByteArrayList headers{"User-Agent: " + QByteArray(Product::Title), "Accept-Encoding: identity"};
-    if (m_request.method == "GET")
-        headers.append("Referer: " + m_request.address.host(QUrl::FullyEncoded).toLatin1());
-    else
-        headers.append("Cache-Control: no-cache");
-    if (const QByteArray cookies = CookiesFor(m_request.address); !cookies.isEmpty())
-        headers.append("Cookie: " + cookies);
-    return headers;
+    curl_easy_reset(transfer);
+    const QUrl address = m_request.address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
+    curl_easy_setopt(transfer, CURLOPT_URL, address.toEncoded().constData());
+    curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(transfer, CURLOPT_USERAGENT, Product::Title);
+    curl_easy_setopt(transfer, CURLOPT_ACCEPT_ENCODING, "identity");
+    curl_easy_setopt(transfer, CURLOPT_HEADERFUNCTION, &CHttpFetcher::OnHeaderData);
+    curl_easy_setopt(transfer, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &CHttpFetcher::OnBodyData);
+    curl_easy_setopt(transfer, CURLOPT_WRITEDATA, this);
+    if (m_request.method == "HEAD") {
+        curl_easy_setopt(transfer, CURLOPT_NOBODY, 1L);
+        static curl_slist* const alwaysAnew = curl_slist_append(nullptr, "Cache-Control: no-cache");
+        curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, alwaysAnew);
+    } else {
+        curl_easy_setopt(transfer, CURLOPT_REFERER, address.host(QUrl::FullyEncoded).toLatin1().constData());
+        curl_easy_setopt(transfer, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_sizeLimit));
+    }
+    if (const QByteArray cookie = CookiesFor(address); !cookie.isEmpty())
+        curl_easy_setopt(transfer, CURLOPT_COOKIE, cookie.constData());
+
+    // A certificate that does not check out fails the request.
+    curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
+
+    if (m_authorities = AddedAuthorities(); !m_authorities.isEmpty()) {
+        curl_blob authorities{m_authorities.data(), static_cast<size_t>(m_authorities.size()),
+                              CURL_BLOB_NOCOPY};
+        curl_easy_setopt(transfer, CURLOPT_CAINFO_BLOB, &authorities);
+    }
+
+    // An empty proxy and an empty exception list keep the environment's out of it.
+    const QNetworkProxy proxy = ProxyFor(address);
+    m_proxy = proxy.type() == QNetworkProxy::HttpProxy ? ProcessProxy::NameOf(proxy) : QString();
+    const QByteArray proxyAddress = m_proxy.isEmpty() ? QByteArray() : "http://" + m_proxy.toUtf8();
+    curl_easy_setopt(transfer, CURLOPT_PROXY, proxyAddress.constData());
+    curl_easy_setopt(transfer, CURLOPT_NOPROXY, "");
+    curl_easy_setopt(transfer, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    if (const Credentials known = CProxySignIn::Known(m_proxy); !m_proxy.isEmpty() && !known.user.isEmpty()) {
+        curl_easy_setopt(transfer, CURLOPT_PROXYUSERNAME, known.user.toUtf8().constData());
+        curl_easy_setopt(transfer, CURLOPT_PROXYPASSWORD, known.password.toUtf8().constData());
+        curl_easy_setopt(transfer, CURLOPT_PROXYAUTH, g_offeredSchemes.value(m_proxy, ProxySchemes));
+    }
 }
 
 QByteArray CHttpFetcher::CookiesFor(const QUrl& address) const
@@ -206,17 +271,38 @@ QByteArray CHttpFetcher::CookiesFor(const QUrl& address) const
     return pairs.join("; ");
 }
 
-bool CHttpFetcher::OnHead(const CHttpExchange::Head& head)
+size_t CHttpFetcher::OnHeaderData(char* data, size_t size, size_t count, void* fetcher)
 {
-    m_head = head;
-    bool isNumber = false;
-    const qint64 length = head.Value("Content-Length").toLongLong(&isNumber);
-    return head.status >= FirstErrorStatus || m_request.method != "GET" || !isNumber || length <= m_sizeLimit;
+    const auto line = QByteArray::fromRawData(data, static_cast<qsizetype>(size * count));
+    return static_cast<CHttpFetcher*>(fetcher)->OnHeaderLine(line) ? size * count : 0;
+}
+
+size_t CHttpFetcher::OnBodyData(char* data, size_t size, size_t count, void* fetcher)
+{
+    const auto bytes = QByteArray::fromRawData(data, static_cast<qsizetype>(size * count));
+    return static_cast<CHttpFetcher*>(fetcher)->OnBody(bytes) ? size * count : 0;
+}
+
+// Each head of an answer starts with its status line: interim answers, a proxy's refusal that the library
+// answers with a sign-in, and the answer itself.
+bool CHttpFetcher::OnHeaderLine(const QByteArray& line)
+{
+    m_stall.start();
+    if (line.startsWith("HTTP/")) {
+        const QByteArrayList status = line.trimmed().split(' ');
+        m_head = {status.value(1).toInt(), status.mid(2).join(' ')};
+        m_headSize = 0;
+        if (m_head.status < 200 && ++m_interimAnswers > MostInterimAnswers)
+            return false;
+    }
+    m_headSize += line.size();
+    return m_headSize <= LongestHead;
 }
 
 // The body of a refusal is not read: its status says all.
 bool CHttpFetcher::OnBody(const QByteArray& bytes)
 {
+    m_stall.start();
     if (m_head.status >= FirstErrorStatus)
         return false;
     m_received += bytes.size();
@@ -248,7 +334,8 @@ HttpResult CHttpFetcher::ResultOf(bool whole)
         return {};
     const bool refused = result.status >= FirstErrorStatus;
     if (m_request.method == "HEAD") {
-        result.summary = refused ? HeadersOf(m_head) : FactsOf(m_head);
+        result.summary = refused ? HeadersOf(m_transfer.get(), m_headOrigin, m_head.status, m_head.reason)
+                                 : FactsOf(m_transfer.get(), m_head.reason);
         return result;
     }
     if (refused)
@@ -261,25 +348,34 @@ HttpResult CHttpFetcher::ResultOf(bool whole)
     return result;
 }
 
-void CHttpFetcher::DropExchange()
+void CHttpFetcher::DropTransfer()
 {
     ++m_attempt;
+    m_stall.stop();
     m_deadline.stop();
     m_file.reset();
     m_body.clear();
-    delete m_exchange.data();
+    if (std::exchange(m_transferring, false))
+        CTransferLoop::Instance().Remove(m_transfer.get());
 }
 
-void CHttpFetcher::OnEnded(bool whole)
+void CHttpFetcher::OnEnded(int outcome)
 {
-    if (m_exchange)
-        m_exchange->deleteLater();
-    m_exchange.clear();
-    const HttpResult result = ResultOf(whole);
-    const QByteArray location = m_head.Value("Location");
+    m_stall.stop();
+    // The proxy speaks only for itself when it refuses a tunnel: its status, and its own headers.
+    long tunnelStatus = 0;
+    curl_easy_getinfo(m_transfer.get(), CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
+    m_headOrigin = CURLH_HEADER;
+    if (outcome != CURLE_OK && tunnelStatus >= FirstErrorStatus) {
+        m_head = {static_cast<int>(tunnelStatus)};
+        m_headOrigin = CURLH_CONNECT;
+    }
+    const HttpResult result = ResultOf(outcome == CURLE_OK);
+    const QByteArray location = HeaderOf(m_transfer.get(), "Location");
     m_file.reset();
     m_body.clear();
     if (result.status == ProxyWantsPassword && !m_proxy.isEmpty()) {
+        NoteOfferedSchemes(m_transfer.get(), m_headOrigin, m_proxy);
         // The user may take a while to answer, and the deadline is for the server.
         m_deadline.stop();
         m_signIn.Ask(m_proxy, [this, result, attempt = ++m_attempt](bool entered) {
@@ -311,6 +407,7 @@ void CHttpFetcher::Redirect(const QUrl& target)
 void CHttpFetcher::Finish(const HttpResult& result)
 {
     m_deadline.stop();
+    m_stall.stop();
     ++m_attempt;
     Callback done = std::exchange(m_request.done, {});
     if (!done)

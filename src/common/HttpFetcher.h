@@ -2,8 +2,6 @@
 // neither reads nor changes the browser's cookies and cache.
 #pragma once
 
-#include "common/HttpExchange.h"
-#include "platform/desktop/HostLookup.h"
 #include "platform/engine/ProxySignIn.h"
 
 #include <QPointer>
@@ -25,7 +23,8 @@ struct HttpResult
     bool IsSuccessOrChoice() const { return IsSuccess() || status == 300; }
 };
 
-// One object serves one task, and one request at a time. Deleting it abandons the request. A callback comes
+// One object serves one task, and one request at a time. Its requests share connections with the other
+// fetchers of its thread. Deleting it abandons the request. A callback comes
 // from the event loop, and may start the next request or delete the fetcher.
 //
 // A server decides nothing about what we keep: a body larger than the size limit, or an exchange that
@@ -48,7 +47,10 @@ public:
         Return,
     };
 
+    // A fetcher whose parent has other fetchers as children belongs to their task: a proxy's question of
+    // sign-in, answered or cancelled, holds for all of them.
     explicit CHttpFetcher(QObject* parent = nullptr);
+    ~CHttpFetcher() override;
 
     // How long a server may be silent before the request fails.
     void SetStallTimeout(std::chrono::milliseconds timeout);
@@ -90,33 +92,51 @@ private:
         Acceptance accept;
     };
 
+    // Of the last head that came; the library keeps its headers.
+    struct ReceivedHead
+    {
+        int status = 0;
+        QByteArray reason;
+    };
+
+    struct TransferDeleter
+    {
+        void operator()(void* transfer) const;
+    };
+
     void Start(Request request);
     void Connect();
-    void Send(const HostAddresses& found);
-    QByteArrayList Compose() const;
+    void Configure(void* transfer);
     QByteArray CookiesFor(const QUrl& address) const;
-    bool OnHead(const CHttpExchange::Head& head);
+    static size_t OnHeaderData(char* data, size_t size, size_t count, void* fetcher);
+    static size_t OnBodyData(char* data, size_t size, size_t count, void* fetcher);
+    bool OnHeaderLine(const QByteArray& line);
     bool OnBody(const QByteArray& bytes);
-    void OnEnded(bool whole);
+    void OnEnded(int outcome);
     HttpResult ResultOf(bool whole);
     bool Keep(const QByteArray& bytes, bool isFinal);
     void Redirect(const QUrl& target);
-    void DropExchange();
+    void DropTransfer();
     void Finish(const HttpResult& result = {});
 
     CProxySignIn m_signIn;
     QList<Cookie> m_cookies;
     Request m_request{};
     qint64 m_sizeLimit = DefaultSizeLimit;
-    std::chrono::milliseconds m_stallTimeout;
+    QTimer m_stall;
     QTimer m_deadline;
 
-    // A callback of an aborted request, and a look-up or a question that answers late, is ignored.
+    // A callback of an aborted request, and a question that answers late, is ignored.
     quint64 m_requestNumber = 0;
     quint64 m_attempt = 0;
-    QPointer<CHttpExchange> m_exchange;
-    QString m_proxy; // that the exchange in hand goes through
-    CHttpExchange::Head m_head;
+    std::unique_ptr<void, TransferDeleter> m_transfer; // the library's handle, kept for its sign-in state
+    bool m_transferring = false;
+    QString m_proxy;          // that the request in hand goes through
+    QByteArray m_authorities; // that Qt's default configuration adds to the system's, lent to the library
+    ReceivedHead m_head;
+    unsigned int m_headOrigin = 0; // the server's or the tunnelling proxy's
+    qsizetype m_headSize = 0;
+    int m_interimAnswers = 0;
     QByteArray m_body;
     qint64 m_received = 0;
     std::unique_ptr<QSaveFile> m_file;

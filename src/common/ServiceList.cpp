@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
+#include "platform/engine/Address.h"
 
 #include <QUrl>
 
@@ -44,8 +45,9 @@ QString WithKeywords(QString address, const QString& searchText)
 
 // In a query, the page's own "&" and "#" would end the value. Services that take the address as their
 // path want it as it is.
-QString WithUrl(const QString& address, const QString& pageAddress)
+QString WithUrl(const QString& address, const QString& typedAddress)
 {
+    const QString pageAddress = WithoutPassword(typedAddress);
     constexpr QLatin1StringView Placeholder("{url}");
     const QString beforeFragment = address.section('#', 0, 0);
     QString path = beforeFragment.section('?', 0, 0);

@@ -27,12 +27,54 @@ private Q_SLOTS:
                                  << "about:blank";
         QTest::newRow("words") << "two words"
                                << "";
+        QTest::newRow("pasted across lines") << "\x01 http://site.test/\r\na\tb\n.htm \u3000"
+                                             << "http://site.test/ab.htm";
+        QTest::newRow("blanks") << " \t\n\u00a0 "
+                                << "about:blank";
     }
 
     void resolve()
     {
         QFETCH(QString, text);
         QTEST(ResolveAddress(text).toString(QUrl::FullyEncoded), "address");
+    }
+
+    void blankTextIsEmpty()
+    {
+        QCOMPARE(CleanAddressText(" \t\r\n\u2003"), "");
+        QCOMPARE(CleanAddressText(" a b "), "a b");
+    }
+
+    void passwordsAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("user and password") << "http://ann:secret@site.test:81/a:b@c?d=e:f@g#h:i@j"
+                                           << "http://ann@site.test:81/a:b@c?d=e:f@g#h:i@j";
+        QTest::newRow("@ in the password") << "https://ann:se@cret@site.test/"
+                                           << "https://ann@site.test/";
+        QTest::newRow("empty password") << "ftp://ann:@site.test"
+                                        << "ftp://ann@site.test";
+        QTest::newRow("typed without scheme") << "site.test:8080/x@y"
+                                              << "site.test:8080/x@y";
+        QTest::newRow("backslash ends the server") << "http://ann:secret@site.test\\x@y"
+                                                   << "http://ann@site.test\\x@y";
+        QTest::newRow("user alone") << "http://ann@site.test/"
+                                    << "http://ann@site.test/";
+        QTest::newRow("port") << "http://site.test:80/a@b"
+                              << "http://site.test:80/a@b";
+        QTest::newRow("address in a query") << "site.test/?u=http://ann:secret@x.test/"
+                                            << "site.test/?u=http://ann:secret@x.test/";
+        QTest::newRow("mail") << "mailto:ann:x@site.test"
+                              << "mailto:ann:x@site.test";
+        QTest::newRow("nothing") << ""
+                                 << "";
+    }
+
+    void passwordsAreLeftOut()
+    {
+        QFETCH(QString, address);
+        QTEST(WithoutPassword(address), "shown");
     }
 
     void scriptsAreKnownInAnySpelling()

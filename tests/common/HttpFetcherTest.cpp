@@ -7,6 +7,7 @@
 #include "support/ProxyServer.h"
 
 #include <QNetworkProxy>
+#include <QScopeGuard>
 
 using namespace std::chrono_literals;
 
@@ -266,6 +267,41 @@ private Q_SLOTS:
         QVERIFY(ProcessProxy::Set(ProxyNameOf(other)));
         Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
         QCOMPARE(Get("http://site.test/").status, 407);
+    }
+
+    void signsInToAProxyThatAsksForDigest()
+    {
+        ServeAfterSignIn(Server(), "/", {"welcome"}, SignInScheme::Digest);
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        SignInWith(Dialogs(), "wrong");
+        Dialogs().OnNext([](QDialog& dialog) { dialog.reject(); });
+        QCOMPARE(Get("http://site.test/").status, 407);
+
+        SignInWith(Dialogs(), "secret");
+        QCOMPARE(Get("http://site.test/").body, "welcome");
+        QVERIFY(Server().Requests().last().headers["proxy-authorization"].startsWith("Digest "));
+        ProcessProxy::SetDirect();
+    }
+
+    void theEnvironmentsProxySettingsTakeNoPart()
+    {
+        CLoopbackServer around;
+        around.ServePage("/", "around");
+        Server().ServePage("/", "through");
+        const QByteArrayList names{"http_proxy", "HTTP_PROXY", "no_proxy", "NO_PROXY"};
+        const auto unset = qScopeGuard([&] {
+            for (const QByteArray& name : names)
+                qunsetenv(name);
+        });
+        for (const QByteArray& name : names)
+            qputenv(name, name.contains("no") || name.contains("NO") ? "*" : ProxyNameOf(around).toUtf8());
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        QCOMPARE(Get("http://site.test/").body, "through");
+        ProcessProxy::SetDirect();
+        for (const char* name : {"no_proxy", "NO_PROXY"})
+            qunsetenv(name);
+        QCOMPARE(Get(Server().Url()).body, "through");
+        QVERIFY(around.Requests().isEmpty());
     }
 
     void secureAddressesGoThroughATunnelThatIsChecked()

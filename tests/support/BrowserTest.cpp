@@ -124,7 +124,12 @@ QVariant CBrowserTest::Inspect(const QString& script) const
 
 void CBrowserTest::WaitForPageText() const
 {
-    WAIT_FOR_EQUAL(EvaluateIn(Scripts::World, Page(), "globalThis.pageTextPending ?? 0").toInt(), 0);
+    WAIT_FOR_EQUAL(InScriptWorld("globalThis.pageTextPending ?? 0").toInt(), 0);
+}
+
+QVariant CBrowserTest::InScriptWorld(const QString& script) const
+{
+    return EvaluateIn(Scripts::World, Page(), script);
 }
 
 void CBrowserTest::Click(const QString& selector, Qt::MouseButton button) const

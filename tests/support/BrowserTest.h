@@ -62,6 +62,8 @@ protected:
 
     // Finding and marking words go on in the page, slice by slice, after their command has returned.
     void WaitForPageText() const;
+    // In the world of the program's own page scripts, to look at what they keep.
+    QVariant InScriptWorld(const QString& script) const;
 
     // Input as the window system delivers it. Keys go to whatever has the focus.
     void Click(const QString& selector, Qt::MouseButton button = Qt::LeftButton) const;

@@ -78,6 +78,7 @@ CLoopbackServer::CLoopbackServer(Scheme scheme)
     QObject::connect(m_server.get(), &QTcpServer::pendingConnectionAvailable, [this] {
         QTcpSocket* socket = m_server->nextPendingConnection();
         ++m_openConnections;
+        ++m_acceptedConnections;
         QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { OnReadable(*socket); });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QObject::destroyed, m_server.get(), [this] { --m_openConnections; });
@@ -128,11 +129,13 @@ QString CLoopbackServer::Trickle(const QString& path, std::chrono::milliseconds 
 
 void CLoopbackServer::Reply(QTcpSocket& socket, const HttpResponse& response)
 {
-    const QByteArrayList head{"HTTP/1.1 " + response.status, "Content-Type: " + response.type,
-                              "Content-Length: " + QByteArray::number(response.body.size()),
-                              "Connection: close"};
+    QByteArrayList head{"HTTP/1.1 " + response.status, "Content-Type: " + response.type,
+                        "Content-Length: " + QByteArray::number(response.body.size())};
+    if (!response.keepAlive)
+        head.append("Connection: close");
     socket.write((head + response.headers).join("\r\n") + "\r\n\r\n" + response.body);
-    socket.disconnectFromHost();
+    if (!response.keepAlive)
+        socket.disconnectFromHost();
 }
 
 QSslCertificate CLoopbackServer::Certificate() const

@@ -25,6 +25,7 @@ struct HttpResponse
     QByteArray type = "text/html; charset=utf-8";
     QByteArray status = "200 OK";
     QByteArrayList headers;
+    bool keepAlive = false; // the connection stays open for the next request
 };
 
 class CLoopbackServer
@@ -65,6 +66,7 @@ public:
 
     // Of the connections that this server accepted.
     int OpenConnections() const { return m_openConnections; }
+    int AcceptedConnections() const { return m_acceptedConnections; }
 
     // The port refuses connections from here on.
     void Stop();
@@ -78,4 +80,5 @@ private:
     std::unique_ptr<QTcpServer> m_server;
     quint16 m_port;
     int m_openConnections = 0;
+    int m_acceptedConnections = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/engine/BrowserControl.h"
 
+#include "platform/engine/Address.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/TravelLog.h"
 #include "platform/engine/WebSettings.h"
@@ -76,6 +77,7 @@ void CBrowserControl::ConnectPage()
     connect(page, &CEnginePage::ScriptError, this, &CBrowserControl::ScriptError);
     connect(page, &CEnginePage::MessageShowing, this, &CBrowserControl::MessageShowing);
     connect(page, &CEnginePage::DialogOpening, this, &CBrowserControl::DialogOpening);
+    connect(page, &CEnginePage::DownloadsRefused, this, &CBrowserControl::DownloadsRefused);
     // The dialog is modal, so a page that asks again and again would lock the user out of the browser.
     connect(page, &CEnginePage::printRequested, this, [this] {
         if (std::exchange(m_mayPrint, false))
@@ -110,6 +112,8 @@ void CBrowserControl::Close()
 
 void CBrowserControl::Navigate(const QString& address)
 {
+    // What the user opens may well be a file.
+    m_page->AllowDownloadQuestion();
     const QUrl url = ResolveAddress(address);
     if (!url.isValid()) {
         BeginLoad();
@@ -219,7 +223,7 @@ std::optional<bool> CBrowserControl::CanGoForward() const
 
 QString CBrowserControl::GetLocationURL() const
 {
-    return m_requestedAddress.isEmpty() ? TextOf(m_page->url()) : m_requestedAddress;
+    return WithoutPassword(m_requestedAddress.isEmpty() ? TextOf(m_page->url()) : m_requestedAddress);
 }
 
 QString CBrowserControl::GetLocationName() const

@@ -120,6 +120,8 @@ Q_SIGNALS:
     // Each brings up a modal dialog. A page that calls unasked is heard a few times, in all its frames
     // together, until the user moves it on.
     void AddFavoriteCalled(const QString& address, const QString& title);
+    // Downloads that the page started by itself after its last question, which were not offered.
+    void DownloadsRefused(int count);
 
     // A right click on the page's background; the receiver adds the commands that act on a page.
     void PageMenuOpening(QMenu& menu);

@@ -3,6 +3,7 @@
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/System.h"
 #include "platform/engine/BrowsingData.h"
+#include "platform/engine/ProcessProxy.h"
 #include "platform/engine/UrlHistory.h"
 #include "platform/engine/WebSettings.h"
 #include "platform/engine/detail/Downloads.h"
@@ -32,14 +33,21 @@ QString AcceptedLanguages()
 
 // A named profile is persistent. The organisation and application names put its storage into the program
 // folder, and its cache into ours.
-std::unique_ptr<QWebEngineProfile> NewProfile()
+std::unique_ptr<QWebEngineProfile> NewProfile(bool webRtcProxied)
 {
     ClearedFiles::RemoveRemembered();
 
-    // The engine has no setting for this, only a switch that it reads when its first profile is made.
-    if (!Profile::Read(WebSettings::Animations)) {
-        constexpr auto Switches = "QTWEBENGINE_CHROMIUM_FLAGS";
+    // The engine has no setting for these, only switches that it reads when its first profile is made.
+    constexpr auto Switches = "QTWEBENGINE_CHROMIUM_FLAGS";
+    if (!Profile::Read(WebSettings::Animations))
         qputenv(Switches, qgetenv(Switches) + " --blink-settings=imageAnimationPolicy=2");
+    // WebRTC sends its UDP straight to the network, around an HTTP proxy, and gives the page the public
+    // address that a STUN server saw. This keeps it to paths through the proxy, over TCP. The names that
+    // stand for local addresses are then of no use, and their responder would join a multicast group on every
+    // link.
+    if (webRtcProxied) {
+        qputenv(Switches, qgetenv(Switches) + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
+                                              " --disable-features=WebRtcHideLocalIpsWithMdns");
     }
     return std::make_unique<QWebEngineProfile>("Default");
 }
@@ -80,7 +88,9 @@ bool CEngine::Exists()
     return g_engine != nullptr;
 }
 
-CEngine::CEngine() : m_filter(std::make_unique<CRequestFilter>()), m_profile(NewProfile())
+CEngine::CEngine()
+    : m_webRtcProxied(!ProcessProxy::Current().isEmpty()), m_filter(std::make_unique<CRequestFilter>()),
+      m_profile(NewProfile(m_webRtcProxied))
 {
     g_engine = this;
     m_history = std::make_unique<CUrlHistory>(Folders::Program() + "/History.sqlite");
@@ -91,6 +101,9 @@ CEngine::CEngine() : m_filter(std::make_unique<CRequestFilter>()), m_profile(New
     m_profile->setHttpAcceptLanguage(AcceptedLanguages());
     m_profile->settings()->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     m_profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
+    // Without a proxy, WebRTC names the machine by mDNS names and uses the interface of the default route
+    // only, so that a page learns none of the local addresses.
+    m_profile->settings()->setAttribute(QWebEngineSettings::WebRTCPublicInterfacesOnly, true);
     m_profile->settings()->setUnknownUrlSchemePolicy(
         QWebEngineSettings::AllowUnknownUrlSchemesFromUserInteraction);
     connect(m_profile.get(), &QWebEngineProfile::downloadRequested, this, &OfferDownload);
@@ -115,6 +128,14 @@ void CEngine::SetDownloadControl(DownloadControl flags)
     m_filter->SetDownloadControl(flags);
     m_downloadControl = flags;
     Q_EMIT DownloadControlChanged();
+}
+
+void CEngine::OnProxyInForce()
+{
+    if (m_webRtcProxied || m_webRtcWithdrawn)
+        return;
+    m_webRtcWithdrawn = true;
+    Q_EMIT WebRtcWithdrawn();
 }
 
 void CEngine::SetOffline(bool offline)

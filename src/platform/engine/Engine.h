@@ -34,6 +34,11 @@ public:
     void SetDownloadControl(DownloadControl flags);
     DownloadControl GetDownloadControl() const { return m_downloadControl; }
 
+    // A proxy has come into force. In a run that began without one, WebRTC would go around it, so pages lose
+    // WebRTC for the rest of the run.
+    void OnProxyInForce();
+    bool IsWebRtcWithdrawn() const { return m_webRtcWithdrawn; }
+
     // Stores the choice too, where IsOnline() finds it.
     void SetOffline(bool offline);
 
@@ -46,9 +51,12 @@ public:
 
 Q_SIGNALS:
     void DownloadControlChanged();
+    void WebRtcWithdrawn();
 
 private:
     DownloadControl m_downloadControl;
+    bool m_webRtcProxied = false;
+    bool m_webRtcWithdrawn = false;
     std::unique_ptr<CRequestFilter> m_filter;
     std::unique_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<CUrlHistory> m_history;

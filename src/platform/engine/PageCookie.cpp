@@ -10,8 +10,13 @@ void ReadPageCookie(const CDocument& document, QObject* context,
 }
 
 void WritePageCookie(const CDocument& document, const PageCookie& cookie, QObject* context,
-                     std::function<void(bool)> done)
+                     std::function<void(const std::optional<QStringList>&)> done)
 {
     document.Run("write-cookie", {cookie.origin, cookie.text}, context,
-                 [done = std::move(done)](const QVariant& written) { done(written.toBool()); });
+                 [done = std::move(done)](const QVariant& refused) {
+                     if (refused.typeId() == QMetaType::QVariantList)
+                         done(refused.toStringList());
+                     else
+                         done(std::nullopt);
+                 });
 }

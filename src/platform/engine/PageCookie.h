@@ -14,6 +14,7 @@ struct PageCookie
 void ReadPageCookie(const CDocument& document, QObject* context,
                     std::function<void(const std::optional<PageCookie>&)> done);
 
-// Fails when the page has moved on to another origin, which must not get these cookies.
+// Gives the pairs, each with its attributes, that the page did not take. Nothing when none was written: the
+// page has moved on to another origin, which must not get these cookies.
 void WritePageCookie(const CDocument& document, const PageCookie& cookie, QObject* context,
-                     std::function<void(bool written)> done);
+                     std::function<void(const std::optional<QStringList>& refused)> done);

@@ -1,5 +1,6 @@
 #include "platform/engine/PageLinks.h"
 
+#include <QJsonDocument>
 #include <QUuid>
 
 namespace {
@@ -9,10 +10,9 @@ void ReadLinks(const CDocument& document, const QJsonArray& arguments, QObject* 
 {
     document.Run("read-links", arguments, context, [done = std::move(done)](const QVariant& result) {
         QList<PageLink> links;
-        for (const QVariant& link : result.toList()) {
-            const QStringList fields = link.toStringList();
-            links.append({fields.value(0), fields.value(1)});
-        }
+        const QJsonArray list = QJsonDocument::fromJson(result.toString().toUtf8()).array();
+        for (const QJsonValue& link : list)
+            links.append({link[0].toString(), link[1].toString()});
         done(links);
     });
 }
@@ -33,12 +33,16 @@ void CLinkMarker::Read(QObject* context, PageLinksCallback done) const
     ReadLinks(m_document, {false, m_key}, context, std::move(done));
 }
 
-void CLinkMarker::Append(qsizetype index, const QString& text) const
+void CLinkMarker::Write(const QList<LinkMark>& marks, QObject* context,
+                        std::function<void(qsizetype written)> done) const
 {
-    m_document.Run("mark-link", {m_key, index, "", text, QJsonValue::Null});
-}
-
-void CLinkMarker::Prepend(qsizetype index, const QString& text, const QString& title) const
-{
-    m_document.Run("mark-link", {m_key, index, text, "", title});
+    QJsonArray list;
+    for (const LinkMark& mark : marks) {
+        list.append(QJsonArray{mark.link, mark.before, mark.after,
+                               mark.title.isNull() ? QJsonValue() : QJsonValue(mark.title)});
+    }
+    m_document.Run("mark-links", {m_key, list}, context,
+                   [done = std::move(done), count = marks.size()](const QVariant& written) {
+                       done(written.isValid() ? written.toLongLong() : count);
+                   });
 }

@@ -14,6 +14,16 @@ using PageLinksCallback = std::function<void(const QList<PageLink>&)>;
 
 void ReadPageLinks(const CDocument& document, QObject* context, PageLinksCallback done);
 
+// Texts to put around an anchor's text, and its new title (a null title leaves it). Writing one leaves the
+// anchor with nothing but text in it.
+struct LinkMark
+{
+    qsizetype link = 0; // an index into the anchors as read
+    QString before;
+    QString after;
+    QString title;
+};
+
 // Holds on to the anchors as they were when read, however the page moves them. Once the page shows another
 // document, marking does nothing.
 class CLinkMarker
@@ -21,12 +31,13 @@ class CLinkMarker
 public:
     explicit CLinkMarker(CDocument document);
 
-    // As ReadPageLinks(), without the texts. The other operations take an index into this list.
+    // As ReadPageLinks(), without the texts.
     void Read(QObject* context, PageLinksCallback done) const;
 
-    // Both leave the anchor with nothing but text in it.
-    void Append(qsizetype index, const QString& text) const;
-    void Prepend(qsizetype index, const QString& text, const QString& title) const;
+    // Writes the first of the marks, for as long as the page can spare from its own work, and at least one:
+    // the callback gets how many. Marks for a document that has gone count as written.
+    void Write(const QList<LinkMark>& marks, QObject* context,
+               std::function<void(qsizetype written)> done) const;
 
 private:
     CDocument m_document;

@@ -11,16 +11,17 @@ constexpr auto Script = "page-text";
 
 } // namespace
 
-void PageText::Highlight(const CDocument& document, const QString& word, const QString& textColor,
-                         const QString& backgroundColor, const QString& name)
+void PageText::Highlight(const CDocument& document, const QStringList& words, const QString& backgroundColor,
+                         const QString& name)
 {
-    if (!word.isEmpty())
-        document.Run(Script, {"highlight", word, textColor, backgroundColor, name});
+    QStringList marked = words;
+    marked.removeAll(QString());
+    document.Run(Script, {"mark", QJsonArray::fromStringList(marked), backgroundColor, name});
 }
 
-void PageText::RemoveHighlight(const CDocument& document, const QString& name)
+void PageText::RemoveHighlight(const CDocument& document)
 {
-    document.Run(Script, {"removeHighlight", name});
+    Highlight(document, {}, {}, {});
 }
 
 void PageText::FindNextWord(const CDocument& document, const QString& word)

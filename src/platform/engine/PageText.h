@@ -3,13 +3,15 @@
 
 #include "platform/engine/Document.h"
 
-// Requests to one page take effect in the order in which they are made.
+// Requests to one page take effect in the order in which they are made; a marking replaces the one before.
 namespace PageText {
 
-// Wraps every occurrence in an element with the id `name`. Colours are six hexadecimal digits.
-void Highlight(const CDocument& document, const QString& word, const QString& textColor,
-               const QString& backgroundColor, const QString& name);
-void RemoveHighlight(const CDocument& document, const QString& name);
+// Marks every occurrence of the words, in place of the marks made before, and leaves the page's nodes as
+// they are: the marks are drawn over the text, in a layer with the id `name`. A marking that still runs
+// ends at once. The colour is six hexadecimal digits; the text keeps its own colour.
+void Highlight(const CDocument& document, const QStringList& words, const QString& backgroundColor,
+               const QString& name);
+void RemoveHighlight(const CDocument& document);
 
 // Selects and shows the whole word's occurrence after the one found last, wrapping round once.
 void FindNextWord(const CDocument& document, const QString& word);

@@ -38,8 +38,11 @@ void Apply(const QNetworkProxy& proxy)
 {
     const bool changes = proxy != QNetworkProxy::applicationProxy();
     QNetworkProxy::setApplicationProxy(proxy);
-    if (changes && CEngine::Exists())
+    if (changes && CEngine::Exists()) {
+        if (proxy.type() == QNetworkProxy::HttpProxy)
+            CEngine::Instance().OnProxyInForce();
         CEngine::Instance().RouteGate().OnRouteChanged();
+    }
 }
 
 } // namespace

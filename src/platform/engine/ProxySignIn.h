@@ -7,28 +7,30 @@
 
 #include <functional>
 
-class CSignInDlg;
-
 struct Credentials
 {
     QString user;
     QString password;
 };
 
+// There is one question at a time for each proxy: a request that needs it while it is open waits for the same
+// answer. The requests of one task form a run; once its user has cancelled, the run asks no more for that
+// proxy.
 class CProxySignIn : public QObject
 {
 public:
+    // The objects made with the same `run` belong to one run for as long as one of them lives; without one,
+    // this object is a run of its own.
+    explicit CProxySignIn(const QObject* run = nullptr);
     ~CProxySignIn() override;
 
     // Empty until the user has signed in to that proxy.
     static Credentials Known(const QString& proxy);
     static void Remember(const QString& proxy, const Credentials& credentials);
 
-    // Shows the dialog and returns at once. After a Cancel this object asks no more, so that a task of many
-    // requests does not ask for each.
+    // Returns at once. `done` never comes after this object has gone.
     void Ask(const QString& proxy, std::function<void(bool entered)> done);
 
 private:
-    QPointer<CSignInDlg> m_dialog;
-    bool m_declined = false;
+    const QObject* m_run;
 };

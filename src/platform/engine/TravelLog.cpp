@@ -1,7 +1,9 @@
 #include "platform/engine/TravelLog.h"
 
+#include "platform/engine/Address.h"
 #include "platform/engine/BrowserControl.h"
 #include "platform/engine/detail/EnginePage.h"
+#include "platform/kit/PlainText.h"
 
 #include <QWebEngineHistory>
 
@@ -33,9 +35,10 @@ std::optional<int> IndexOf(const CBrowserControl& control, TravelLog::Direction 
 QString TitleOf(const CEnginePage& page, int index)
 {
     const QWebEngineHistoryItem item = page.history()->itemAt(index);
-    if (!item.title().isEmpty())
+    if (!ShowsNothing(item.title()))
         return item.title();
-    return (page.IsDecodedCopy(item.url()) ? page.history()->itemAt(index - 1) : item).url().toString();
+    return WithoutPassword(
+        (page.IsDecodedCopy(item.url()) ? page.history()->itemAt(index - 1) : item).url().toString());
 }
 
 } // namespace

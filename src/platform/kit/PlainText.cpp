@@ -19,6 +19,29 @@ QString SingleLine(QString text)
     return text;
 }
 
+bool ShowsNothing(const QString& text)
+{
+    // Letters, by their category, that fonts draw as blanks: fillers of Hangul and the blank Braille pattern.
+    constexpr char32_t BlankLetters[] = {0x115F, 0x1160, 0x2800, 0x3164, 0xFFA0};
+    const QList<uint> codes = text.toUcs4();
+    return std::ranges::all_of(codes, [&BlankLetters](uint code) {
+        switch (QChar::category(code)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Space:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_Enclosing:
+            return true;
+        default:
+            return std::ranges::find(BlankLetters, code) != std::end(BlankLetters);
+        }
+    });
+}
+
 QString PlainToolTip(const QString& text)
 {
     constexpr qsizetype LongestTip = 1000;

@@ -10,6 +10,10 @@ class QLineEdit;
 // marks that turn the direction of text are dropped.
 QString SingleLine(QString text);
 
+// Whether a text would show as nothing at all: blanks, controls and characters without width alone. A title
+// that shows nothing gives way to the address, as an empty one does.
+bool ShowsNothing(const QString& text);
+
 // Tool tips take whatever looks like markup for markup. This one shows `text` literally.
 QString PlainToolTip(const QString& text);
 

@@ -1,5 +1,6 @@
 #include "common/CommandIds.h"
 #include "common/TypedUrls.h"
+#include "platform/engine/Address.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 
@@ -58,32 +59,35 @@ bool CWMain::IsUserTypingAddress() const
 
 void CWMain::OnGo(Qt::KeyboardModifiers keys)
 {
-    if (GetAddressText().isEmpty())
+    const QString typed = CleanAddressText(GetAddressText());
+    if (typed.isEmpty())
         return;
-    const QString address = m_completion.Complete(GetAddressText(), keys);
-    m_pAddressBox->RememberTyped(address);
+    const QString address = m_completion.Complete(typed, keys);
+    const QString shown = WithoutPassword(address);
+    m_pAddressBox->RememberTyped(shown);
 
     const CWebBrowser2& page = m_wndView->CurrentPage();
-    if (!m_bNewOnAddress || page.State() == PageStateFailed || address == page.GetLocationURL()) {
-        SetAddressText(address);
+    if (!m_bNewOnAddress || page.State() == PageStateFailed || shown == page.GetLocationURL()) {
+        SetAddressText(shown);
         Navigate(address);
-    } else if (m_wndView->OpenPage(address, ReuseBlank, address) && page.IsCurrent()) {
+    } else if (m_wndView->OpenPage(address, ReuseBlank, shown) && page.IsCurrent()) {
         SetAddressText(page.GetLocationURL());
     }
 }
 
 void CWMain::OnGoTo()
 {
-    if (GetAddressText().isEmpty())
+    const QString address = CleanAddressText(GetAddressText());
+    if (address.isEmpty())
         return;
     m_pAddressBox->setFocus();
-    Navigate(GetAddressText());
+    Navigate(address);
 }
 
 void CWMain::OnAddressSelEndOk(const QString& address)
 {
-    if (!address.isEmpty())
-        Navigate(address);
+    if (!CleanAddressText(address).isEmpty())
+        Navigate(CleanAddressText(address));
 }
 
 void CWMain::OnFocusAddressBar()

@@ -12,9 +12,7 @@ QStringList SplitWords(const QString& text, QChar separator)
 
 void MarkOnly(CWebBrowser2& page, const QStringList& words)
 {
-    page.RemoveHighlight(HighlightName);
-    for (const QString& word : words)
-        page.HighlightWord(word, "000000", "ffff00", HighlightName);
+    page.HighlightWords(words, "ffff00", HighlightName);
 }
 
 } // namespace
@@ -29,13 +27,14 @@ void CWMain::BindFindCommands()
     m_commands.BindList(MenuListId::SearchWords, this, &CWMain::FillSearchWords);
 }
 
-// The text also becomes the search words, and enters the box's list.
+// The text also becomes the search words, and enters the box's list. A pasted text may hold any number of
+// words, but only as many as the drop-down can choose from are marked and found.
 std::optional<QString> CWMain::TakeSearchText()
 {
     if (!m_wndSearchBar->HasButton(Cmd::SearchBox))
         return std::nullopt;
     const QString text = m_pSearchBox->currentText().trimmed();
-    m_astrSearchWords = SplitWords(text, ' ');
+    m_astrSearchWords = SplitWords(text, ' ').mid(0, Cmd::SearchWords.Size());
     if (!text.isEmpty())
         m_pSearchBox->Remember(text);
     return text;

@@ -1,6 +1,7 @@
 #include "common/CommandIds.h"
 #include "platform/engine/TravelLog.h"
 #include "platform/kit/Icons.h"
+#include "platform/kit/PlainText.h"
 #include "shell/frame/WMain.h"
 
 namespace {
@@ -80,9 +81,9 @@ void CWMain::FillWindows(CCommandMenu& menu)
     menu.AddLayout({{tr("Closed windows"), {MenuListId::ClosedPages}}, Separator});
     for (const CWebBrowser2* page : m_wndView->Pages()) {
         QString text = page->GetLocationName();
-        if (text.isEmpty())
+        if (ShowsNothing(text))
             text = page->GetLocationURL();
-        if (text.isEmpty())
+        if (ShowsNothing(text))
             text = tr("UnKnown...");
         QAction* item = menu.AddItem(Cmd::Windows.At(page->Index()), text, Icon("link"));
         if (page->IsCurrent())

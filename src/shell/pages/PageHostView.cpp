@@ -4,6 +4,7 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/kit/Dialogs.h"
+#include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 #include "shell/pages/StoredPageList.h"
@@ -241,7 +242,8 @@ void CPageHostView::RememberClosedPage(int index)
     const CWebBrowser2& page = *m_pages[index];
     const QString address = page.GetLocationURL();
     if (address != BlankAddress)
-        m_frame.ClosedPages().Push(address, page.Title() == BlankAddress ? address : page.Title());
+        m_frame.ClosedPages().Push(
+            address, ShowsNothing(page.Title()) || page.Title() == BlankAddress ? address : page.Title());
 }
 
 void CPageHostView::RemovePageWindow(int index)

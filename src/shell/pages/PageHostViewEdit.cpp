@@ -2,6 +2,7 @@
 #include "platform/engine/PageCookie.h"
 #include "platform/engine/PageEditing.h"
 #include "platform/kit/Dialogs.h"
+#include "platform/kit/PlainText.h"
 #include "shell/frame/WMain.h"
 #include "shell/pages/PageHostView.h"
 #include "tools/dialogs/CookieEditDlg.h"
@@ -88,6 +89,23 @@ CommandState CPageHostView::OnUpdateDesignMode() const
     return CheckedIf(CurrentPage().IsInDesignMode());
 }
 
+namespace {
+
+// The editor takes any number of lines, and a message box must stay on the screen.
+QString RefusedCookieList(const QStringList& refused)
+{
+    constexpr qsizetype MostShown = 10;
+    constexpr qsizetype LongestShown = 100;
+    QStringList lines;
+    for (const QString& pair : refused.first(std::min(refused.size(), MostShown)))
+        lines.append(SingleLine(pair.size() > LongestShown ? pair.first(LongestShown) + "..." : pair));
+    if (refused.size() > MostShown)
+        lines.append("...");
+    return lines.join('\n');
+}
+
+} // namespace
+
 void CPageHostView::OnEditCookie()
 {
     const CDocument document = CurrentPage().GetDocument();
@@ -98,9 +116,13 @@ void CPageHostView::OnEditCookie()
         CCookieEditDlg dialog(cookie.text, &m_frame);
         if (dialog.exec() != QDialog::Accepted)
             return;
-        WritePageCookie(document, {cookie.origin, dialog.Cookie()}, this, [this](bool written) {
-            if (!written)
-                PostMessage(&m_frame, CookieFailure);
-        });
+        WritePageCookie(document, {cookie.origin, dialog.Cookie()}, this,
+                        [this](const std::optional<QStringList>& refused) {
+                            if (!refused)
+                                PostMessage(&m_frame, CookieFailure);
+                            else if (!refused->isEmpty())
+                                PostMessage(&m_frame,
+                                            QString(CookieFailure) + '\n' + RefusedCookieList(*refused));
+                        });
     });
 }

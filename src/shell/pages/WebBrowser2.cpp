@@ -2,6 +2,7 @@
 
 #include "platform/engine/PageEditing.h"
 #include "platform/engine/PageText.h"
+#include "platform/kit/PlainText.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 #include "shell/pages/PopupRules.h"
@@ -31,6 +32,10 @@ CWebBrowser2::CWebBrowser2(CWMain& frame, CPageHostView& view)
     connect(this, &CBrowserControl::ProgressChange, this, &CWebBrowser2::OnProgressChange);
     connect(this, &CBrowserControl::SetSecureLockIcon, this, &CWebBrowser2::OnSetSecureLockIcon);
     connect(this, &CBrowserControl::NewWindow2, this, &CWebBrowser2::OnNewWindow2);
+    connect(this, &CBrowserControl::DownloadsRefused, this, [this](int count) {
+        if (IsCurrent())
+            m_frame.SetStatusText(tr("This page tried to download %n more files.", nullptr, count));
+    });
     // The user must see which page asks, and can close it from its tab.
     connect(this, &CBrowserControl::DialogOpening, this, [this] {
         if (!IsCurrent())
@@ -93,15 +98,15 @@ void CWebBrowser2::SetLocked(bool locked)
     m_frame.SetTabImage(locked ? TabImageLocked : TabImageViewed, m_nIndex);
 }
 
-void CWebBrowser2::HighlightWord(const QString& word, const QString& textColor,
-                                 const QString& backgroundColor, const QString& name)
+void CWebBrowser2::HighlightWords(const QStringList& words, const QString& backgroundColor,
+                                  const QString& name)
 {
-    PageText::Highlight(GetDocument(), word, textColor, backgroundColor, name);
+    PageText::Highlight(GetDocument(), words, backgroundColor, name);
 }
 
-void CWebBrowser2::RemoveHighlight(const QString& name)
+void CWebBrowser2::RemoveHighlight()
 {
-    PageText::RemoveHighlight(GetDocument(), name);
+    PageText::RemoveHighlight(GetDocument());
 }
 
 void CWebBrowser2::FindNext(const QString& word)
@@ -196,7 +201,7 @@ void CWebBrowser2::OnTitleChange(const QString& title)
 {
     if (title.isEmpty())
         return;
-    m_strTitle = title;
+    m_strTitle = ShowsNothing(title) ? GetLocationURL() : title;
     m_titleIsWaiting = true;
     if (!m_titleShown.isActive())
         ShowTitle();

@@ -30,9 +30,9 @@ public:
 
     void SetLocked(bool locked);
 
-    void HighlightWord(const QString& word, const QString& textColor, const QString& backgroundColor,
-                       const QString& name);
-    void RemoveHighlight(const QString& name);
+    // Marks the words in place of those marked before.
+    void HighlightWords(const QStringList& words, const QString& backgroundColor, const QString& name);
+    void RemoveHighlight();
     void FindNext(const QString& word);
 
     void ToggleDesignMode();

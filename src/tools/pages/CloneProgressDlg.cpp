@@ -81,12 +81,14 @@ void CCloneProgressDlg::SaveNextRow()
     }
 }
 
-void CCloneProgressDlg::ShowProgress(const QString& address, const QString& target)
+void CCloneProgressDlg::ShowProgress(const QString& linkAddress, const QString& target)
 {
+    // "[*]" in a window title stands for the mark of a change.
+    const QString address = SingleLine(linkAddress);
     m_wndProgress->setValue(m_current + 1);
-    setWindowTitle(address);
+    setWindowTitle(QString(address).replace("[*]", "[*][*]"));
     m_address->setText(fontMetrics().elidedText(address, Qt::ElideMiddle, TextWidth));
-    m_target->setText(fontMetrics().elidedText(target, Qt::ElideMiddle, TextWidth));
+    m_target->setText(fontMetrics().elidedText(SingleLine(target), Qt::ElideMiddle, TextWidth));
 }
 
 void CCloneProgressDlg::OnRowEnded(bool saved)

@@ -11,6 +11,9 @@ namespace {
 constexpr int MostAtOnce = 6;
 constexpr int MostPerServer = 2;
 constexpr std::chrono::seconds LinkDeadline(15);
+// Answers come faster than a busy page takes their marks; past this many waiting, no new request is sent.
+constexpr qsizetype MostMarksWaiting = 2048;
+constexpr qsizetype MostMarksAtOnce = 512;
 
 QString ServerOf(const QUrl& address)
 {
@@ -74,13 +77,19 @@ void CLinkCheck::Plan(const QList<PageLink>& links)
 
 void CLinkCheck::CheckMore()
 {
-    for (auto server = m_waiting.begin(); server != m_waiting.end() && m_runningCount < MostAtOnce;) {
+    for (auto server = m_waiting.begin();
+         server != m_waiting.end() && m_runningCount < MostAtOnce && m_marks.size() < MostMarksWaiting;) {
         while (!server->isEmpty() && m_running[server.key()] < MostPerServer && m_runningCount < MostAtOnce)
             Check(server->dequeue());
         server = server->isEmpty() ? m_waiting.erase(server) : std::next(server);
     }
     ShowProgress();
-    if (m_runningCount == 0 && m_waiting.isEmpty())
+    FinishIfDone();
+}
+
+void CLinkCheck::FinishIfDone()
+{
+    if (m_runningCount == 0 && m_waiting.isEmpty() && m_marks.isEmpty() && !m_writing)
         deleteLater();
 }
 
@@ -106,11 +115,27 @@ void CLinkCheck::OnChecked(qsizetype target, const HttpResult& result)
     ++m_checkedCount;
     for (const qsizetype link : std::as_const(m_targets[target].links)) {
         if (result.IsSuccessOrChoice())
-            m_marker.Append(link, '[' + result.summary + ']');
+            m_marks.append({link, {}, '[' + result.summary + ']', QString()});
         else
-            m_marker.Prepend(link, "[X]", result.summary);
+            m_marks.append({link, "[X]", {}, result.summary.isNull() ? QString("") : result.summary});
     }
+    WriteMarks();
     CheckMore();
+}
+
+// One batch at a time is in the page, so that the page's own work comes between them and a stopped run
+// leaves nothing queued there.
+void CLinkCheck::WriteMarks()
+{
+    if (m_writing || m_marks.isEmpty())
+        return;
+    m_writing = true;
+    m_marker.Write(m_marks.first(std::min(m_marks.size(), MostMarksAtOnce)), this, [this](qsizetype written) {
+        m_writing = false;
+        m_marks.remove(0, std::clamp<qsizetype>(written, 1, m_marks.size()));
+        WriteMarks();
+        CheckMore();
+    });
 }
 
 void CLinkCheck::ShowProgress() const

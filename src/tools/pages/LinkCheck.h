@@ -12,7 +12,7 @@
 class CBrowserControl;
 
 // Lives on the page, and ends with it: when the page closes or moves on, or Stop() is called. It deletes
-// itself when every address has been tested.
+// itself when every address has been tested and every mark written.
 class CLinkCheck : public QObject
 {
     Q_OBJECT
@@ -41,6 +41,8 @@ private:
     void CheckMore();
     void Check(qsizetype target);
     void OnChecked(qsizetype target, const HttpResult& result);
+    void WriteMarks();
+    void FinishIfDone();
     void ShowProgress() const;
 
     CLinkMarker m_marker;
@@ -52,4 +54,7 @@ private:
     QMap<QString, int> m_running;               // requests in hand by host and port
     int m_runningCount = 0;
     qsizetype m_checkedCount = 0;
+    // Marks wait here for the page to take them, one slice of its time at a time.
+    QList<LinkMark> m_marks;
+    bool m_writing = false;
 };

@@ -1,6 +1,7 @@
 #include "tools/panels/FavoriteFolderBox.h"
 
 #include "platform/kit/Icons.h"
+#include "platform/kit/PlainText.h"
 #include "tools/panels/Favorites.h"
 
 CFavoriteFolderBox::CFavoriteFolderBox(QWidget* parent) : QComboBox(parent)
@@ -25,7 +26,7 @@ void CFavoriteFolderBox::AddSubFolders(const CFavoriteItem& folder, const QStrin
 {
     for (const CFavoriteItem& child : folder.Children()) {
         if (child.Type() == FavoriteTypeFolder) {
-            addItem(Icon("folder"), indent + child.Name(), child.Path());
+            addItem(Icon("folder"), indent + SingleLine(child.Name()), child.Path());
             AddSubFolders(child, indent + "    ");
         }
     }

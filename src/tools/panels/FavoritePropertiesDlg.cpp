@@ -23,9 +23,10 @@ CFavoritePropertiesDlg::CFavoritePropertiesDlg(const QString& path, QWidget* par
     m_address->setMinimumWidth(AddressWidthInLetters * fontMetrics().horizontalAdvance('x'));
 
     auto* form = new QFormLayout(this);
-    form->addRow(tr("Name:"), NewPlainLabel(name.first(name.lastIndexOf('.'))));
+    form->addRow(tr("Name:"), NewPlainLabel(SingleLine(name.first(name.lastIndexOf('.')))));
     form->addRow(tr("&Address:"), m_address);
-    form->addRow(tr("Folder:"), NewReadOnlyField(ReadablePath(path.first(path.lastIndexOf('/')))));
+    form->addRow(tr("Folder:"),
+                 NewReadOnlyField(SingleLine(ReadablePath(path.first(path.lastIndexOf('/'))))));
     form->addRow(tr("Changed:"), NewPlainLabel(locale().toString(ModificationTime(path).value_or(QDateTime()),
                                                                  QLocale::ShortFormat)));
     form->addRow(NewOkCancelButtons(*this));

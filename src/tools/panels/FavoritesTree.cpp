@@ -6,6 +6,7 @@
 #include "platform/desktop/Files.h"
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/Icons.h"
+#include "platform/kit/PlainText.h"
 #include "tools/panels/FavoriteFiles.h"
 #include "tools/panels/FavoritePropertiesDlg.h"
 #include "tools/panels/Favorites.h"
@@ -36,7 +37,7 @@ QTreeWidgetItem* FolderAt(QTreeWidgetItem* item)
 void ShowEntry(QTreeWidgetItem& item, const QString& path)
 {
     const QString fileName = path.sliced(path.lastIndexOf('/') + 1);
-    const QString shown = ReadableName(fileName);
+    const QString shown = SingleLine(ReadableName(fileName));
     item.setData(0, FileNameRole, fileName);
     item.setText(0, IsFolder(item) ? shown : shown.chopped(ShortcutExtension.size()));
 }

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/Files.h"
 #include "platform/kit/Dialogs.h"
+#include "platform/kit/PlainText.h"
 #include "tools/panels/FavoriteFiles.h"
 #include "tools/panels/FavoriteFolderBox.h"
 #include "tools/panels/Favorites.h"
@@ -73,7 +74,7 @@ void COrganizeFavoritesDlg::OnMove()
     if (newPath.isEmpty()) {
         ShowMessage(this, tr("%1 cannot be moved there. The name may be taken, and a folder cannot go into "
                              "itself.")
-                              .arg(ReadableName(entry.fileName())));
+                              .arg(SingleLine(ReadableName(entry.fileName()))));
         return;
     }
     Reload();

@@ -27,6 +27,17 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QTEST(SingleLine(text), "line");
     }
+
+    void showsNothing()
+    {
+        for (const QString& blank :
+             {QString(), QString(" \t\r\n"), QString("\u200b\u200b\u200b"),
+              QString("\u200e\u202e\u2066\ufeff\u00ad"), QString("\u3000\u00a0\u2028"),
+              QString("\u3164\u2800\u0301"), QString::fromUcs4(U"\U000E0041\U000E007F")})
+            QVERIFY2(ShowsNothing(blank), qPrintable(blank.toUtf8().toHex()));
+        for (const char* shown : {"a", "\u200b.", "\u05e9", "\U0001F600", "\u0915\u094d\u200d"})
+            QVERIFY2(!ShowsNothing(QString::fromUtf8(shown)), shown);
+    }
 };
 
 REGISTER_TEST(PlainTextTest);

@@ -39,6 +39,47 @@ private Q_SLOTS:
         QCOMPARE(TypedUrls::Load(), QStringList({second, first}));
     }
 
+    // The server gets the password; the box, the caption and the typed addresses do not.
+    void aPasswordInATypedAddressIsShownNowhere()
+    {
+        const QString address = Server().ServePage("/p", "<title></title>");
+        const QString shown = QString(address).replace("http://", "http://ann@");
+        Start();
+        Go(QString(address).replace("http://", "http://ann:secret@"));
+        WaitForLoad(Page());
+        QCOMPARE(Server().RequestsFor("/p").size(), 1);
+        QCOMPARE(Frame().GetAddressText(), shown);
+        QCOMPARE(Page().GetLocationURL(), shown);
+        QVERIFY2(!Frame().windowTitle().contains("secret"), qPrintable(Frame().windowTitle()));
+        View().Navigate(Server().ServePage("/next", ""));
+        WaitForLoad(Page());
+        QCOMPARE(MenuTexts(MenuListId::BackHistory), QStringList(shown));
+        Quit();
+        QCOMPARE(TypedUrls::Load(), QStringList({shown}));
+    }
+
+    // As the URL standard reads an address, and as the engine would do with one that it was given.
+    void aPastedAddressLosesItsLineBreaksAndBlankTextGoesNowhere()
+    {
+        const QString address = Server().ServePage("/frame.htmlx", "<title>f</title>");
+        Start();
+        Frame().AddressBox().setEditText(" " + Server().Url("/") + "\nframe.html\tx\r\n");
+        Press(Qt::Key_Return);
+        WaitForLoad(Page());
+        QCOMPARE(Server().RequestsFor("/frame.htmlx").size(), 1);
+        QCOMPARE(Page().GetLocationURL(), address);
+
+        for (const char* blank : {"   ", "\t\n", "\u3000"}) {
+            Frame().AddressBox().setEditText(QString::fromUtf8(blank));
+            Frame().AddressBox().setFocus();
+            Press(Qt::Key_Return);
+            Execute(Cmd::GoTo);
+        }
+        QCOMPARE(Addresses(), QStringList({address}));
+        Quit();
+        QCOMPARE(TypedUrls::Load(), QStringList({address}));
+    }
+
     void whatIsTypedNextReplacesTheAddress()
     {
         Start();

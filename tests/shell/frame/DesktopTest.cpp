@@ -77,6 +77,16 @@ private Q_SLOTS:
         QCOMPARE(QUrlQuery(invitation).queryItems().size(), 2);
     }
 
+    void noMailGetsThePasswordOfAnAddress()
+    {
+        const QString address = Server().ServePage("/p", "<title>p</title>");
+        Open(QString(address).replace("http://", "http://ann:secret@"));
+        const QString shown = QString(address).replace("http://", "http://ann@");
+        QVERIFY(
+            QUrlQuery(MailOf(Cmd::SendLink)).queryItemValue("body", QUrl::FullyDecoded).startsWith(shown));
+        QVERIFY(!MailOf(Cmd::SendPage).toString(QUrl::FullyDecoded).contains("secret"));
+    }
+
     void aPageIsAttachedOnlyWhenItCouldBeArchived()
     {
         OpenHtml("No title");

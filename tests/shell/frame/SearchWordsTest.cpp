@@ -1,5 +1,14 @@
 #include "support/BrowserTest.h"
 
+#include <QDir>
+
+namespace {
+
+// Where Debian's python3.11-doc puts the documentation.
+constexpr auto Documentation = "/usr/share/doc/python3.11/html";
+
+} // namespace
+
 class SearchWordsTest : public CBrowserTest
 {
     Q_OBJECT
@@ -11,12 +20,42 @@ class SearchWordsTest : public CBrowserTest
         WaitForPageText();
     }
 
+    // The texts that the marks cover, each word's in the order of the page.
     QString Marks() const
     {
         WaitForPageText();
-        return Evaluate("[...document.querySelectorAll('font#WayfarerFindInPage')]"
-                        ".map(mark => mark.textContent).join('|')")
+        return InScriptWorld(
+                   "(() => { const layer = globalThis.pageMarks?.layer; const texts = [];"
+                   "  for (let i = 0; layer && i < layer.places.length; i += 5) {"
+                   "    const range = new Range(), [first, from, last, to] = layer.places.slice(i, i + 4);"
+                   "    range.setStart(layer.pieces.nodes[first], from);"
+                   "    range.setEnd(layer.pieces.nodes[last], to);"
+                   "    texts.push(range.toString()); }"
+                   "  return texts.join('|'); })()")
             .toString();
+    }
+
+    int DrawnMarks() const { return InScriptWorld("globalThis.pageMarks?.layer?.marks ?? 0").toInt(); }
+
+    // The page as its own scripts see it, our layer aside.
+    QVariant PageState() const
+    {
+        return Evaluate("[document.body.innerHTML, [...document.body.querySelectorAll('*')].length,"
+                        " document.body.firstChild?.data ?? null].join('\\n')");
+    }
+
+    // Yellow in the window where the page is drawn.
+    int YellowPixels() const
+    {
+        const QImage image = Page().grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); y += 2) {
+            for (int x = 0; x < image.width(); x += 2) {
+                const QColor pixel = image.pixelColor(x, y);
+                count += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 80;
+            }
+        }
+        return count;
     }
 
     QString FindNext() const
@@ -28,7 +67,7 @@ class SearchWordsTest : public CBrowserTest
     }
 
 private Q_SLOTS:
-    void marksWordsAsText_data()
+    void marksWordsAndLeavesThePageAsItWas_data()
     {
         QTest::addColumn<QByteArray>("html");
         QTest::addColumn<QString>("words");
@@ -38,7 +77,7 @@ private Q_SLOTS:
         QTest::newRow("nested") << QByteArray("ab") << "ab  b"
                                 << "ab|b";
         QTest::newRow("across elements") << QByteArray("a<b>b</b><p>a</p>b") << "ab"
-                                         << "a|b";
+                                         << "ab";
         QTest::newRow("quotes") << QByteArray("a \"x'\\ .* &lt;/script&gt;") << "\"x'\\ .* </script>"
                                 << "\"x'\\|.*|</script>";
         QTest::newRow("Chinese") << QByteArray("我们的浏览器") << "浏览"
@@ -47,53 +86,132 @@ private Q_SLOTS:
                                         "y<textarea>x</textarea><style>x{}</style><script>'x'</script>")
                                  << "x"
                                  << "";
+        QTest::newRow("editable content") << QByteArray("<div contenteditable>Dear Bob</div><p>Bob<b "
+                                                        "contenteditable>Bob</b></p>")
+                                          << "Bob"
+                                          << "Bob";
     }
 
-    void marksWordsAsText()
+    void marksWordsAndLeavesThePageAsItWas()
     {
         QFETCH(QByteArray, html);
         QFETCH(QString, words);
         OpenHtml(html);
-        const auto state = [this] {
-            return Evaluate("document.body.innerHTML + document.body.firstChild.data");
-        };
-        const QVariant before = state();
+        const QVariant before = PageState();
         Highlight(words);
         QTEST(Marks(), "marks");
+        QCOMPARE_GE(DrawnMarks(), Marks().isEmpty() ? 0 : 1);
+        QCOMPARE(PageState(), before);
         Highlight(" ");
-        QCOMPARE(state(), before);
+        QCOMPARE(Marks(), "");
+        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.host?.root.querySelectorAll('path').length ?? 0").toInt(), 0);
+        QCOMPARE(PageState(), before);
+    }
+
+    void marksNothingInDesignMode()
+    {
+        OpenHtml("<p>Dear Bob</p>");
+        Evaluate("document.designMode = 'on'");
+        Highlight("Bob");
+        QCOMPARE(Marks(), "");
+        QCOMPARE(Evaluate("document.body.innerHTML").toString(), "<p>Dear Bob</p>");
+    }
+
+    // The page keeps a text node and rewrites it; a mark must neither split it nor stay on old text.
+    void textThatThePageHoldsStaysWhole()
+    {
+        OpenHtml("<p id=p>count 0 alpha beta</p><script>var t = p.firstChild, n = 0;"
+                 "function tick() { t.data = 'count ' + ++n + ' alpha beta'; }</script>");
+        Highlight("alpha");
+        QCOMPARE(Marks(), "alpha");
+        for (int i = 0; i < 12; ++i)
+            Evaluate("tick()");
+        QCOMPARE(
+            Evaluate("p.textContent + ' ' + p.childNodes.length + ' ' + (p.firstChild === t)").toString(),
+            "count 12 alpha beta 1 true");
+        // The page's change moves the word; it is marked anew where it now stands.
+        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.layer.places[1]").toInt(), 9);
+        QCOMPARE(Marks(), "alpha");
     }
 
     void marksManyMatches()
     {
         OpenHtml(QByteArray("word and ").repeated(10000));
-        const QVariant nodes = Evaluate("document.body.childNodes.length");
+        const QVariant before = PageState();
         Highlight("word");
         QCOMPARE(Marks().count("word"), 10000);
+        QCOMPARE(DrawnMarks(), 10000);
+        QCOMPARE(PageState(), before);
         Highlight("");
-        QCOMPARE(Evaluate("document.body.childNodes.length"), nodes);
+        QCOMPARE(DrawnMarks(), 0);
     }
 
     void thePageGetsItsTurnsWhileALongPageIsMarked()
     {
-        constexpr int Words = 40000;
-        OpenHtml(QByteArray("<p>a word and another word.").repeated(Words / 2));
-        const auto marksSeenByThePage = [this] {
-            return Evaluate("[...seen].filter(count => count > 0 && count < " + QString::number(Words) +
-                            ").length")
-                .toInt();
-        };
-        Evaluate("var seen = new Set();"
-                 "(function tick() { seen.add(document.getElementsByTagName('font').length);"
-                 "                   setTimeout(tick, 1); })()");
+        OpenHtml(QByteArray("<p>a word and another word.").repeated(20000));
+        Evaluate("var ticks = 0; (function tick() { ++ticks; setTimeout(tick, 1); })()");
+        const int before = Evaluate("ticks").toInt();
         Highlight("word");
-        QCOMPARE(Marks().count("word"), Words);
-        QVERIFY(marksSeenByThePage() > 1);
+        QCOMPARE(Marks().count("word"), 40000);
+        QCOMPARE_GT(Evaluate("ticks").toInt() - before, 2);
+    }
 
-        Evaluate("seen.clear()");
+    // Each request ends the pass before it, so that a burst of them costs one pass, and a clear is at once.
+    void repeatedRequestsAndAClearEndWithinOnePass()
+    {
+        OpenHtml(QByteArray("<p>a word and another word.").repeated(20000));
+        Highlight("word");
+        const int finished = InScriptWorld("pageMarks.finished").toInt();
+        for (int i = 0; i < 15; ++i) {
+            Frame().SearchBox().setEditText("another word");
+            Execute(Cmd::HighlightWords);
+        }
         Highlight("");
-        QCOMPARE(Marks(), "");
-        QVERIFY(marksSeenByThePage() > 1);
+        QCOMPARE_LE(InScriptWorld("pageMarks.finished").toInt(), finished + 1);
+        WAIT_FOR_EQUAL(InScriptWorld("pageMarks.host?.root.querySelectorAll('path').length ?? 0").toInt(), 0);
+
+        for (int i = 0; i < 15; ++i) {
+            Frame().SearchBox().setEditText(i % 2 ? "a" : "word");
+            Execute(Cmd::HighlightWords);
+        }
+        QCOMPARE(Marks().count("word"), 40000);
+        QCOMPARE_LE(InScriptWorld("pageMarks.finished").toInt(), finished + 3);
+    }
+
+    void wordsAreBoundedByTheDropDown()
+    {
+        OpenHtml("<p>w1 w2</p>");
+        QStringList words;
+        for (int i = 0; i < 20000; ++i)
+            words.append("w" + QString::number(i));
+        Highlight(words.join(' '));
+        QCOMPARE(MenuTexts(MenuListId::SearchWords).size(), Cmd::SearchWords.Size());
+        QCOMPARE(Marks(), "w1|w2");
+    }
+
+    void showsAndClearsOnTheDocumentation_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("stdtypes") << "/library/stdtypes.html";
+        QTest::newRow("index of all names") << "/genindex-all.html";
+    }
+
+    void showsAndClearsOnTheDocumentation()
+    {
+        QFETCH(QString, page);
+        if (!QFileInfo::exists(Documentation + page))
+            QSKIP("python3.11-doc is not installed");
+        Open(QUrl::fromLocalFile(Documentation + page).toString());
+        const QVariant before = PageState();
+        const int yellowBefore = YellowPixels();
+        Highlight("e str");
+        const int marks = DrawnMarks();
+        QCOMPARE_GT(marks, 10000);
+        WAIT_UNTIL(YellowPixels() > yellowBefore + 1000);
+        QCOMPARE(PageState(), before);
+        Highlight("");
+        WAIT_FOR_EQUAL(YellowPixels(), yellowBefore);
+        QCOMPARE(PageState(), before);
     }
 
     void findsWholeWordsAndWraps()

@@ -70,6 +70,15 @@ private Q_SLOTS:
         Execute(Cmd::TranslateEngines.At(0));
         QCOMPARE(Addresses(), QStringList({Server().Url("/who/a.test"),
                                            Server().Url("/to?u=http%3A%2F%2Fa.test%2F%3Fx%26y")}));
+
+        // What was typed and not yet opened too.
+        PutList("goto.ini", "Raw|@raw/{url}\n");
+        Frame().SetAddressText("http://ann:secret@a.test/");
+        Execute(Cmd::GotoServices.At(0));
+        Execute(Cmd::TranslateEngines.At(0));
+        QCOMPARE(Addresses().size(), 4);
+        QVERIFY(Addresses().contains(Server().Url("/raw/http://ann@a.test/")));
+        QVERIFY(Addresses().contains(Server().Url("/to?u=http%3A%2F%2Fann%40a.test%2F")));
     }
 
     void everyShippedListIsThere()

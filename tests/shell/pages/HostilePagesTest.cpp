@@ -12,6 +12,8 @@
 #include <QSignalSpy>
 #include <QUuid>
 
+#include <algorithm>
+
 #include <csignal>
 
 // Pages written to crash, flood or fool the browser, driven by the user's real input.
@@ -259,6 +261,23 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(Frame().windowTitle(), QString("RTLx - ") + Product::FullName);
     }
 
+    // As an empty title does.
+    void aTitleThatShowsNothingGivesWayToTheAddress()
+    {
+        const QString blank = Server().ServePage("/blank", "<title>\u200b\u200b\u200b</title>");
+        Open(blank);
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(0), blank);
+        QCOMPARE(MenuTexts(MenuListId::Windows).mid(2), QStringList(blank));
+        View().Navigate(Server().ServePage("/next", "<title>Next</title>"));
+        WaitForLoad(Page());
+        QCOMPARE(MenuTexts(MenuListId::BackHistory), QStringList(blank));
+        Execute(Cmd::GoBack);
+        WAIT_FOR_EQUAL(Page().GetLocationURL(), blank);
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(0), blank);
+        View().ClosePage(0);
+        QCOMPARE(MenuTexts(MenuListId::ClosedPages).value(0), blank);
+    }
+
     void unaskedFavoritesStopAtTheCapForTheWholePage()
     {
         OpenHtml("");
@@ -374,7 +393,10 @@ private Q_SLOTS:
         QVERIFY(WaitForExit(*Launch({script})));
         // Handed-over addresses are taken in turn, so once this one has loaded the two above have been.
         QVERIFY(WaitForExit(*Launch({Server().ServePage("/after", "<title>After</title>")})));
-        WAIT_UNTIL(!Server().RequestsFor("/after").isEmpty());
+        // Its request alone is not enough: a title set before its document arrives would be lost with the old
+        // one.
+        WAIT_UNTIL(
+            std::ranges::any_of(View().Pages(), [](CWebBrowser2* page) { return page->Title() == "After"; }));
         QVERIFY(!AnyPageHasRunTheScript());
         Dialogs().OnNext<COpenUrlDlg>([&](COpenUrlDlg& dialog) {
             dialog.findChild<QComboBox*>()->setEditText(shortcut);

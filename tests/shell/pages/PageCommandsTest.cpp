@@ -169,6 +169,23 @@ private Q_SLOTS:
         QVERIFY(Dialogs().Messages().isEmpty());
     }
 
+    // The engine refuses these without a word.
+    void cookieEditorReportsEachPairThatThePageRefused()
+    {
+        Open(Server().ServePage("/p", ""));
+        Dialogs().OnNext<CCookieEditDlg>([](CCookieEditDlg& dialog) {
+            dialog.findChild<QPlainTextEdit*>()->setPlainText(
+                "e=5\nf=6; domain=other.example\ng=7\nh=8; httponly\nj=10; max-age=60\n"
+                "e=5; max-age=0");
+            dialog.accept();
+        });
+        Execute(Cmd::EditCookie);
+        WAIT_UNTIL(!Dialogs().Messages().isEmpty());
+        QCOMPARE(Dialogs().Messages(),
+                 QStringList("Cookie edit failed!\nf=6; domain=other.example\nh=8; httponly"));
+        QCOMPARE(Evaluate("document.cookie.split('; ').sort().join()"), "g=7,j=10");
+    }
+
     void savesInTheFormatOfTheName_data()
     {
         QTest::addColumn<CommandId>("id");

@@ -1,6 +1,9 @@
 #include "platform/engine/ProcessProxy.h"
+#include "platform/kit/SignInDlg.h"
 #include "support/BrowserTest.h"
 #include "support/ProxyServer.h"
+
+#include <QLineEdit>
 
 using namespace std::chrono_literals;
 
@@ -76,6 +79,78 @@ private Q_SLOTS:
         QCOMPARE_LE(mostInFlight, 2);
     }
 
+    // Each result is one mark, but the page takes them in batches, between which its own work goes on.
+    void marksManyLinksInBatches()
+    {
+        constexpr int Links = 3000;
+        QByteArray html;
+        for (int i = 0; i < Links; ++i)
+            html += "<a href=http://host" + QByteArray::number(i % 300) + ".test/" + QByteArray::number(i) +
+                    ">" + QByteArray::number(i) + "</a> ";
+        Server().ServePage("/", html);
+        Start();
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        Open("http://site.test/");
+        Evaluate(
+            "var batches = 0, ticks = 0;"
+            "new MutationObserver(() => ++batches).observe(document.body, {subtree: true, childList: true});"
+            "setInterval(() => ++ticks, 10)");
+        Execute(Cmd::ScanLinks);
+        WAIT_FOR_EQUAL(PaneText(CMainStatusBar::TextPane),
+                       QString("Links checked: %1 addresses.").arg(Links));
+        WAIT_FOR_EQUAL(OfLinks("innerText").filter("]").size(), Links);
+        QCOMPARE(OfLinks("innerText").at(7), "[X]7");
+        const int batches = Evaluate("batches").toInt();
+        QCOMPARE_LT(batches, Links / 10);
+        QCOMPARE_GT(Evaluate("ticks").toInt(), 1);
+    }
+
+    void asksOncePerProxyForAWholeRun_data()
+    {
+        QTest::addColumn<bool>("signIn");
+        QTest::addColumn<QString>("mark");
+        QTest::newRow("cancelled") << false << "[X]";
+        QTest::newRow("signed in") << true << "[OK,";
+    }
+
+    void asksOncePerProxyForAWholeRun()
+    {
+        QFETCH(bool, signIn);
+        QFETCH(QString, mark);
+        constexpr int LinkCount = 100;
+        QByteArray html;
+        for (int link = 0; link < LinkCount; ++link) {
+            const QString path = "/l" + QString::number(link);
+            ServeAfterSignIn(Server(), path, {"x"});
+            html += "<a href=" + path.toUtf8() + ">" + QByteArray::number(link) + "</a> ";
+        }
+        Server().ServePage("/", html);
+        Start();
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        Open("http://site.test/");
+
+        int asked = 0;
+        Dialogs().OnNext<CSignInDlg>([&](CSignInDlg& dialog) {
+            ++asked;
+            if (signIn) {
+                const auto fields = dialog.findChildren<QLineEdit*>();
+                fields[0]->setText("ann");
+                fields[1]->setText("secret");
+                dialog.accept();
+            } else {
+                dialog.reject();
+            }
+        });
+        Execute(Cmd::ScanLinks);
+        WAIT_FOR_EQUAL(PaneText(CMainStatusBar::TextPane), "Links checked: 100 addresses.");
+        QCOMPARE(asked, 1);
+        WAIT_FOR_EQUAL(OfLinks("innerText").filter(mark).size(), LinkCount);
+        QVERIFY(std::ranges::none_of(QApplication::topLevelWidgets(), [](QWidget* widget) {
+            return qobject_cast<CSignInDlg*>(widget) && widget->isVisible();
+        }));
+        ProcessProxy::SetDirect();
+    }
+
     void stopsWhenAskedAgainLeftOrClosed()
     {
         Server().Stall("/held");
@@ -87,10 +162,12 @@ private Q_SLOTS:
             QVERIFY(PaneText(CMainStatusBar::TextPane).startsWith("Checking links: 0 of 1"));
         };
         OpenHtml(links);
-        startRun();
-        Execute(Cmd::ScanLinks);
-        QCOMPARE(PaneText(CMainStatusBar::TextPane), "Link check stopped.");
-        WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
+        for (int run = 0; run < 3; ++run) {
+            startRun();
+            Execute(Cmd::ScanLinks);
+            QCOMPARE(PaneText(CMainStatusBar::TextPane), "Link check stopped.");
+            WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
+        }
 
         startRun();
         Page().Navigate(Server().ServePage("/next", "<a href=/held>untouched</a>"));
@@ -101,7 +178,7 @@ private Q_SLOTS:
         startRun();
         Execute(Cmd::ClosePage);
         WAIT_FOR_EQUAL(Server().OpenConnections(), 0);
-        QCOMPARE(Server().RequestsFor("/held").size(), 3);
+        QCOMPARE(Server().RequestsFor("/held").size(), 5);
         Quit();
     }
 };

@@ -57,6 +57,32 @@ private Q_SLOTS:
         QVERIFY(!profile.visitedLinksContainsUrl(QUrl(Server().Url("/two"))));
     }
 
+    // A clone sends the user's cookies, and keeps none that its loads set or change.
+    void aCloneLeavesTheCookieJarAsItWas()
+    {
+        Server().Serve("/", {"<title>Site</title><a href=/set>1</a> <a href=/domain>2</a> <a href=/over>3</a>"
+                             "<a href=/later>4</a>",
+                             "text/html",
+                             "200 OK",
+                             {"Set-Cookie: mine=0"}});
+        Server().Serve("/set", {"set", "text/html", "200 OK", {"Set-Cookie: fetched=1"}});
+        Server().Serve("/domain",
+                       {"domain", "text/html", "200 OK", {"Set-Cookie: wide=2; Domain=127.0.0.1"}});
+        Server().Serve("/over", {"over", "text/html", "200 OK", {"Set-Cookie: mine=changed"}});
+        Server().ServePage("/later", "later");
+        Server().ServePage("/after", "after");
+        Open(Server().Url("/"));
+        StartRun(Cmd::ClonePage);
+        WAIT_UNTIL(!Progress());
+        QCOMPARE(FilesIn("Site").size(), 5);
+
+        QCOMPARE(Server().RequestsFor("/set").first().headers["cookie"], "mine=0");
+        QCOMPARE(Server().RequestsFor("/later").first().headers["cookie"], "mine=0");
+        Open(Server().Url("/after"));
+        QCOMPARE(Server().RequestsFor("/after").first().headers["cookie"], "mine=0");
+        QCOMPARE(Evaluate("document.cookie").toString(), "mine=0");
+    }
+
     void aCommandThatWaitsForABusyPageRunsOnce()
     {
         OpenHtml("<a href=/one>One</a>");

@@ -123,6 +123,15 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(Path("../outside/o.url")));
     }
 
+    void namesThatTurnOrSpreadTextShowAsOneLine()
+    {
+        Put("\u05e9\u05dc\u05d5\u05dd \u202eevil.exe\u202c\tend.url");
+        Put("f\u2067o\u2069lder/a.url");
+        StartWithTree();
+        QCOMPARE(TextsOf(Tree()), QStringList({"folder", "\u05e9\u05dc\u05d5\u05dd evil.exe end"}));
+        QCOMPARE(MenuEntries(), TextsOf(Tree()));
+    }
+
     void opensLinksAndAsksBeforeOpeningMany()
     {
         const QString one = Server().ServePage("/1", "");

@@ -1,12 +1,14 @@
 // The hidden page that loads one address and turns it into an archive.
 #pragma once
 
+#include <QNetworkCookie>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebEnginePage>
 
 class QWebEngineDownloadRequest;
+class QWebEngineUrlRequestInterceptor;
 
 class CArchivePage : public QWebEnginePage
 {
@@ -36,6 +38,8 @@ private:
     bool IsFirstQuestionOf(const QString& asker);
     QString ArchivePath() const;
     void End(const QByteArray& archive = {});
+    void KeepCookieChange(const QNetworkCookie& cookie, bool added);
+    void UndoCookieChanges();
 
     QTemporaryDir m_folder;
     QTimer m_stallTimer;
@@ -45,4 +49,10 @@ private:
     bool m_saving = false;
     QUrl m_address;
     bool m_wasVisited = false; // by the user, before this page loaded it
+    // What the loads did to the user's cookies, in order, and the hosts that the loads reached.
+    QList<std::pair<QNetworkCookie, bool>> m_cookieChanges;
+    QSet<QString> m_hosts;
+    QSet<QByteArray> m_undoing; // changes that the store has yet to report
+    bool m_ending = false;
+    std::unique_ptr<QWebEngineUrlRequestInterceptor> m_hostRecorder;
 };

@@ -1,23 +1,34 @@
 #include "platform/engine/detail/Downloads.h"
 
+#include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/engine/detail/ArchivePage.h"
+#include "platform/engine/detail/EnginePage.h"
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/PlainText.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMainWindow>
 #include <QProgressBar>
+#include <QTemporaryDir>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QWebEngineDownloadRequest>
+
+#include <filesystem>
 
 namespace {
 
 constexpr int Whole = 100;
 constexpr int LeastWidth = 340;
+// In bytes of UTF-8, which every file system of the desktop takes, with room for a number that the dialog
+// may add.
+constexpr qsizetype LongestName = 200;
+constexpr auto UnnamedFile = "download";
 
 QWidget* MainWindow()
 {
@@ -28,10 +39,106 @@ QWidget* MainWindow()
     return nullptr;
 }
 
+// The folder that the user chose last, for the next question.
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+bool IsUnsafeCharacter(char32_t c)
+{
+    // Format characters include the marks that turn the direction of a text, which can make "exe.txt" read
+    // as "txt.exe".
+    const QChar::Category category = QChar::category(c);
+    return c == '/' || c == '\\' || category == QChar::Other_Control || category == QChar::Other_Format ||
+           category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+           category == QChar::Other_Surrogate || category == QChar::Other_NotAssigned;
+}
+
+// Moves a finished file over whatever has that name, without following a link there. Another file system
+// gets a copy, which takes the name only once it is whole. Runs on a worker: the file may be large and the
+// folder a slow one.
+QString MoveFileAcross(const QString& from, const QString& to)
+{
+    namespace fs = std::filesystem;
+    const fs::path source(NativePath(from).toStdString());
+    const fs::path target(NativePath(to).toStdString());
+    std::error_code error;
+    fs::rename(source, target, error);
+    if (!error)
+        return {};
+    if (error != std::errc::cross_device_link)
+        return QString::fromStdString(error.message());
+
+    const fs::path copy(target.string() + ".part");
+    fs::remove(copy, error);
+    if (fs::copy_file(source, copy, fs::copy_options::none, error))
+        fs::rename(copy, target, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        return QString::fromStdString(error.message());
+    }
+    fs::remove(source, error);
+    return {};
+}
+
+void RemoveFolderSoon(const QString& folder)
+{
+    if (!folder.isEmpty())
+        QThreadPool::globalInstance()->start([folder] { DeleteDirectoryTree(folder); });
+}
+
 } // namespace
+
+QString SafeDownloadName(const QString& proposed)
+{
+    QString name;
+    for (const char32_t c : proposed.toUcs4()) {
+        if (!IsUnsafeCharacter(c))
+            name += QString::fromUcs4(&c, 1);
+        else if (c == '/' || c == '\\')
+            name.clear(); // only the last part of a path is a name
+    }
+
+    // A name with a dot in front is hidden, and some files of that kind are run at a login.
+    qsizetype start = 0;
+    while (start < name.size() && (name[start] == '.' || name[start].isSpace()))
+        ++start;
+    name = name.sliced(start).trimmed();
+
+    while (name.toUtf8().size() > LongestName) {
+        const qsizetype dot = name.lastIndexOf('.');
+        const bool hasExtension = dot > 0 && name.size() - dot <= 10;
+        const qsizetype cut = hasExtension ? dot - 1 : name.size() - 1;
+        name.remove(cut, 1);
+        if (name.at(cut - 1).isHighSurrogate())
+            name.remove(cut - 1, 1);
+    }
+    return name.isEmpty() ? QString(UnnamedFile) : name;
+}
+
+QString DownloadFolder()
+{
+    const QString home = QDir::homePath();
+    const auto isHome = [&home](const QString& folder) {
+        return QDir::cleanPath(folder) == QDir::cleanPath(home) || QDir(folder) == QDir(home);
+    };
+    if (!LastFolder().isEmpty() && !isHome(LastFolder()) && QFileInfo(LastFolder()).isDir())
+        return LastFolder();
+    QString folder = Folders::Downloads();
+    if (folder.isEmpty() || isHome(folder))
+        folder = home + "/Downloads";
+    QDir().mkpath(folder);
+    return folder;
+}
 
 void OfferDownload(QWebEngineDownloadRequest* download)
 {
+    // The page is asked for here only: once this returns, the engine keeps no page alive for the request.
+    auto* page = qobject_cast<CEnginePage*>(download->page());
+
     // Nobody has asked for a file that a hidden page comes upon.
     if (qobject_cast<CArchivePage*>(download->page()))
         return;
@@ -41,28 +148,188 @@ void OfferDownload(QWebEngineDownloadRequest* download)
         return;
 
     // So is each attempt to resume a broken transfer.
-    for (CDownloadDlg* dialog : MainWindow()->findChildren<CDownloadDlg*>()) {
-        if (dialog->Follows(*download)) {
-            dialog->Follow(*download);
+    for (CDownload* known : MainWindow()->findChildren<CDownload*>()) {
+        if (known->Follows(*download)) {
+            known->Follow(*download);
             return;
         }
     }
 
-    static QString folder = QFileInfo::exists(Folders::Downloads()) ? Folders::Downloads() : QDir::homePath();
-    const QPointer<QWebEngineDownloadRequest> alive(download);
-    const QString path = QFileDialog::getSaveFileName(MainWindow(), CDownloadDlg::tr("Save File"),
-                                                      folder + '/' + download->downloadFileName());
-    if (path.isEmpty() || !alive)
+    if (page && !page->TakeDownloadQuestion()) {
+        page->RefuseDownload();
+        download->cancel();
         return;
+    }
+    // The user must see which page asks, and can close it from its tab.
+    if (page)
+        Q_EMIT page->DialogOpening();
+    new CDownload(*download, page, MainWindow());
+}
 
-    folder = QFileInfo(path).absolutePath();
-    auto* dialog = new CDownloadDlg(path, MainWindow());
-    dialog->Follow(*download);
-    dialog->show();
+CDownload::CDownload(QWebEngineDownloadRequest& download, CEnginePage* page, QWidget* window)
+    : QObject(window), m_download(&download), m_page(page), m_window(window),
+      m_name(SafeDownloadName(download.downloadFileName()))
+{
+    const QString root = Folders::Temporary() + "/Downloads";
+    Folders::MakePrivate(root);
+    QTemporaryDir folder(root + "/XXXXXX");
+    if (!folder.isValid()) {
+        download.cancel();
+        Fail(tr("The folder %1 cannot be written.").arg(root));
+        return;
+    }
+    folder.setAutoRemove(false);
+    m_folder = folder.path();
+
+    // The page may have gone by the time that the user answers, and its question goes with it.
+    if (page) {
+        connect(page, &CEnginePage::Closing, this, &CDownload::Cancel);
+        connect(page, &QObject::destroyed, this, [this] {
+            m_page = nullptr;
+            Cancel();
+        });
+    }
+    Follow(download);
+    Ask(window, m_name);
+}
+
+CDownload::~CDownload()
+{
+    delete m_question;
+    delete m_progress;
+    if (!m_moving)
+        RemoveFolderSoon(m_folder);
+}
+
+bool CDownload::Follows(const QWebEngineDownloadRequest& download) const
+{
+    return m_download && m_download->id() == download.id();
+}
+
+void CDownload::Follow(QWebEngineDownloadRequest& download)
+{
+    m_download = &download;
+    download.setDownloadDirectory(m_folder);
+    download.setDownloadFileName(m_name);
+    download.accept();
+    connect(&download, &QWebEngineDownloadRequest::stateChanged, this, &CDownload::OnStateChanged);
+    if (auto* progress = qobject_cast<CDownloadDlg*>(m_progress))
+        progress->Follow(download);
+}
+
+void CDownload::Ask(QWidget* window, const QString& name)
+{
+    auto* question = new QFileDialog(window, tr("Save File"));
+    m_question = question;
+    question->setDirectory(DownloadFolder());
+    question->selectFile(name);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    question->setAcceptMode(QFileDialog::AcceptSave);
+    question->setFileMode(QFileDialog::AnyFile);
+    connect(question, &QDialog::finished, this, [this, question](int result) {
+        ReleasePage();
+        const QString path = result == QDialog::Accepted ? question->selectedFiles().value(0) : QString();
+        if (path.isEmpty())
+            Cancel();
+        else
+            OnAnswered(path);
+    });
+    question->open();
+}
+
+void CDownload::OnAnswered(const QString& path)
+{
+    if (m_ended)
+        return;
+    m_target = path;
+    LastFolder() = QFileInfo(path).absolutePath();
+    if (!m_download || m_download->state() == QWebEngineDownloadRequest::DownloadCompleted) {
+        MoveIntoPlace();
+        return;
+    }
+    auto* progress = new CDownloadDlg(path, m_window);
+    m_progress = progress;
+    connect(progress, &QDialog::rejected, this, &CDownload::Cancel);
+    progress->Follow(*m_download);
+    progress->show();
+}
+
+void CDownload::OnStateChanged()
+{
+    if (m_ended || !m_download)
+        return;
+    switch (m_download->state()) {
+    case QWebEngineDownloadRequest::DownloadCompleted:
+        if (!m_target.isEmpty())
+            MoveIntoPlace();
+        break;
+    case QWebEngineDownloadRequest::DownloadInterrupted:
+        Fail(m_download->interruptReasonString());
+        break;
+    case QWebEngineDownloadRequest::DownloadCancelled:
+        End();
+        break;
+    default:
+        break;
+    }
+}
+
+void CDownload::MoveIntoPlace()
+{
+    if (std::exchange(m_moving, true))
+        return;
+    delete m_progress;
+    const QString from = m_folder + '/' + m_name;
+    QThreadPool::globalInstance()->start([self = QPointer(this), from, to = m_target, folder = m_folder] {
+        const QString error = MoveFileAcross(from, to);
+        DeleteDirectoryTree(folder);
+        QMetaObject::invokeMethod(qApp, [self, error] {
+            if (!self)
+                return;
+            if (!error.isEmpty())
+                self->Fail(error);
+            self->End();
+        });
+    });
+}
+
+void CDownload::Cancel()
+{
+    if (m_ended)
+        return;
+    if (m_download && m_download->state() == QWebEngineDownloadRequest::DownloadInProgress)
+        m_download->cancel();
+    End();
+}
+
+void CDownload::Fail(const QString& reason)
+{
+    if (std::exchange(m_ended, true))
+        return;
+    PostMessage(m_window, tr("%1 could not be downloaded.\n%2").arg(m_name, reason));
+    End();
+}
+
+void CDownload::End()
+{
+    m_ended = true;
+    ReleasePage();
+    if (m_question)
+        m_question->disconnect(this);
+    deleteLater();
+}
+
+void CDownload::ReleasePage()
+{
+    if (!m_page)
+        return;
+    m_page->EndDownloadQuestion();
+    disconnect(m_page, nullptr, this, nullptr);
+    m_page = nullptr;
 }
 
 CDownloadDlg::CDownloadDlg(const QString& path, QWidget* parent)
-    : QDialog(parent), m_target(path), m_progress(new QProgressBar), m_amount(new QLabel)
+    : QDialog(parent), m_progress(new QProgressBar), m_amount(new QLabel)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -72,7 +339,7 @@ CDownloadDlg::CDownloadDlg(const QString& path, QWidget* parent)
     QDialogButtonBox* buttons = NewOkCancelButtons(*this);
     buttons->setStandardButtons(QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(NewPlainLabel(m_target.fileName()));
+    layout->addWidget(NewPlainLabel(QFileInfo(path).fileName()));
     layout->addWidget(m_progress);
     layout->addWidget(m_amount);
     layout->addWidget(buttons);
@@ -81,24 +348,15 @@ CDownloadDlg::CDownloadDlg(const QString& path, QWidget* parent)
 void CDownloadDlg::Follow(QWebEngineDownloadRequest& download)
 {
     m_download = &download;
-    download.setDownloadDirectory(m_target.absolutePath());
-    download.setDownloadFileName(m_target.fileName());
-    download.accept();
-
-    connect(this, &QDialog::rejected, &download, &QWebEngineDownloadRequest::cancel);
     connect(&download, &QWebEngineDownloadRequest::receivedBytesChanged, this, &CDownloadDlg::ShowProgress);
     connect(&download, &QWebEngineDownloadRequest::totalBytesChanged, this, &CDownloadDlg::ShowProgress);
-    connect(&download, &QWebEngineDownloadRequest::stateChanged, this, &CDownloadDlg::OnStateChanged);
     ShowProgress();
-}
-
-bool CDownloadDlg::Follows(const QWebEngineDownloadRequest& download) const
-{
-    return m_download && m_download->id() == download.id();
 }
 
 void CDownloadDlg::ShowProgress()
 {
+    if (!m_download)
+        return;
     const qint64 received = std::max<qint64>(m_download->receivedBytes(), 0);
     const qint64 total = m_download->totalBytes();
     const QString amount = locale().formattedDataSize(received);
@@ -109,17 +367,5 @@ void CDownloadDlg::ShowProgress()
     } else {
         m_progress->setRange(0, 0);
         m_amount->setText(amount);
-    }
-}
-
-void CDownloadDlg::OnStateChanged()
-{
-    if (m_download->state() == QWebEngineDownloadRequest::DownloadInterrupted) {
-        PostMessage(parentWidget(),
-                    tr("%1 could not be downloaded.\n%2")
-                        .arg(m_download->downloadFileName(), m_download->interruptReasonString()));
-        accept();
-    } else if (m_download->state() != QWebEngineDownloadRequest::DownloadInProgress) {
-        accept();
     }
 }

@@ -58,6 +58,10 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
         scripts().insert(script);
     }
     connect(&CEngine::Instance(), &CEngine::DownloadControlChanged, this, followSoundFlag);
+    if (CEngine::Instance().IsWebRtcWithdrawn())
+        WithdrawWebRtc();
+    else
+        connect(&CEngine::Instance(), &CEngine::WebRtcWithdrawn, this, &CEnginePage::WithdrawWebRtc);
     static CPictureFilter pictureFilter;
     setUrlRequestInterceptor(&pictureFilter);
 
@@ -87,7 +91,18 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
                 if (request.isMainFrame())
                     m_lastAsked = request.url();
             });
+    // Downloads come one at a time, and a burst of them is told as one.
+    constexpr int RefusalNoticeMs = 500;
+    m_refusalNotice.setSingleShot(true);
+    m_refusalNotice.setInterval(RefusalNoticeMs);
+    connect(&m_refusalNotice, &QTimer::timeout, this, [this] {
+        m_refusalTold = true;
+        Q_EMIT DownloadsRefused(m_refusedDownloads);
+    });
+
     connect(this, &CEnginePage::Reported, this, [this](const QString& kind) {
+        if (kind == "click" && !m_askingDownload)
+            AllowDownloadQuestion();
         if (kind == "document") {
             m_scriptDialogCount = 0;
             m_scriptDialogsMuted = false;
@@ -99,11 +114,51 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
     });
 }
 
+void CEnginePage::WithdrawWebRtc()
+{
+    QWebEngineScript script = Scripts::InEveryFrame("withdraw-webrtc");
+    script.setWorldId(QWebEngineScript::MainWorld);
+    scripts().insert(script);
+    runJavaScript(script.sourceCode(), QWebEngineScript::MainWorld);
+}
+
 void CEnginePage::EndDialogs()
 {
     m_dialogsEnded = true;
+    m_refusalNotice.stop();
     for (QDialog* dialog : std::as_const(m_dialogs))
         dialog->reject();
+    Q_EMIT Closing();
+}
+
+bool CEnginePage::TakeDownloadQuestion()
+{
+    if (m_dialogsEnded || !std::exchange(m_mayAskDownload, false))
+        return false;
+    m_askingDownload = true;
+    m_refusedDownloads = 0;
+    m_refusalTold = false;
+    m_refusalNotice.stop();
+    return true;
+}
+
+void CEnginePage::EndDownloadQuestion()
+{
+    m_askingDownload = false;
+    if (m_refusedDownloads > 0 && !m_refusalTold && !m_dialogsEnded)
+        m_refusalNotice.start();
+}
+
+void CEnginePage::RefuseDownload()
+{
+    ++m_refusedDownloads;
+    if (!m_askingDownload && !m_refusalTold && !m_dialogsEnded && !m_refusalNotice.isActive())
+        m_refusalNotice.start();
+}
+
+void CEnginePage::AllowDownloadQuestion()
+{
+    m_mayAskDownload = true;
 }
 
 bool CEnginePage::IsDecodedCopy(const QUrl& entry) const

@@ -3,6 +3,7 @@
 
 #include <QJsonObject>
 #include <QSet>
+#include <QTimer>
 #include <QWebEnginePage>
 
 class CScriptDialog;
@@ -27,6 +28,14 @@ public:
 
     // Cancels the open dialogs and all later ones.
     void EndDialogs();
+    bool IsClosing() const { return m_dialogsEnded; }
+
+    // A page may ask about one download by itself. Once the user has answered, its further downloads are
+    // refused until the user acts in it again, since a page that asks again and again would hold the window.
+    bool TakeDownloadQuestion();
+    void EndDownloadQuestion();
+    void RefuseDownload();
+    void AllowDownloadQuestion();
 
     // Shows `content` under the page's present address. It was made from `source`, which is remembered
     // until the page moves on.
@@ -47,6 +56,9 @@ Q_SIGNALS:
     void DialogOpening();
     void DialogEnded(bool accepted);
     void PdfEnded();
+    void Closing();
+    // Once for each question, a moment after the first refusal.
+    void DownloadsRefused(int count);
 
 protected:
     void javaScriptAlert(const QUrl& origin, const QString& text) override;
@@ -59,6 +71,7 @@ protected:
                             const QStringList& mimeTypes) override;
 
 private:
+    void WithdrawWebRtc();
     bool RunDialog(QDialog& dialog);
     bool RunScriptDialog(CScriptDialog& dialog);
     void SignIn(CSignInDlg& dialog, QAuthenticator& authenticator);
@@ -74,4 +87,9 @@ private:
     int m_pdfJobs = 0;
     int m_scriptDialogCount = 0;
     bool m_scriptDialogsMuted = false;
+    bool m_mayAskDownload = true;
+    bool m_askingDownload = false;
+    bool m_refusalTold = false;
+    int m_refusedDownloads = 0;
+    QTimer m_refusalNotice;
 };

@@ -1,0 +1,124 @@
+#include "common/TransferLoop.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QThread>
+
+namespace {
+
+// A notifier may be the one whose signal is being delivered, so it goes once that delivery is over.
+void Retire(std::unique_ptr<QSocketNotifier>& notifier)
+{
+    if (notifier) {
+        notifier->setEnabled(false);
+        notifier.release()->deleteLater();
+    }
+}
+
+} // namespace
+
+CTransferLoop& CTransferLoop::Instance()
+{
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    Q_ASSERT(initialised);
+    thread_local QPointer<CTransferLoop> loop;
+    if (!loop) {
+        QObject* owner = qApp && QThread::currentThread() == qApp->thread() ? qApp : nullptr;
+        loop = new CTransferLoop(owner);
+        if (!owner)
+            connect(QThread::currentThread(), &QThread::finished, loop, &QObject::deleteLater);
+    }
+    return *loop;
+}
+
+CTransferLoop::CTransferLoop(QObject* parent) : QObject(parent), m_multi(curl_multi_init())
+{
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
+    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CTransferLoop::OnSocket);
+    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CTransferLoop::OnTimer);
+    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+}
+
+CTransferLoop::~CTransferLoop()
+{
+    for (CURL* transfer : m_transfers.keys())
+        curl_multi_remove_handle(m_multi, transfer);
+    curl_multi_cleanup(m_multi);
+}
+
+void CTransferLoop::Add(CURL* transfer, Done done)
+{
+    m_transfers.insert(transfer, std::move(done));
+    curl_multi_add_handle(m_multi, transfer);
+    // Starting now rather than from the timer saves a turn of a loop that a busy page may keep long.
+    Act(CURL_SOCKET_TIMEOUT, 0);
+}
+
+void CTransferLoop::Remove(CURL* transfer)
+{
+    if (m_transfers.remove(transfer))
+        curl_multi_remove_handle(m_multi, transfer);
+}
+
+int CTransferLoop::OnSocket(CURL*, curl_socket_t socket, int what, void* loop, void*)
+{
+    static_cast<CTransferLoop*>(loop)->Watch(socket, what);
+    return 0;
+}
+
+// The library asks for a call after so many milliseconds, at once for 0, and for none for -1. It may not be
+// called from inside this callback, hence the timer even for 0.
+int CTransferLoop::OnTimer(CURLM*, long milliseconds, void* loop)
+{
+    QTimer& timer = static_cast<CTransferLoop*>(loop)->m_timer;
+    if (milliseconds < 0)
+        timer.stop();
+    else
+        timer.start(std::chrono::milliseconds(milliseconds));
+    return 0;
+}
+
+void CTransferLoop::Watch(curl_socket_t socket, int what)
+{
+    SocketWatch& watch = m_watches[socket];
+    const auto want = [&](std::unique_ptr<QSocketNotifier>& notifier, bool wanted, QSocketNotifier::Type type,
+                          int event) {
+        if (!wanted) {
+            Retire(notifier);
+        } else if (!notifier) {
+            notifier = std::make_unique<QSocketNotifier>(socket, type);
+            connect(notifier.get(), &QSocketNotifier::activated, this,
+                    [this, socket, event] { Act(socket, event); });
+        }
+    };
+    want(watch.reading, what == CURL_POLL_IN || what == CURL_POLL_INOUT, QSocketNotifier::Read,
+         CURL_CSELECT_IN);
+    want(watch.writing, what == CURL_POLL_OUT || what == CURL_POLL_INOUT, QSocketNotifier::Write,
+         CURL_CSELECT_OUT);
+    if (what == CURL_POLL_REMOVE)
+        m_watches.erase(socket);
+}
+
+void CTransferLoop::Act(curl_socket_t socket, int events)
+{
+    int running = 0;
+    curl_multi_socket_action(m_multi, socket, events, &running);
+    TakeFinished();
+}
+
+void CTransferLoop::TakeFinished()
+{
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+        if (message->msg != CURLMSG_DONE)
+            continue;
+        CURL* transfer = message->easy_handle;
+        const CURLcode outcome = message->data.result;
+        const Done done = m_transfers.take(transfer);
+        curl_multi_remove_handle(m_multi, transfer);
+        if (done)
+            done(outcome);
+    }
+}

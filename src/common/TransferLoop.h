@@ -1,0 +1,53 @@
+// Runs the HTTP library's transfers on the event loop of the thread that starts them: the sockets' readiness
+// and the library's timer arrive as Qt events, so that no transfer waits and none blocks the thread. Its
+// cache of connections serves every fetcher of the thread, so that requests to one server share connections.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QTimer>
+
+#include <curl/curl.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
+
+class CTransferLoop : public QObject
+{
+public:
+    using Done = std::function<void(CURLcode outcome)>;
+
+    // The loop of this thread, made on first use and ended with the thread's event loop object.
+    static CTransferLoop& Instance();
+
+    // `done` comes once the library has let go of the transfer, never from a callback of the library, so
+    // that it may start the next transfer on the same handle. It may come before Add returns.
+    void Add(CURL* transfer, Done done);
+
+    // Ends the transfer at once; its `done` never comes.
+    void Remove(CURL* transfer);
+
+private:
+    struct SocketWatch
+    {
+        std::unique_ptr<QSocketNotifier> reading;
+        std::unique_ptr<QSocketNotifier> writing;
+    };
+
+    explicit CTransferLoop(QObject* parent);
+    ~CTransferLoop() override;
+
+    static int OnSocket(CURL* transfer, curl_socket_t socket, int what, void* loop, void* socketData);
+    static int OnTimer(CURLM* multi, long milliseconds, void* loop);
+    void Watch(curl_socket_t socket, int what);
+    void Act(curl_socket_t socket, int events);
+    void TakeFinished();
+
+    CURLM* m_multi;
+    QTimer m_timer;
+    std::map<curl_socket_t, SocketWatch> m_watches;
+    QHash<CURL*, Done> m_transfers;
+};
