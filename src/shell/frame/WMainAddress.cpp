@@ -24,11 +24,13 @@ void CWMain::BindAddressCommands()
     connect(m_pAddressBox, &CXTFlatComboBox::AddressDropped, this,
             [this](const QString& address) { OpenPage(address, OpenBehind); });
     connect(m_pAddressBox, &CXTFlatComboBox::editTextChanged, this, &CWMain::InvalidateStates);
-    // What the user turns to is shown as it is at once.
-    connect(qApp, &QApplication::focusChanged, this, [this] {
-        if (IsAddressBoxFocused())
-            m_pAddressBox->setUpdatesEnabled(true);
-    });
+    // What the user turns to is shown as it is at once. The box is the context, since focus moves while the
+    // window is being taken down.
+    connect(qApp, &QApplication::focusChanged, m_pAddressBox,
+            [box = static_cast<QWidget*>(m_pAddressBox)](QWidget*, QWidget* now) {
+                if (now && (now == box || box->isAncestorOf(now)))
+                    box->setUpdatesEnabled(true);
+            });
 }
 
 QString CWMain::GetAddressText() const
