@@ -256,6 +256,9 @@ private Q_SLOTS:
         WAIT_UNTIL(!Server().RequestsFor("/killed").isEmpty());
         killed->kill();
         killed->waitForFinished();
+        // Whether the killed one had stored its page yet depends on the machine's load; that is another
+        // test's.
+        StoredPageList::Save({});
 
         Profile::Write(Settings::ShowCleanDialog, true);
         const QString address = Server().ServePage("/", "<img src=/picture onerror=\"alert(1)\">");
