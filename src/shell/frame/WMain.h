@@ -82,6 +82,7 @@ public:
     // WMainAddress.cpp
     QString GetAddressText() const;
     void SetAddressText(const QString& text);
+    bool IsAddressBoxFocused() const;
     bool IsUserTypingAddress() const;
     void OnFocusAddressBar();
 

@@ -4,9 +4,11 @@
 #include "platform/engine/WebSettings.h"
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
+#include "tools/dialogs/EditBoxDlg.h"
 #include "tools/dialogs/TipOfDayDlg.h"
 
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QStringEncoder>
 
 #include <fcntl.h>
@@ -269,6 +271,9 @@ private Q_SLOTS:
         WAIT_UNTIL(!Server().RequestsFor("/killed").isEmpty());
         killed->kill();
         killed->waitForFinished();
+        // Whether the killed one had stored its page yet depends on the machine's load; that is another
+        // test's.
+        StoredPageList::Save({});
 
         Profile::Write(Settings::ShowCleanDialog, true);
         const QString address = Server().ServePage("/", "<img src=/picture onerror=\"alert(1)\">");
@@ -277,6 +282,44 @@ private Q_SLOTS:
         program->terminate();
         QVERIFY(WaitForExit(*program));
         QCOMPARE(StoredPageList::Load(), QStringList(address));
+    }
+
+    // What start-up leaves for later must not be missed by a user who is quick: the moment the window is
+    // active, a menu of its bar and a key are used, and the pages listed at start still load.
+    void theWindowWorksFromTheFirstMoment()
+    {
+        const QStringList listed{Server().ServePage("/first", "<title>First</title>"),
+                                 Server().ServePage("/second", "<title>Second</title>")};
+        StoredPageList::Save(listed);
+        Start();
+        QVERIFY(View().CurrentPage().IsNavigating());
+
+        const auto find = [](const QList<QAction*>& actions, const QString& text) {
+            const auto found = std::ranges::find(actions, text, &QAction::text);
+            return found == actions.end() ? nullptr : *found;
+        };
+        QMenuBar* bar = Frame().menuBar();
+        QAction* view = find(bar->actions(), "&View");
+        QVERIFY(view && view->menu());
+        bar->setActiveAction(view);
+        WAIT_UNTIL(view->menu()->isVisible());
+        QAction* editor = find(view->menu()->actions(), "E&ditor");
+        QVERIFY(editor && editor->isEnabled());
+        view->menu()->setActiveAction(editor);
+        QTest::keyClick(view->menu(), Qt::Key_Return);
+        WAIT_UNTIL(Frame().findChild<CEditBoxDlg*>() && Frame().findChild<CEditBoxDlg*>()->isVisible());
+
+        Frame().activateWindow();
+        WAIT_UNTIL(Frame().isActiveWindow());
+        Press(QKeySequence("Ctrl+N"));
+        WAIT_FOR_EQUAL(View().PageCount(), 3);
+        const auto titles = [this] {
+            QStringList titles;
+            for (const CWebBrowser2* page : View().Pages())
+                titles.append(page->Title());
+            return titles;
+        };
+        WAIT_UNTIL(titles().contains("First") && titles().contains("Second"));
     }
 
     void aKilledProgramsPagesComeBack()
