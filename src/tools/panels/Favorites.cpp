@@ -11,9 +11,10 @@
 
 namespace {
 
-// Far beyond any real favourites; a link into a large tree of the user's own still ends.
+// Far beyond any real favourites, and twice the largest import, which a bookmarks file of 100,000 entries
+// may fill; a link into a large tree of the user's own still ends.
 constexpr int DeepestFolder = 32;
-constexpr qsizetype MostEntries = 50'000;
+constexpr qsizetype MostEntries = 200'000;
 
 QString AsTree(const QString& folder)
 {

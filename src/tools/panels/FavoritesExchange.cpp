@@ -108,6 +108,7 @@ public:
           m_progress(new QProgressDialog(FavoritesExchange::tr("Importing favorites..."),
                                          FavoritesExchange::tr("&Stop"), 0, 0, owner))
     {
+        m_progress->setWindowTitle(FavoritesExchange::tr("Import Favorites"));
         m_progress->setWindowModality(Qt::WindowModal);
         m_progress->setMinimumDuration(ShowProgressAfterMs);
         m_progress->setAutoReset(false);
