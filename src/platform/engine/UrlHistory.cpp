@@ -34,15 +34,6 @@ bool MeansDamage(const QSqlError& error)
     return code == ForeignSchema || code == Corrupt || code == NotADatabase;
 }
 
-// Another program holds the file; what failed is worth another try.
-bool MeansBusy(const QSqlError& error)
-{
-    constexpr int Busy = 5;
-    constexpr int Locked = 6;
-    const int code = error.nativeErrorCode().toInt() & 0xFF;
-    return code == Busy || code == Locked;
-}
-
 // The part of an address that people type.
 QString StemOf(const QString& address)
 {
@@ -130,7 +121,6 @@ bool CUrlHistory::Write(const QList<HistoryChange>& changes)
     if (changes.isEmpty())
         return true;
 
-    m_busy = false;
     Open();
     Run("BEGIN");
     for (const auto& [address, title, time] : changes) {
@@ -144,8 +134,11 @@ bool CUrlHistory::Write(const QList<HistoryChange>& changes)
         }
     }
     Run("COMMIT");
+    // A file that cannot be opened, such as a folder in its place or one made read-only, lost the changes
+    // as surely as a lock; a failed statement closed the file.
+    const bool written = m_open;
     SetAsideIfDamaged();
-    return !std::exchange(m_busy, false);
+    return written;
 }
 
 CUrlHistory::Rows CUrlHistory::Select(const QString& statement, const QVariantList& values)
@@ -184,7 +177,6 @@ CUrlHistory::Rows CUrlHistory::Run(const QString& statement, const QVariantList&
     }
     if (error.isValid()) {
         m_damaged = MeansDamage(error);
-        m_busy = MeansBusy(error);
         Close();
     }
     return rows;
