@@ -253,6 +253,22 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>以下文件未能保存：
 %1</translation>
     </message>
+    <message>
+        <source>no answer came, or the transfer broke off</source>
+        <translation>服务器没有应答，或传输中断</translation>
+    </message>
+    <message>
+        <source>the server answered %1</source>
+        <translation>服务器返回 %1</translation>
+    </message>
+    <message>
+        <source>it is not a picture, or the file could not be written</source>
+        <translation>它不是图片，或文件无法写入</translation>
+    </message>
+    <message>
+        <source>the page could not be fetched, or the file could not be written</source>
+        <translation>无法获取该页面，或文件无法写入</translation>
+    </message>
 </context>
 <context>
     <name>CCommandPicker</name>
@@ -2354,6 +2370,18 @@ Do you want to download it now?</source>
         <source>The page could not be printed.</source>
         <translation>无法打印页面。</translation>
     </message>
+    <message>
+        <source>Printing: laying out the pages...</source>
+        <translation>正在打印：正在排版各页……</translation>
+    </message>
+    <message>
+        <source>Stop Printing</source>
+        <translation>停止打印</translation>
+    </message>
+    <message>
+        <source>Printing: laying out the pages, %1 s...</source>
+        <translation>正在打印：正在排版各页，已用 %1 秒……</translation>
+    </message>
 </context>
 <context>
     <name>CPageTabStrip</name>
@@ -2993,6 +3021,24 @@ Do you want to download it now?</source>
         <source>The e-mail could not be sent.</source>
         <translation>邮件发送失败。</translation>
     </message>
+    <message>
+        <source>The mail is longer than a program can be handed (%1 KB).</source>
+        <translation>邮件长度超过了可以交给程序的上限（%1 KB）。</translation>
+    </message>
+    <message>
+        <source>mail client not found
+</source>
+        <translation>找不到邮件客户端
+</translation>
+    </message>
+    <message>
+        <source>This function need MAPI</source>
+        <translation>此功能需要邮件程序</translation>
+    </message>
+    <message>
+        <source>Mail addresses that did not fit into the mail were left out: %1.</source>
+        <translation>邮件中放不下的邮件地址已略去：%1 个。</translation>
+    </message>
 </context>
 <context>
     <name>Menus</name>
@@ -3176,6 +3222,10 @@ Do you want to download it now?</source>
     <message>
         <source>The source of this page could not be read.</source>
         <translation>无法读取此网页的源代码。</translation>
+    </message>
+    <message>
+        <source>The page was still loading: its source holds only what had arrived.</source>
+        <translation>页面仍在载入：源代码只含已收到的部分。</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,7 @@ void CHttpFetcher::DropTransfer()
     m_file.reset();
     m_body.clear();
     if (std::exchange(m_transferring, false))
-        CTransferLoop::Instance().Remove(m_transfer.get());
+        CTransferLoop::Remove(m_transfer.get());
 }
 
 void CHttpFetcher::OnEnded(int outcome)

@@ -24,8 +24,8 @@ struct HttpResult
 };
 
 // One object serves one task, and one request at a time. Its requests share connections with the other
-// fetchers of its thread. Deleting it abandons the request. A callback comes
-// from the event loop, and may start the next request or delete the fetcher.
+// fetchers of its thread. Deleting it abandons the request. A callback comes from the event loop, and may
+// start the next request or delete the fetcher.
 //
 // A server decides nothing about what we keep: a body larger than the size limit, or an exchange that
 // outlasts the deadline, fails as a broken transfer does.
@@ -129,7 +129,7 @@ private:
     // A callback of an aborted request, and a question that answers late, is ignored.
     quint64 m_requestNumber = 0;
     quint64 m_attempt = 0;
-    std::unique_ptr<void, TransferDeleter> m_transfer; // the library's handle, kept for its sign-in state
+    std::unique_ptr<void, TransferDeleter> m_transfer; // the library's handle, reused for each request
     bool m_transferring = false;
     QString m_proxy;          // that the request in hand goes through
     QByteArray m_authorities; // that Qt's default configuration adds to the system's, lent to the library

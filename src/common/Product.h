@@ -16,4 +16,7 @@ QString MakerAddress(const QString& path);
 // The value of a stamp's leading digits, and 0 when it has none.
 qint64 StampValue(const QString& stamp);
 
+// Ten digits of a real day and its serial.
+bool IsStamp(const QString& text);
+
 } // namespace Product

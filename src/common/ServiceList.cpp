@@ -20,15 +20,16 @@ std::optional<ServiceList> ReadServiceList(const QString& file, qsizetype most)
         return std::nullopt;
 
     ServiceList entries;
-    bool separated = false;
+    int separators = 0;
     for (const QString& line : *lines) {
         if (entries.size() >= most)
             break;
         if (const qsizetype bar = line.indexOf('|'); bar > 0)
-            entries.append({line.first(bar), line.sliced(bar + 1), std::exchange(separated, false)});
+            entries.append({line.first(bar), line.sliced(bar + 1), std::exchange(separators, 0)});
         else
-            separated = true;
+            ++separators;
     }
+    entries.separatorsAfter = separators;
     return entries;
 }
 
@@ -38,8 +39,59 @@ std::optional<ServiceEntry> ReadServiceEntry(const QString& file, qsizetype numb
     return number >= 0 && number < entries.size() ? std::optional(entries[number]) : std::nullopt;
 }
 
+namespace {
+
+// The engine decodes a script's address before it runs it, so encoded words would come back as code.
+// Every character but letters, digits and blanks is written as a string escape, which ends no string.
+QString AsScriptStringContent(const QString& text)
+{
+    QString escaped;
+    for (const QChar character : text) {
+        if (character.isLetterOrNumber() && character.unicode() < 0x80)
+            escaped += character;
+        else
+            escaped += QString("\\u%1").arg(character.unicode(), 4, 16, QChar('0'));
+    }
+    return QUrl::toPercentEncoding(escaped);
+}
+
+bool IsInsideString(const QString& script)
+{
+    QChar quote;
+    for (qsizetype i = 0; i < script.size(); ++i) {
+        const QChar character = script[i];
+        if (quote.isNull() && (character == '\'' || character == '"' || character == '`'))
+            quote = character;
+        else if (!quote.isNull() && character == '\\')
+            ++i;
+        else if (character == quote)
+            quote = {};
+    }
+    return !quote.isNull();
+}
+
+QString WithScriptKeywords(const QString& address, const QString& searchText)
+{
+    constexpr QLatin1StringView Placeholder("{keywords}");
+    const QString content = AsScriptStringContent(searchText);
+    QString filled;
+    qsizetype from = 0;
+    for (qsizetype at = address.indexOf(Placeholder); at >= 0; at = address.indexOf(Placeholder, from)) {
+        filled += address.sliced(from, at - from);
+        // A template that leaves the words outside quotes still gets a string.
+        filled +=
+            IsInsideString(QUrl::fromPercentEncoding(filled.toUtf8())) ? content : "%22" + content + "%22";
+        from = at + Placeholder.size();
+    }
+    return filled + address.sliced(from);
+}
+
+} // namespace
+
 QString WithKeywords(QString address, const QString& searchText)
 {
+    if (address.startsWith("javascript:", Qt::CaseInsensitive))
+        return WithScriptKeywords(address, searchText);
     return address.replace("{keywords}", QUrl::toPercentEncoding(searchText));
 }
 

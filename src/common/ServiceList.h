@@ -11,10 +11,13 @@ struct ServiceEntry
 {
     QString name;
     QString address;
-    bool followsSeparator = false;
+    int separatorsBefore = 0; // one for each line that is not an entry
 };
 
-using ServiceList = QList<ServiceEntry>;
+struct ServiceList : QList<ServiceEntry>
+{
+    int separatorsAfter = 0;
+};
 
 // `file` is below the program folder. Nothing when it cannot be read. Only the first `most` entries are
 // read, since a menu shows no more, and only the head of a long file.

@@ -15,13 +15,15 @@ void Retire(std::unique_ptr<QSocketNotifier>& notifier)
     }
 }
 
+thread_local QPointer<CTransferLoop> t_loop;
+
 } // namespace
 
 CTransferLoop& CTransferLoop::Instance()
 {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     Q_ASSERT(initialised);
-    thread_local QPointer<CTransferLoop> loop;
+    QPointer<CTransferLoop>& loop = t_loop;
     if (!loop) {
         QObject* owner = qApp && QThread::currentThread() == qApp->thread() ? qApp : nullptr;
         loop = new CTransferLoop(owner);
@@ -56,10 +58,11 @@ void CTransferLoop::Add(CURL* transfer, Done done)
     Act(CURL_SOCKET_TIMEOUT, 0);
 }
 
+// A fetcher that outlives the loop, at the end of the program, finds its transfer ended already.
 void CTransferLoop::Remove(CURL* transfer)
 {
-    if (m_transfers.remove(transfer))
-        curl_multi_remove_handle(m_multi, transfer);
+    if (CTransferLoop* loop = t_loop; loop && loop->m_transfers.remove(transfer))
+        curl_multi_remove_handle(loop->m_multi, transfer);
 }
 
 int CTransferLoop::OnSocket(CURL*, curl_socket_t socket, int what, void* loop, void*)

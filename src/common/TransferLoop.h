@@ -28,7 +28,7 @@ public:
     void Add(CURL* transfer, Done done);
 
     // Ends the transfer at once; its `done` never comes.
-    void Remove(CURL* transfer);
+    static void Remove(CURL* transfer);
 
 private:
     struct SocketWatch

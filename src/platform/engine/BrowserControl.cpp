@@ -73,7 +73,12 @@ void CBrowserControl::ConnectPage()
     });
     connect(page, &CEnginePage::windowCloseRequested, this, &CBrowserControl::WindowClosing);
     connect(page, &CEnginePage::titleChanged, this, &CBrowserControl::TitleChange);
-    connect(page, &CEnginePage::linkHovered, this, &CBrowserControl::StatusTextChange);
+    // The engine also reports the end of a hover that never began, as when a page first shows under the
+    // pointer, and that would wipe what a command has just said.
+    connect(page, &CEnginePage::linkHovered, this, [this](const QString& address) {
+        if (std::exchange(m_hoveringLink, !address.isEmpty()) || !address.isEmpty())
+            Q_EMIT StatusTextChange(address);
+    });
     connect(page, &CEnginePage::ScriptError, this, &CBrowserControl::ScriptError);
     connect(page, &CEnginePage::MessageShowing, this, &CBrowserControl::MessageShowing);
     connect(page, &CEnginePage::DialogOpening, this, &CBrowserControl::DialogOpening);
@@ -117,13 +122,17 @@ void CBrowserControl::Navigate(const QString& address)
     const QUrl url = ResolveAddress(address);
     if (!url.isValid()) {
         BeginLoad();
+        m_unopenedAddress = address;
         ShowFailure(tr("\"%1\" is not an address.").arg(address));
     } else if (m_unused && url == QUrl(BlankAddress)) {
         // A new control is blank as it is. Loading that would only cost time and leave a Back entry.
-        BeginLoad();
-        OnDocumentArrived();
-        Q_EMIT TitleChange(BlankAddress);
-        EndLoad(false);
+        ShowOwnBlank();
+    } else if (m_unused && url.scheme() == "javascript") {
+        // The script runs in the blank document, and no load is reported for it. What it writes or opens
+        // is reported as ever.
+        ShowOwnBlank();
+        m_unused = false;
+        StartWhenRouted([this, url] { m_page->load(url); });
     } else {
         if (!StaysInDocument(url)) {
             m_requestedAddress = TextOf(url);
@@ -132,6 +141,14 @@ void CBrowserControl::Navigate(const QString& address)
         m_unused = false;
         StartWhenRouted([this, url] { m_page->load(url); });
     }
+}
+
+void CBrowserControl::ShowOwnBlank()
+{
+    BeginLoad();
+    OnDocumentArrived();
+    Q_EMIT TitleChange(BlankAddress);
+    EndLoad(false);
 }
 
 // Just after a change of proxy a navigation has to wait. A later one takes its place, and Stop() drops it.
@@ -247,6 +264,7 @@ bool CBrowserControl::HasDocument() const
 void CBrowserControl::BeginLoad()
 {
     delete std::exchange(m_failure, nullptr);
+    m_unopenedAddress.clear();
     if (m_placeholder)
         static_cast<QStackedLayout*>(layout())->setCurrentWidget(m_placeholder);
     m_keepsAddress = false;
@@ -260,6 +278,7 @@ void CBrowserControl::BeginLoad()
 void CBrowserControl::OnDocumentArrived()
 {
     m_requestedAddress.clear();
+    m_unopenedAddress.clear();
     m_empty = m_unused;
     m_keepsAddress = false;
     m_mayPrint = true;

@@ -77,6 +77,8 @@ public:
     // The address shown or, until its document arrives, the one that Navigate() was given.
     QString GetLocationURL() const;
     QString GetLocationName() const;
+    // After a failed Navigate() of a text that is no address: that text. The page stays where it was.
+    const QString& UnopenedAddress() const { return m_unopenedAddress; }
     SecurityLevel GetSecurityLevel() const;
 
     CDocument GetDocument() { return CDocument(*this); }
@@ -147,6 +149,7 @@ private:
     bool StaysInDocument(const QUrl& url) const;
 
     void BeginLoad();
+    void ShowOwnBlank();
     void OnDocumentArrived();
     void EndLoad(bool failed);
     void ShowFailure(const QString& text);
@@ -170,6 +173,8 @@ private:
     int m_unpromptedFavoritesLeft = UnpromptedFavorites;
     Phase m_phase = Phase::Idle;
     QString m_requestedAddress;
+    QString m_unopenedAddress;
+    bool m_hoveringLink = false;
     std::function<void()> m_heldStart;
     bool m_unused = true;
     bool m_empty = true;         // no document has come yet, and no error page

@@ -11,6 +11,11 @@ bool CDocument::IsOpen() const
     return m_control && !m_control->IsClosed();
 }
 
+bool CDocument::IsLoading() const
+{
+    return IsOpen() && m_control->IsNavigating();
+}
+
 void CDocument::Run(const QString& script, const QJsonArray& arguments, QObject* context,
                     Callback callback) const
 {

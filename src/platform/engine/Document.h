@@ -18,6 +18,8 @@ public:
 
     // False once the page has been closed.
     bool IsOpen() const;
+    // While the page has not finished loading, it holds only part of itself.
+    bool IsLoading() const;
     bool operator==(const CDocument& other) const { return Control() == other.Control(); }
 
     // Calls the function in scripts/<script>.js; this is what the typed operations of this folder are

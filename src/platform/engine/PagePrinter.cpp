@@ -9,13 +9,18 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QProgressDialog>
+#include <QStatusBar>
 #include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -51,8 +56,60 @@ void CPagePrinter::Print(const CDocument& document)
     if (QPrintDialog(m_printer.get(), &m_window).exec() != QDialog::Accepted)
         return;
     const bool somePages = m_printer->printRange() == QPrinter::PageRange;
+    // A long document takes the engine a while, of which it tells nothing.
+    const quint64 job = ++m_job;
+    ShowLayingOut();
     LayOut(document, somePages ? m_printer->pageRanges() : QPageRanges(), this,
-           [this](const QByteArray& pdf) { Output(pdf); });
+           [this, job](const QByteArray& pdf) {
+               if (job != m_job)
+                   return;
+               EndLayingOut();
+               Output(pdf);
+           });
+}
+
+void CPagePrinter::ShowLayingOut()
+{
+    EndLayingOut();
+    auto* statusBar = m_window.findChild<QStatusBar*>();
+    auto* notice = new QWidget;
+    auto* row = new QHBoxLayout(notice);
+    row->setContentsMargins({});
+    auto* text = new QLabel(tr("Printing: laying out the pages..."));
+    auto* busy = new QProgressBar;
+    busy->setRange(0, 0);
+    busy->setMaximumWidth(text->fontMetrics().horizontalAdvance('x') * 12);
+    auto* stop = new QToolButton;
+    stop->setText(tr("Stop Printing"));
+    stop->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    row->addWidget(text);
+    row->addWidget(busy);
+    row->addWidget(stop);
+    connect(stop, &QToolButton::clicked, this, [this] {
+        ++m_job;
+        EndLayingOut();
+    });
+    m_layoutSeconds = 0;
+    m_layoutClock.disconnect(this);
+    connect(&m_layoutClock, &QTimer::timeout, this, [this, text] {
+        text->setText(tr("Printing: laying out the pages, %1 s...").arg(++m_layoutSeconds));
+    });
+    m_layoutClock.start(std::chrono::seconds(1));
+    m_layingOut = notice;
+    if (statusBar) {
+        statusBar->insertWidget(0, notice, 1);
+    } else {
+        notice->setParent(&m_window, Qt::Tool);
+        notice->show();
+    }
+}
+
+void CPagePrinter::EndLayingOut()
+{
+    m_layoutClock.stop();
+    if (m_layingOut)
+        m_layingOut->deleteLater();
+    m_layingOut = nullptr;
 }
 
 void CPagePrinter::Preview(const CDocument& document)
@@ -80,10 +137,12 @@ void CPagePrinter::LayOut(const CDocument& document, const QPageRanges& ranges, 
     if (!document.IsOpen())
         return;
     const auto deliver = document.Deferred(context, [this, done = std::move(done)](const QVariant& pdf) {
-        if (pdf.toByteArray().isEmpty())
+        if (pdf.toByteArray().isEmpty()) {
+            EndLayingOut();
             ReportFailure();
-        else
+        } else {
             done(pdf.toByteArray());
+        }
     });
     // A page that hangs would never finish the job, and could then never be deleted. So it must answer first.
     const auto start = [=, this](const QVariant&) {

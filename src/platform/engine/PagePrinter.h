@@ -4,6 +4,8 @@
 #include "platform/engine/Document.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
 
 #include <memory>
 
@@ -32,7 +34,13 @@ private:
     void Output(const QByteArray& pdf);
     bool Paint(const QByteArray& pdf);
     void ReportFailure(const QString& reason = {});
+    void ShowLayingOut();
+    void EndLayingOut();
 
     QWidget& m_window;
     std::unique_ptr<QPrinter> m_printer;
+    quint64 m_job = 0;             // a layout of a stopped job is dropped
+    QPointer<QWidget> m_layingOut; // its progress in the status bar, with a button that stops it
+    QTimer m_layoutClock;
+    int m_layoutSeconds = 0;
 };

@@ -43,13 +43,22 @@ QString TitleOf(const CEnginePage& page, int index)
 
 } // namespace
 
+QList<TravelLog::Entry> TravelLog::Entries(const CBrowserControl& control, Direction direction, int most)
+{
+    QList<Entry> entries;
+    for (int entry = 0; entry < most; ++entry) {
+        if (const auto index = IndexOf(control, direction, entry))
+            entries.append({*index, control.EnginePage().history()->itemAt(*index).url(),
+                            TitleOf(control.EnginePage(), *index)});
+    }
+    return entries;
+}
+
 QStringList TravelLog::Titles(const CBrowserControl& control, Direction direction, int most)
 {
     QStringList titles;
-    for (int entry = 0; entry < most; ++entry) {
-        if (const auto index = IndexOf(control, direction, entry))
-            titles.append(TitleOf(control.EnginePage(), *index));
-    }
+    for (const Entry& entry : Entries(control, direction, most))
+        titles.append(entry.title);
     return titles;
 }
 
@@ -65,4 +74,17 @@ void TravelLog::TravelTo(CBrowserControl& control, Direction direction, int entr
             control.EnginePage().history()->goToItem(target);
         });
     }
+}
+
+void TravelLog::TravelTo(CBrowserControl& control, const Entry& entry)
+{
+    const QWebEngineHistory& history = *control.EnginePage().history();
+    if (entry.index < 0 || entry.index >= history.count() || entry.index == history.currentItemIndex() ||
+        history.itemAt(entry.index).url() != entry.address)
+        return;
+    control.StartWhenRouted([&control, entry] {
+        QWebEngineHistory& now = *control.EnginePage().history();
+        if (entry.index < now.count() && now.itemAt(entry.index).url() == entry.address)
+            now.goToItem(now.itemAt(entry.index));
+    });
 }

@@ -10,7 +10,8 @@ namespace WebSettings {
 inline constexpr YesNoSetting Images{"Main", "Display Inline Images", true};
 inline constexpr YesNoSetting Videos{"Main", "Display Inline Videos", true};
 inline constexpr YesNoSetting Sounds{"Main", "Play_Background_Sounds", true};
-inline constexpr YesNoSetting Animations{"Main", "Play_Animations", true};
+// Off unless it says "yes", as the switches of the page host read them; the engine takes it at start.
+inline constexpr YesNoSetting Animations{"Main", "Play_Animations", false};
 inline constexpr YesNoSetting DisableScriptDebugger{"Main", "Disable Script Debugger", false};
 inline constexpr StringSetting HomePage{"Main", "Start Page", "about:blank", Store::Web};
 

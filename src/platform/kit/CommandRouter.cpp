@@ -9,11 +9,14 @@
 namespace {
 
 // The other actions are seen in menus alone, and a menu refreshes its own when it opens.
+// An open menu counts too: a state that is learnt from a page after the menu opened must show in it.
 bool IsAlwaysAtHand(const QAction& action)
 {
     return !action.shortcut().isEmpty() ||
-           std::ranges::any_of(action.associatedObjects(),
-                               [](QObject* place) { return qobject_cast<QToolBar*>(place) != nullptr; });
+           std::ranges::any_of(action.associatedObjects(), [](QObject* place) {
+               const auto* menu = qobject_cast<QMenu*>(place);
+               return qobject_cast<QToolBar*>(place) != nullptr || (menu && menu->isVisible());
+           });
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace {
 
@@ -24,6 +28,36 @@ void MakeRoomForCaption(QMessageBox& box)
                   1, grid->columnCount());
 }
 
+// A long answer, such as the addresses of a host, would push the buttons off the screen. The text scrolls
+// instead, in a box that keeps them in sight.
+void MakeLongTextScroll(QMessageBox& box)
+{
+    constexpr double LargestShare = 0.6;
+    auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen();
+    if (!label || !grid || !screen)
+        return;
+    const int room = static_cast<int>(screen->availableGeometry().height() * LargestShare);
+    const int roomAcross = static_cast<int>(screen->availableGeometry().width() * LargestShare);
+    const QRect needed = label->fontMetrics().boundingRect(
+        QRect(0, 0, roomAcross, 0), Qt::TextWordWrap | Qt::TextWrapAnywhere, label->text());
+    if (needed.height() <= room)
+        return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->removeWidget(label);
+    scroll->setWidget(label);
+    scroll->setFixedHeight(room);
+    scroll->setMinimumWidth(std::min(needed.width(), roomAcross) +
+                            scroll->verticalScrollBar()->sizeHint().width());
+    grid->addWidget(scroll, row, column, rows, columns);
+}
+
 QMessageBox* NewBox(QWidget* parent, const QString& text, QMessageBox::Icon icon)
 {
     auto* box = new QMessageBox(parent ? parent : QApplication::activeWindow());
@@ -33,6 +67,7 @@ QMessageBox* NewBox(QWidget* parent, const QString& text, QMessageBox::Icon icon
     box->setTextFormat(Qt::PlainText);
     box->setText(QString(text).remove('\r'));
     MakeRoomForCaption(*box);
+    MakeLongTextScroll(*box);
     return box;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolTip>
 
 QString SingleLine(QString text)
 {
@@ -17,6 +18,19 @@ QString SingleLine(QString text)
     std::ranges::replace_if(text, breaksLine, QChar(' '));
     text.removeIf(turnsText);
     return text;
+}
+
+QString ShortForTip(const QString& text)
+{
+    // A tip wraps its text into a box of about this width, and is given this many of its lines.
+    constexpr int TipWidth = 300;
+    constexpr int TipLines = 3;
+    constexpr qsizetype LongestMeasuredTip = 2000;
+    const QFontMetrics metrics(QToolTip::font());
+    const QString head = text.left(LongestMeasuredTip);
+    const QString shortened = metrics.elidedText(head, Qt::ElideRight, TipWidth * TipLines);
+    return shortened.size() < text.size() && !shortened.endsWith(QChar(0x2026)) ? shortened + QChar(0x2026)
+                                                                                : shortened;
 }
 
 bool ShowsNothing(const QString& text)
@@ -44,12 +58,12 @@ bool ShowsNothing(const QString& text)
 
 QString PlainToolTip(const QString& text)
 {
-    constexpr qsizetype LongestTip = 1000;
     constexpr qsizetype LongestUnwrappedTip = 120;
     if (text.isEmpty())
         return {};
+    const QString shortened = ShortForTip(text);
     return QString("<p style='white-space:%1'>%2</p>")
-        .arg(text.size() > LongestUnwrappedTip ? "pre-wrap" : "pre", text.left(LongestTip).toHtmlEscaped());
+        .arg(shortened.size() > LongestUnwrappedTip ? "pre-wrap" : "pre", shortened.toHtmlEscaped());
 }
 
 QLabel* NewPlainLabel(const QString& text, QWidget* parent)

@@ -14,7 +14,10 @@ QString SingleLine(QString text);
 // that shows nothing gives way to the address, as an empty one does.
 bool ShowsNothing(const QString& text);
 
-// Tool tips take whatever looks like markup for markup. This one shows `text` literally.
+// A text from outside cut to what a tool tip shows in a few lines, with "…" where it was cut.
+QString ShortForTip(const QString& text);
+
+// Tool tips take whatever looks like markup for markup. This one shows `text` literally, and shortened.
 QString PlainToolTip(const QString& text);
 
 // A label that wraps its words and never reads markup.

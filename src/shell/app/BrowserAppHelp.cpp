@@ -4,6 +4,7 @@
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 #include "tools/dialogs/AboutBoxDlg.h"
+#include "tools/dialogs/SplashDlg.h"
 #include "tools/dialogs/TipOfDayDlg.h"
 
 #include <QApplication>
@@ -23,6 +24,14 @@ void CBrowserApp::ShowTipAtStartup()
 {
     if (Profile::Read(Settings::NoTipAtStartup))
         return;
+    // The splash stays above every other window, and would hide the tip's text and buttons.
+    if (m_pSplash) {
+        connect(m_pSplash.get(), &CSplashDlg::Finished, this, [this] {
+            if (m_pMainWnd && m_pMainWnd->isVisible())
+                ShowTipAtStartup();
+        });
+        return;
+    }
     QList<QMessageBox*> messages;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (auto* box = qobject_cast<QMessageBox*>(window); box && box->isVisible())

@@ -6,6 +6,7 @@
 #include "common/Settings.h"
 #include "common/ShellServices.h"
 #include "platform/desktop/SingleInstance.h"
+#include "platform/engine/TravelLog.h"
 #include "platform/kit/BusyAnimation.h"
 #include "platform/kit/CommandRouter.h"
 #include "platform/kit/CommandToolBar.h"
@@ -28,6 +29,12 @@ class CPingDlg;
 class CProxySwitcher;
 class CSideBar;
 enum class ClientKind;
+
+struct ShownTravelLog
+{
+    QPointer<CWebBrowser2> page;
+    QList<TravelLog::Entry> entries;
+};
 
 class CWMain : public QMainWindow, public ShellServices
 {
@@ -295,6 +302,10 @@ private:
     qsizetype m_openRequestCharacters = 0;
     QPointer<QWidget> m_openWaitsFor; // that dialog
     ClosedPageRing m_closedPages;
+    // What the page lists showed when their menus were made. Pages change while a menu is open.
+    ShownTravelLog m_backMenu;
+    ShownTravelLog m_forwardMenu;
+    QList<QPointer<CWebBrowser2>> m_windowMenu;
     AddressCompletion m_completion;
     CCachedSetting<BoolSetting> m_bNewOnAddress{Settings::NewOnAddress};
     CCachedSetting<BoolSetting> m_bToolbarLock{Settings::ToolbarLock};

@@ -9,12 +9,19 @@ namespace {
 constexpr int MostTravelEntries = 9;
 constexpr int ClosedPagesWidth = 250;
 
-void AddTravelLog(CCommandMenu& menu, const CBrowserControl& page, TravelLog::Direction direction,
-                  CommandRange ids)
+void AddTravelLog(CCommandMenu& menu, CWebBrowser2& page, TravelLog::Direction direction, CommandRange ids,
+                  ShownTravelLog& shown)
 {
+    shown = {&page, TravelLog::Entries(page, direction, MostTravelEntries)};
     int entry = 0;
-    for (const QString& title : TravelLog::Titles(page, direction, MostTravelEntries))
-        menu.AddItem(ids.At(entry++), title);
+    for (const TravelLog::Entry& shownEntry : shown.entries)
+        menu.AddItem(ids.At(entry++), shownEntry.title);
+}
+
+void TravelAsShown(const ShownTravelLog& shown, qsizetype entry)
+{
+    if (shown.page && entry >= 0 && entry < shown.entries.size())
+        TravelLog::TravelTo(*shown.page, shown.entries[entry]);
 }
 
 } // namespace
@@ -36,19 +43,21 @@ void CWMain::BindPageListCommands()
 
 void CWMain::OnBackHistory(CommandId id)
 {
-    TravelLog::TravelTo(m_wndView->CurrentPage(), TravelLog::Direction::Back, Cmd::BackHistory.IndexOf(id));
+    TravelAsShown(m_backMenu, Cmd::BackHistory.IndexOf(id));
 }
 
 void CWMain::OnForwardHistory(CommandId id)
 {
-    TravelLog::TravelTo(m_wndView->CurrentPage(), TravelLog::Direction::Forward,
-                        Cmd::ForwardHistory.IndexOf(id));
+    TravelAsShown(m_forwardMenu, Cmd::ForwardHistory.IndexOf(id));
 }
 
+// The page that the item showed, wherever it is now. One that has closed since is gone.
 void CWMain::OnSelectWindow(CommandId id)
 {
-    if (const int index = Cmd::Windows.IndexOf(id); index != m_wndView->CurrentIndex())
-        m_wndView->SelectPage(index);
+    const qsizetype item = Cmd::Windows.IndexOf(id);
+    CWebBrowser2* page = item >= 0 && item < m_windowMenu.size() ? m_windowMenu[item].get() : nullptr;
+    if (page && m_wndView->Pages().contains(page) && !page->IsCurrent())
+        m_wndView->SelectPage(page->Index());
 }
 
 void CWMain::OnReopenClosedPage(CommandId id)
@@ -68,24 +77,27 @@ void CWMain::OnNextTab()
 
 void CWMain::FillBackHistory(CCommandMenu& menu)
 {
-    AddTravelLog(menu, m_wndView->CurrentPage(), TravelLog::Direction::Back, Cmd::BackHistory);
+    AddTravelLog(menu, m_wndView->CurrentPage(), TravelLog::Direction::Back, Cmd::BackHistory, m_backMenu);
 }
 
 void CWMain::FillForwardHistory(CCommandMenu& menu)
 {
-    AddTravelLog(menu, m_wndView->CurrentPage(), TravelLog::Direction::Forward, Cmd::ForwardHistory);
+    AddTravelLog(menu, m_wndView->CurrentPage(), TravelLog::Direction::Forward, Cmd::ForwardHistory,
+                 m_forwardMenu);
 }
 
 void CWMain::FillWindows(CCommandMenu& menu)
 {
     menu.AddLayout({{tr("Closed windows"), {MenuListId::ClosedPages}}, Separator});
-    for (const CWebBrowser2* page : m_wndView->Pages()) {
+    m_windowMenu.clear();
+    for (CWebBrowser2* page : m_wndView->Pages()) {
         QString text = page->GetLocationName();
         if (ShowsNothing(text))
             text = page->GetLocationURL();
         if (ShowsNothing(text))
             text = tr("UnKnown...");
-        QAction* item = menu.AddItem(Cmd::Windows.At(page->Index()), text, Icon("link"));
+        QAction* item = menu.AddItem(Cmd::Windows.At(m_windowMenu.size()), text, Icon("link"));
+        m_windowMenu.append(page);
         if (page->IsCurrent())
             menu.setDefaultAction(item);
     }

@@ -27,13 +27,10 @@ void CWMain::BindProxyCommands()
     m_commands.BindList(MenuListId::Proxies, this, &CWMain::FillProxyMenu);
 }
 
-// A stored proxy that could not be applied at start is still shown, beside the message that says so.
+// Only a proxy in force is shown: one that could not be applied carries nothing.
 void CWMain::OnProxyApplied()
 {
-    QString proxy = ProcessProxy::Current();
-    if (proxy.isEmpty() && Profile::Read(ProxySettings::Enable) == 1)
-        proxy = Profile::Read(ProxySettings::Current);
-    m_wndStatusBar->ShowProxy(proxy, m_pProxySwitcher->IsRotating());
+    m_wndStatusBar->ShowProxy(ProcessProxy::Current(), m_pProxySwitcher->IsRotating());
 }
 
 void CWMain::OnEnableProxy()

@@ -43,13 +43,17 @@ std::optional<ServiceList> ReadServices(const QString& file, CommandRange ids)
     return ReadServiceList(file, ids.Size());
 }
 
+// The list's author draws each line, even at the top of the menu or beside another.
 void AddServices(CCommandMenu& menu, const ServiceList& entries, CommandRange ids, const QIcon& icon = {})
 {
+    menu.setSeparatorsCollapsible(false);
     for (qsizetype i = 0; i < entries.size(); ++i) {
-        if (entries[i].followsSeparator)
+        for (int line = 0; line < entries[i].separatorsBefore; ++line)
             menu.addSeparator();
         menu.AddItem(ids.At(i), entries[i].name, icon);
     }
+    for (int line = 0; line < entries.separatorsAfter; ++line)
+        menu.addSeparator();
 }
 
 } // namespace

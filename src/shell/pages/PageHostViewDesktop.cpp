@@ -40,8 +40,9 @@ void CPageHostView::OnSendPage()
         m_mailer = std::make_unique<CPageMailer>(this);
     // The engine names a page without a title by its address, which would make a poor file name.
     ReadPageFacts(CurrentPage().GetDocument(), this,
-                  [this, address = CurrentPage().GetLocationURL()](const std::optional<PageFacts>& facts) {
-                      m_mailer->SendPage(address, facts ? facts->ownTitle : QString());
+                  [this, document = CurrentPage().GetDocument(),
+                   address = CurrentPage().GetLocationURL()](const std::optional<PageFacts>& facts) {
+                      m_mailer->SendPage(document, address, facts ? facts->ownTitle : QString());
                   });
 }
 
@@ -53,7 +54,10 @@ void CPageHostView::OnSendLink()
 void CPageHostView::OnTellFriend()
 {
     ReadPageLinks(CurrentPage().GetDocument(), this, [this](const QList<PageLink>& links) {
-        LaunchMailto(InvitationMail(CollectMailtoLinks(links)), this);
+        qsizetype leftOut = 0;
+        LaunchMailto(InvitationMail(CollectMailtoLinks(links), &leftOut), this);
+        if (leftOut > 0)
+            PostMessage(this, LeftOutRecipientsText(leftOut), QMessageBox::Information);
     });
 }
 

@@ -138,7 +138,7 @@ void CWebBrowser2::ShowInFrame()
 {
     if (!IsNavigating() && m_nState != PageStateFailed)
         SetTabImageUnlessLocked(TabImageViewed);
-    m_frame.SetAddressText(GetLocationURL());
+    m_frame.SetAddressText(ShownAddress());
     m_frame.SetCaption(m_strTitle);
     OnSetSecureLockIcon(GetSecurityLevel());
     m_frame.InvalidateStates();
@@ -170,11 +170,21 @@ void CWebBrowser2::OnNavigateComplete2()
     SetTabImageUnlessLocked(TabImageNavigated);
 }
 
+// A text that is no address leaves the last page in the engine, but the user must see what failed.
 void CWebBrowser2::OnNavigateError()
 {
     if (!IsLocked())
         m_nState = PageStateFailed;
     SetTabImageUnlessLocked(TabImageLoading);
+    if (!UnopenedAddress().isEmpty()) {
+        m_strTitle = SingleLine(UnopenedAddress());
+        ShowTitle();
+    }
+}
+
+QString CWebBrowser2::ShownAddress() const
+{
+    return UnopenedAddress().isEmpty() ? GetLocationURL() : UnopenedAddress();
 }
 
 void CWebBrowser2::OnDocumentComplete()
@@ -192,14 +202,15 @@ void CWebBrowser2::OnLocationChange()
     if (!IsCurrent())
         return;
     if (!m_frame.IsUserTypingAddress())
-        m_frame.SetAddressText(GetLocationURL());
+        m_frame.SetAddressText(ShownAddress());
     m_frame.InvalidateStates();
 }
 
 // The title on show follows the page's at once, then at most once an interval, and ends as the last one.
 void CWebBrowser2::OnTitleChange(const QString& title)
 {
-    if (title.isEmpty())
+    // The last page's, from behind the failure.
+    if (title.isEmpty() || !UnopenedAddress().isEmpty())
         return;
     m_strTitle = ShowsNothing(title) ? GetLocationURL() : title;
     m_titleIsWaiting = true;

@@ -52,6 +52,7 @@ private:
     void OnBeforeNavigate2();
     void OnNavigateComplete2();
     void OnNavigateError();
+    QString ShownAddress() const;
     void OnDocumentComplete();
     void OnLocationChange();
     void OnTitleChange(const QString& title);

@@ -17,6 +17,27 @@ constexpr int TipColumns = 52;
 constexpr int TipLines = 5;
 constexpr double HeadingScale = 1.4;
 
+// A label wraps only between words, and a long word would widen the dialog past the screen. A break is
+// allowed inside a word after this many letters.
+QString WithBreaksInLongWords(const QString& text)
+{
+    constexpr int LongestUnbroken = 20;
+    constexpr QChar MayBreak(0x200B);
+    QString broken;
+    broken.reserve(text.size() + text.size() / LongestUnbroken);
+    int run = 0;
+    for (const QChar character : text) {
+        run = character.isSpace() ? 0 : run + 1;
+        // Not inside a pair of surrogates.
+        if (run > LongestUnbroken && !character.isLowSurrogate()) {
+            broken += MayBreak;
+            run = 1;
+        }
+        broken += character;
+    }
+    return broken;
+}
+
 } // namespace
 
 CTipOfDayDlg::CTipOfDayDlg(QWidget* parent)
@@ -69,7 +90,7 @@ QWidget* CTipOfDayDlg::CreateCard()
 
 void CTipOfDayDlg::OnNextTip()
 {
-    m_tip->setText(m_tips.ReadNextTip());
+    m_tip->setText(WithBreaksInLongWords(m_tips.ReadNextTip()));
 }
 
 void CTipOfDayDlg::OnOK()

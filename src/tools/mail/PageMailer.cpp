@@ -1,11 +1,14 @@
 #include "tools/mail/PageMailer.h"
 
 #include "common/FileNames.h"
+#include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/Programs.h"
-#include "platform/engine/ArchiveBuilder.h"
+#include "platform/engine/PageFiles.h"
 #include "platform/kit/Dialogs.h"
 #include "tools/mail/Mailto.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -36,7 +39,7 @@ CPageMailer::~CPageMailer()
     qDeleteAll(findChildren<QObject*>(Qt::FindDirectChildrenOnly));
 }
 
-void CPageMailer::SendPage(const QString& address, const QString& title)
+void CPageMailer::SendPage(const CDocument& document, const QString& address, const QString& title)
 {
     if (!CheckMailClient(m_owner))
         return;
@@ -51,13 +54,15 @@ void CPageMailer::SendPage(const QString& address, const QString& title)
         return;
     }
     const QString path = folder->filePath(AttachmentName(title, ".mht"));
-    auto* builder = new CArchiveBuilder(this);
-    builder->Build(address, path,
-                   [this, builder, path, wait = std::make_shared<CWaitCursor>()](bool) mutable {
-                       wait.reset();
-                       builder->deleteLater();
-                       SendDocument(path);
-                   });
+    PageFiles::ReadArchive(document, this,
+                           [this, path, wait = std::make_shared<CWaitCursor>()](
+                               const std::optional<QByteArray>& archive) mutable {
+                               wait.reset();
+                               if (!archive || !CreateNewFile(path, *archive))
+                                   PostMessage(m_owner, SendingFailedText());
+                               else
+                                   SendDocument(path);
+                           });
 }
 
 const QTemporaryDir* CPageMailer::NewFolder()
@@ -91,5 +96,5 @@ void CPageMailer::SendDocument(const QString& path) const
     if (!QFileInfo(path).isFile())
         PostMessage(m_owner, SendingFailedText());
     else if (!Programs::ComposeMail(path))
-        PostMessage(m_owner, "This function need MAPI");
+        PostMessage(m_owner, QCoreApplication::translate("Mailto", "This function need MAPI"));
 }

@@ -1,6 +1,8 @@
 // Opens a new mail with a page attached.
 #pragma once
 
+#include "platform/engine/Document.h"
+
 #include <QObject>
 #include <QTemporaryDir>
 
@@ -13,7 +15,8 @@ public:
     explicit CPageMailer(QWidget* owner);
     ~CPageMailer() override;
 
-    void SendPage(const QString& address, const QString& title);
+    // What the page holds now goes, as Save As keeps it: a page that never ends loading is not fetched anew.
+    void SendPage(const CDocument& document, const QString& address, const QString& title);
 
 private:
     const QTemporaryDir* NewFolder();

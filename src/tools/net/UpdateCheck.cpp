@@ -14,9 +14,10 @@ constexpr std::chrono::seconds Patience(30);
 
 void ReportVersion(ShellServices& shell, const HttpResult& result)
 {
-    // An answer without a stamp comes from somebody else, such as a hotel's sign-in page.
+    // An answer without a stamp comes from somebody else, such as a hotel's sign-in page, and a number that
+    // is not a day would be shown as one.
     const QString stamp = QString::fromUtf8(result.body).trimmed();
-    if (!result.IsSuccess() || Product::StampValue(stamp) <= 0) {
+    if (!result.IsSuccess() || !Product::IsStamp(stamp)) {
         PostMessage(shell.OwnerWindow(),
                     "Connect to " + Product::MakerAddress({}) + " failed!\r\nTry later please...");
     } else if (Product::StampValue(stamp) <= Product::StampValue(Profile::Read(Settings::Build))) {

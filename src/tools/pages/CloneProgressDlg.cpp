@@ -74,10 +74,20 @@ void CCloneProgressDlg::SaveNextRow()
     ShowProgress(row.address, target);
     if (row.IsPicture()) {
         m_fetcher.Save(QUrl(row.address), target, &IsPictureData, [this](const HttpResult& result) {
-            OnRowEnded(result.IsSuccessOrChoice() && result.saved);
+            if (result.status == 0)
+                OnRowEnded(tr("no answer came, or the transfer broke off"));
+            else if (!result.IsSuccessOrChoice())
+                OnRowEnded(tr("the server answered %1").arg(result.status));
+            else if (!result.saved)
+                OnRowEnded(tr("it is not a picture, or the file could not be written"));
+            else
+                OnRowEnded({});
         });
     } else {
-        m_builder.Build(row.address, target, std::bind_front(&CCloneProgressDlg::OnRowEnded, this));
+        m_builder.Build(row.address, target, [this](bool saved) {
+            OnRowEnded(saved ? QString()
+                             : tr("the page could not be fetched, or the file could not be written"));
+        });
     }
 }
 
@@ -91,10 +101,10 @@ void CCloneProgressDlg::ShowProgress(const QString& linkAddress, const QString& 
     m_target->setText(fontMetrics().elidedText(SingleLine(target), Qt::ElideMiddle, TextWidth));
 }
 
-void CCloneProgressDlg::OnRowEnded(bool saved)
+void CCloneProgressDlg::OnRowEnded(const QString& failure)
 {
-    if (!saved)
-        m_failedNames.append(m_rows[m_current].FileName());
+    if (!failure.isEmpty())
+        m_failedNames.append(m_rows[m_current].FileName() + ": " + failure);
     ++m_current;
     SaveNextRow();
 }

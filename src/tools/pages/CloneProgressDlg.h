@@ -24,7 +24,7 @@ private:
     void OnAbort();
     void SaveNextRow();
     void ShowProgress(const QString& address, const QString& target);
-    void OnRowEnded(bool saved);
+    void OnRowEnded(const QString& failure); // empty when the row was saved
     void ReportFailures() const;
 
     QList<SaveRow> m_rows;

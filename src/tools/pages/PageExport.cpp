@@ -12,6 +12,9 @@
 #include "platform/kit/StartProgram.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTreeView>
 
 namespace {
 
@@ -47,6 +50,41 @@ QString PageExport::FilterOf(Format format)
     return filters.at(qToUnderlying(format));
 }
 
+namespace {
+
+// The dialog's own columns are cut at its first size: a size of "807 bytes" read "807…tes". Each gets room
+// for the longest text of its kind, and the dialog for them all, within the screen.
+void MakeRoomForColumns(QFileDialog& dialog)
+{
+    constexpr int NameWidth = 260;
+    constexpr int Padding = 24;
+    constexpr double LargestShare = 0.9;
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    if (!view)
+        return;
+    const QFontMetrics metrics = view->fontMetrics();
+    const QLocale locale;
+    const QStringList widest{
+        locale.formattedDataSize(1023),
+        "MHTML Web Archive Document",
+        locale.toString(QDateTime(QDate(2000, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat),
+    };
+    int width = NameWidth;
+    for (int column = 1; column <= widest.size(); ++column) {
+        const int needed = std::max(view->header()->sectionSize(column),
+                                    metrics.horizontalAdvance(widest[column - 1]) + Padding);
+        view->header()->resizeSection(column, needed);
+        width += needed;
+    }
+    view->header()->resizeSection(0, NameWidth);
+    const int room = static_cast<int>(dialog.screen()->availableGeometry().width() * LargestShare);
+    const int extra = dialog.sizeHint().width() - view->sizeHint().width();
+    dialog.resize(std::min(room, std::max(dialog.width(), width + std::max(extra, 0) + Padding)),
+                  dialog.height());
+}
+
+} // namespace
+
 std::optional<PageExport::Target> PageExport::AskForTarget(const PageFacts& facts,
                                                            const QList<Format>& formats, QWidget* window)
 {
@@ -63,6 +101,7 @@ std::optional<PageExport::Target> PageExport::AskForTarget(const PageFacts& fact
     dialog.selectFile(MakeFileNameFromTitle(facts.title) + '.' + dialog.defaultSuffix());
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                      [&] { dialog.setDefaultSuffix(ExtensionOf(chosenFormat())); });
+    MakeRoomForColumns(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
 
@@ -108,11 +147,16 @@ void PageExport::ViewSource(const CDocument& document, const QString& title, She
             return;
         if (!facts->IsText())
             return ViewText(document, facts->title, shell);
+        const bool partial = document.IsLoading();
         PageFiles::ReadSource(document, window, [=, &shell](const std::optional<QByteArray>& source) {
-            if (!source)
+            if (!source) {
                 PostMessage(window, tr("The source of this page could not be read."));
-            else if (Store(path, source, window))
+            } else if (Store(path, source, window)) {
                 ShowFile(path, "view-source:" + QUrl::fromLocalFile(path).toString(), shell);
+                if (partial)
+                    shell.SetStatusText(
+                        tr("The page was still loading: its source holds only what had arrived."));
+            }
         });
     });
 }

@@ -2,6 +2,8 @@
 
 #include "common/FileNames.h"
 
+#include <QUrl>
+
 namespace {
 
 QString PictureExtensionOf(const QString& address)
@@ -36,18 +38,22 @@ QString SaveRow::FileName() const
     return name + (IsPicture() ? PictureExtensionOf(address) : ".mht");
 }
 
+// Links to the parts of one page would each fetch the whole page again.
 void CSaveRows::Add(const QString& title, const QString& address)
 {
-    if (m_addresses.contains(address))
+    const QUrl url(address);
+    const QString page = url.hasFragment() ? url.adjusted(QUrl::RemoveFragment).toString() : address;
+    if (m_addresses.contains(page))
         return;
-    m_addresses.insert(address);
-    m_rows.append({ClaimName(MakeFileNameFromTitle(title)), address});
+    m_addresses.insert(page);
+    m_rows.append({ClaimName(MakeFileNameFromTitle(title)), page});
 }
 
+// What the user types is held to the rules of a name made from a title, so that it can be written.
 void CSaveRows::Rename(int index, const QString& name)
 {
     m_names.remove(m_rows[index].name.toCaseFolded());
-    m_rows[index].name = ClaimName(name);
+    m_rows[index].name = ClaimName(MakeFileNameFromTitle(name));
 }
 
 QString CSaveRows::ClaimName(const QString& wanted)

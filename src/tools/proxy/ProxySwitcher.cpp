@@ -55,7 +55,7 @@ void CProxySwitcher::ToggleProxy()
         Profile::Write(ProxySettings::Enable, 0);
         Profile::Write(ProxySettings::Rotate, false);
         RunRotation(false);
-    } else if (!ProxyList::IsProxyLine(stored)) {
+    } else if (stored.trimmed().isEmpty()) {
         Organize();
     } else {
         const bool applied = Apply(stored);

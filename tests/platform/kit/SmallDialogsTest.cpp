@@ -3,6 +3,8 @@
 #include "support/Test.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -30,6 +32,22 @@ private Q_SLOTS:
             const QRect text = field.style()->subElementRect(QStyle::SE_LineEditContents, &option, &field);
             QCOMPARE_GE(text.width(), field.fontMetrics().horizontalAdvance(field.text()));
         }
+    }
+
+    // Such as the 500 addresses of a host.
+    void aLongMessageScrollsInABoxThatFits()
+    {
+        QStringList lines;
+        for (int i = 0; i < 500; ++i)
+            lines.append(QString("10.0.%1.%2").arg(i / 250).arg(i % 250));
+        QMessageBox* box = PostMessage(nullptr, "many.test's IP is:\n" + lines.join('\n'));
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QRect screen = box->screen()->availableGeometry();
+        QCOMPARE_LE(box->frameGeometry().height(), screen.height());
+        QPushButton* ok = box->findChild<QPushButton*>();
+        QVERIFY(screen.contains(QRect(ok->mapToGlobal(QPoint()), ok->size())));
+        QCOMPARE(box->text().count('\n'), 500);
+        box->close();
     }
 };
 

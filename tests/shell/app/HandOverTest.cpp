@@ -1,6 +1,7 @@
 #include "platform/desktop/Folders.h"
 #include "platform/desktop/SingleInstance.h"
 #include "support/BrowserTest.h"
+#include "tools/dialogs/SplashDlg.h"
 
 #include <QDirIterator>
 #include <QLocalSocket>
@@ -140,7 +141,15 @@ private Q_SLOTS:
     void aCloseWithManyWaitingStartsOneProgram()
     {
         Profile::Write(Settings::NoTipAtStartup, false);
+        // The tip waits for the splash, which a still logo leaves at once.
+        const QString still = QDir::home().filePath("still.png");
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(still));
+        Profile::Write(LogoSetting, still);
         const auto program = Launch();
+        // A name that came before the tip would be opened at once rather than wait.
+        WAIT_UNTIL(!OutputOf("xdotool", {"search", "--onlyvisible", "--name", "^Tip of the Day$"}).isEmpty());
         QStringList names;
         for (int i = 0; i < 120; ++i)
             names.append(QString("%1/missing%2.url").arg(QDir::homePath()).arg(i));

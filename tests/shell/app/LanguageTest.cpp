@@ -147,6 +147,19 @@ private Q_SLOTS:
         }
         QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join('\n')));
     }
+
+    // What a command that the user chose has to say is said in the user's language.
+    void theMailCommandsSpeakChinese()
+    {
+        OpenHtml("<title>t</title>");
+        for (const CommandId id : {Cmd::SendLink, Cmd::SendPage, Cmd::TellFriend}) {
+            const qsizetype before = Dialogs().Messages().size();
+            Execute(id);
+            WAIT_UNTIL(Dialogs().Messages().size() > before);
+            Check(Dialogs().Messages().last(), Frame().Router().Find(id)->text);
+        }
+        QVERIFY2(m_faults.isEmpty(), qPrintable(m_faults.join('\n')));
+    }
 };
 
 REGISTER_TEST(LanguageTest);

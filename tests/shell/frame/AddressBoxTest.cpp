@@ -175,6 +175,20 @@ private Q_SLOTS:
             QCOMPARE(Selected(), expected);
         }
     }
+
+    // The last page stays behind the failure, but the user must see what failed.
+    void aTextThatIsNoAddressShowsInTheBoxAndTheTab()
+    {
+        Profile::Write(Settings::NewOnAddress, false);
+        OpenHtml("<title>Before</title>");
+        Go("127.0.0.1:99999/x");
+        WAIT_UNTIL(Page().State() == PageStateFailed);
+        QCOMPARE(Frame().GetAddressText(), "127.0.0.1:99999/x");
+        QCOMPARE(Frame().TabStrip().ItemText(0), "127.0.0.1:99999/x");
+        View().SelectPage(View().OpenPage("about:blank", OpenInFront)->Index());
+        View().SelectPage(0);
+        QCOMPARE(Frame().GetAddressText(), "127.0.0.1:99999/x");
+    }
 };
 
 REGISTER_TEST(AddressBoxTest);

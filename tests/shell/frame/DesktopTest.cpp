@@ -101,9 +101,11 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(archive).fileName(), "_it_s.mht");
         QVERIFY(ReadFile(archive)->contains("Attached text"));
 
+        // What is loaded goes, as Save As keeps it: the server is not asked again.
         Server().Stop();
         Execute(Cmd::SendPage);
-        WAIT_FOR_EQUAL(Dialogs().Messages(), QStringList("The e-mail could not be sent."));
+        QVERIFY(ReadFile(NextRecordedStart().value(3))->contains("Attached text"));
+        QCOMPARE(Dialogs().Messages(), QStringList());
 
         const QString file = PutFile(QDir::homePath() + "/a b.htm", "text");
         Open(file);
@@ -120,6 +122,38 @@ private Q_SLOTS:
         Quit();
         QVERIFY(!QFile::exists(archive) && !QFile::exists(copy));
         QVERIFY(QFile::exists(file) && QFile::exists(quoted));
+    }
+
+    void aPageThatNeverEndsLoadingIsSentAsItIs()
+    {
+        Start();
+        Page().Navigate(Server().Trickle("/slow", std::chrono::milliseconds(20)));
+        WAIT_UNTIL(Page().IsNavigating() && Inspect("document.body?.innerText.length > 3").toBool());
+        Execute(Cmd::SendPage);
+        QVERIFY(ReadFile(NextRecordedStart().value(3))->contains("xxx"));
+    }
+
+    // The system hands no program an argument of more than 128 KB.
+    void mailsKeepWithinWhatAProgramCanBeHanded()
+    {
+        QByteArray links;
+        for (int i = 0; i < 8000; ++i)
+            links += "<a href='mailto:someone" + QByteArray::number(i) + "@mail.test'>m</a>";
+        OpenHtml(links);
+        const QUrl invitation = MailOf(Cmd::TellFriend);
+        QVERIFY(invitation.isValid());
+        QCOMPARE_LE(invitation.toEncoded().size(), 128 * 1024 - 1);
+        QVERIFY(invitation.path().startsWith("someone0@mail.test;someone1@mail.test;"));
+        QVERIFY(QUrlQuery(invitation).queryItemValue("subject", QUrl::FullyDecoded).startsWith("Invitation"));
+        WAIT_UNTIL(!Dialogs().Messages().isEmpty());
+        QVERIFY2(Dialogs().Messages().last().contains("did not fit into the mail were left out"),
+                 qPrintable(Dialogs().Messages().last()));
+
+        Open(Server().ServePage("/long", "long") + "?" + QString(200 * 1024, 'a'));
+        Execute(Cmd::SendLink);
+        WAIT_UNTIL(Dialogs().Messages().size() == 2);
+        QCOMPARE(Dialogs().Messages().last(),
+                 "The e-mail could not be sent.\nThe mail is longer than a program can be handed (128 KB).");
     }
 
     void hotKeyHidesAndShowsWhateverLocksAreOn()

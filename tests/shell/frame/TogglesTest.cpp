@@ -33,6 +33,20 @@ private Q_SLOTS:
             QVERIFY(!isMarked(id) && Execute(id) && isMarked(id));
     }
 
+    void loadAnimationsIsOffUntilItSaysYes()
+    {
+        const auto isMarked = [this] { return Frame().Router().StateOf(Cmd::LoadAnimations).marked; };
+        Start();
+        QCOMPARE(WebSettings::StoredText(WebSettings::Animations), std::nullopt);
+        QVERIFY(!isMarked());
+        Execute(Cmd::LoadAnimations);
+        QCOMPARE(WebSettings::StoredText(WebSettings::Animations), "yes");
+        QVERIFY(isMarked());
+        Execute(Cmd::LoadAnimations);
+        QCOMPARE(WebSettings::StoredText(WebSettings::Animations), "no");
+        QVERIFY(!isMarked());
+    }
+
     void autoCompletionFlipsWhatIsStored_data()
     {
         QTest::addColumn<QStringList>("before"); // form, address; "-" for missing

@@ -3,6 +3,7 @@
 #include "support/BrowserTest.h"
 #include "support/RecordingPrograms.h"
 
+#include "platform/kit/CommandMenu.h"
 #include <QStringEncoder>
 
 class WebServicesTest : public CBrowserTest
@@ -179,6 +180,48 @@ private Q_SLOTS:
 
         Execute(Cmd::OpenInSystemBrowser);
         QCOMPARE(Dialogs().Messages(), {"No other web browser is installed."});
+    }
+
+    // Each line that is not an entry draws one, at the top, at the end or beside another.
+    void everySeparatorOfAListShows()
+    {
+        PutList("goto.ini", "|\r\nFirst|@1\r\n|\r\n\r\nSecond|@2\r\nThird|@3\r\nx\r\n");
+        Start();
+        CCommandMenu menu(Frame().Router(), MenuLayout{MenuListId::GotoServices}, nullptr);
+        menu.popup({0, 0});
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QStringList shown;
+        for (QAction* action : menu.actions()) {
+            if (!menu.actionGeometry(action).isEmpty())
+                shown.append(action->isSeparator() ? "-" : action->text());
+        }
+        QCOMPARE(shown, QStringList({"-", "First", "-", "-", "Second", "Third", "-"}));
+        menu.close();
+    }
+
+    // The engine decodes such an address before it runs it, so the words must reach it as a string.
+    void aScriptServiceGetsTheWordsAsAString()
+    {
+        PutList("SearchEngines.ini", "Quoted|javascript:document.title='[{keywords}]'\r\n"
+                                     "Bare|javascript:document.title=({keywords}).length\r\n");
+        const QString words = "it's \"odd\" \\ %27 </script> ${x} \u4e2d\U0001F600";
+        OpenHtml("<title>Before</title>");
+        Frame().SearchBox().setEditText(words);
+        Execute(Cmd::SearchEngines.At(0));
+        WAIT_FOR_EQUAL(View().PageCount(), 2);
+        // The new page holds the engine's blank document, with what the script wrote into it.
+        WAIT_FOR_EQUAL(Frame().TabStrip().ItemText(1), '[' + words + ']');
+        QCOMPARE(Frame().TabStrip().ItemImage(1), TabImageLoaded);
+
+        Execute(Cmd::SearchEngines.At(1));
+        WAIT_FOR_EQUAL(View().PageCount(), 3);
+        const auto tabs = [this] {
+            QStringList texts;
+            for (int i = 0; i < View().PageCount(); ++i)
+                texts.append(Frame().TabStrip().ItemText(i));
+            return texts;
+        };
+        WAIT_UNTIL(tabs().contains(QString::number(words.size())));
     }
 };
 

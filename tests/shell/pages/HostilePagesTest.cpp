@@ -9,7 +9,9 @@
 
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QUuid>
 
 #include <algorithm>
@@ -417,6 +419,26 @@ private Q_SLOTS:
         });
         Execute(Cmd::Open);
         WAIT_UNTIL(!Server().RequestsFor("/ran").isEmpty());
+    }
+
+    void outsideTextsGiveTipsOfAFewLines()
+    {
+        OpenHtml("<script>document.title = 'A long title '.repeat(16000) + 'x'.repeat(2000)</script>");
+        CPageTabStrip& tabs = Frame().TabStrip();
+        WAIT_UNTIL(tabs.ItemText(0).startsWith("A long title"));
+        const QPoint point = tabs.ItemRect(0).center();
+        QHelpEvent help(QEvent::ToolTip, point, tabs.mapToGlobal(point));
+        QApplication::sendEvent(&tabs, &help);
+        const auto shownTip = [] {
+            const auto windows = QApplication::topLevelWidgets();
+            const auto tip = std::ranges::find_if(windows, [](QWidget* window) {
+                return window->inherits("QTipLabel") && window->isVisible();
+            });
+            return tip == windows.end() ? nullptr : *tip;
+        };
+        WAIT_UNTIL(shownTip());
+        QCOMPARE_LE(shownTip()->height(), 7 * shownTip()->fontMetrics().lineSpacing()); // with its margins
+        QToolTip::hideText();
     }
 };
 

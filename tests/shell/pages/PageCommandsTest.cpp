@@ -8,8 +8,10 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
+#include <QToolButton>
 
 class PageCommandsTest : public CBrowserTest
 {
@@ -82,6 +84,28 @@ private Q_SLOTS:
         WAIT_UNTIL(!Frame().Router().StateOf(Cmd::DesignMode).marked);
         Evaluate("document.designMode = 'on'");
         WAIT_UNTIL(Frame().Router().StateOf(Cmd::DesignMode).marked);
+    }
+
+    // The page is asked when the menu opens, and answers after it has been drawn.
+    void theEditMenuShowsDesignModeAsThePageLeftIt()
+    {
+        OpenHtml("<p>text</p>");
+        Execute(Cmd::DesignMode);
+        WAIT_UNTIL(Frame().Router().StateOf(Cmd::DesignMode).marked);
+        Evaluate("document.designMode = 'off'");
+
+        QMenuBar* bar = Frame().menuBar();
+        const QList<QAction*> menus = bar->actions();
+        const auto edit = std::ranges::find_if(menus, [](QAction* each) { return each->text() == "&Edit"; });
+        QVERIFY(edit != menus.end());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(*edit).center());
+        WAIT_UNTIL(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        const QList<QAction*> items = qobject_cast<QMenu*>(QApplication::activePopupWidget())->actions();
+        const auto design =
+            std::ranges::find_if(items, [](QAction* each) { return each->data() == Cmd::DesignMode; });
+        QVERIFY(design != items.end());
+        WAIT_UNTIL(!(*design)->isChecked());
+        QApplication::activePopupWidget()->close();
     }
 
     void encodingsBeatThePagesLabel_data()
@@ -222,6 +246,43 @@ private Q_SLOTS:
         WAIT_UNTIL(preview->windowTitle().contains("1"));
         preview->reject();
         WAIT_UNTIL(!preview);
+    }
+
+    // The engine lays out a long document for a while, and tells nothing of it.
+    void printingShowsItsLayoutInTheStatusBarAndStops()
+    {
+        OpenHtml(QByteArray("<p style='break-after:page'>page</p>").repeated(40));
+        const QString pdf = QDir::home().filePath("out.pdf");
+        const auto toFile = [pdf](QDialog& print) {
+            auto* name = print.findChild<QLineEdit*>("filename");
+            QVERIFY(name);
+            name->setText(pdf);
+            print.accept();
+        };
+        const auto stopButton = [this] {
+            const auto buttons = Frame().StatusBar().findChildren<QToolButton*>();
+            const auto stop = std::ranges::find_if(buttons, [](QToolButton* each) {
+                return each->text() == "Stop Printing" && each->isVisible();
+            });
+            return stop == buttons.end() ? nullptr : *stop;
+        };
+
+        // The engine goes on with a stopped layout, of which nothing is kept.
+        const QSignalSpy layouts(&Page().EnginePage(), &CEnginePage::PdfEnded);
+        Dialogs().OnNext(toFile);
+        Execute(Cmd::Print);
+        WAIT_UNTIL(Dialogs().IsDone() && stopButton());
+        QTest::mouseClick(stopButton(), Qt::LeftButton);
+        WAIT_UNTIL(!stopButton());
+        WAIT_UNTIL(layouts.size() == 1);
+        QCoreApplication::processEvents();
+        QVERIFY(!QFile::exists(pdf));
+
+        Dialogs().OnNext(toFile);
+        Execute(Cmd::Print);
+        WAIT_UNTIL(QFile::exists(pdf));
+        QVERIFY(!stopButton());
+        QVERIFY(Dialogs().Messages().isEmpty());
     }
 
     void aPageMayAskToBePrintedButNotOverAndOver()

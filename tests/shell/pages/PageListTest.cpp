@@ -2,8 +2,10 @@
 
 #include <QDrag>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QSpontaneKeyEvent>
+#include <QToolButton>
 #include <QWheelEvent>
 
 class PageListTest : public CBrowserTest
@@ -57,6 +59,40 @@ class PageListTest : public CBrowserTest
         QVERIFY(action != actions.end());
         QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(*action).center());
         QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        QCoreApplication::processEvents(); // the command is queued
+    }
+
+    QAction* ItemNamed(QMenu& menu, const QString& text) const
+    {
+        const QList<QAction*> actions = menu.actions();
+        const auto action = std::ranges::find(actions, text, &QAction::text);
+        return action == actions.end() ? nullptr : *action;
+    }
+
+    // As the user does it: the menu stays open while `meanwhile` runs, and its item is then clicked.
+    void ChooseFromDropDown(CommandId button, const std::function<QString(QMenu&)>& meanwhile) const
+    {
+        const QList<QToolButton*> buttons = Frame().findChildren<QToolButton*>();
+        const auto found = std::ranges::find_if(buttons, [button](QToolButton* each) {
+            return each->isVisible() && each->defaultAction() && each->defaultAction()->data() == button &&
+                   each->popupMode() == QToolButton::MenuButtonPopup;
+        });
+        QVERIFY(found != buttons.end());
+        bool chosen = false;
+        // The drop-down runs an event loop of its own.
+        QTimer::singleShot(0, this, [&] {
+            [&] { WAIT_UNTIL(qobject_cast<QMenu*>(QApplication::activePopupWidget())); }();
+            auto& menu = *qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QAction* item = ItemNamed(menu, meanwhile(menu));
+            if (item)
+                QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+            else
+                menu.close();
+            chosen = item != nullptr;
+        });
+        QTest::mouseClick(*found, Qt::LeftButton, {}, {(*found)->width() - 3, (*found)->height() / 2});
+        QVERIFY(QTest::qWaitFor([&] { return !QApplication::activePopupWidget(); }));
+        QVERIFY(chosen);
         QCoreApplication::processEvents(); // the command is queued
     }
 
@@ -297,6 +333,45 @@ private Q_SLOTS:
         for (const int slot : ring.Slots())
             newestFirst += ring.Address(slot);
         QCOMPARE(newestFirst, "rqpnmlkjihgfed");
+    }
+
+    // The page goes on while its Back list is open. The item is the entry that it showed.
+    void aTravelItemGoesToTheEntryItShowed()
+    {
+        OpenHtml("<title>s0</title><script>let n = 0; const push = setInterval(() => {"
+                 "  history.pushState(null, '', '?s' + ++n); document.title = 's' + n;"
+                 "  if (n === 12) clearInterval(push); }, 150)</script>");
+        WAIT_UNTIL(Page().Title() == "s7");
+        ChooseFromDropDown(Cmd::GoBack, [this](QMenu& menu) {
+            const QString top = menu.actions().value(0)->text();
+            [&] { WAIT_UNTIL(Page().Title() == "s12"); }();
+            return top;
+        });
+        WAIT_UNTIL(!Page().GetLocationURL().endsWith("?s12"));
+        QTest::qWait(300);
+        QVERIFY2(Page().GetLocationURL().endsWith("?s6"), qPrintable(Page().GetLocationURL()));
+    }
+
+    void aPageThatClosedWhileTheWindowListWasOpenIsNotChosen()
+    {
+        OpenPages("abcd");
+        View().SelectPage(0);
+        Evaluate(Page(1), "setTimeout(() => window.close(), 300)");
+        QMenuBar* bar = Frame().menuBar();
+        const QList<QAction*> menus = bar->actions();
+        const auto windows =
+            std::ranges::find_if(menus, [](QAction* each) { return each->text() == "&Window"; });
+        QVERIFY(windows != menus.end());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(*windows).center());
+        WAIT_UNTIL(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto& menu = *qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QAction* item = ItemNamed(menu, "b");
+        QVERIFY(item);
+        WAIT_FOR_EQUAL(View().PageCount(), 3);
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(item).center());
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        QCoreApplication::processEvents();
+        QCOMPARE(Row(), "[a]cd");
     }
 };
 

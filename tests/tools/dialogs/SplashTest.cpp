@@ -1,6 +1,7 @@
 #include "platform/desktop/Folders.h"
 #include "support/BrowserTest.h"
 #include "tools/dialogs/SplashDlg.h"
+#include "tools/dialogs/TipOfDayDlg.h"
 
 namespace {
 
@@ -101,6 +102,24 @@ private Q_SLOTS:
         QCOMPARE(shrunk.size, fitted);
         QCOMPARE(shrunk.frames[0].m_area, fittedFrame);
         QCOMPARE(shrunk.frames[0].m_picture.size(), fittedFrame.size());
+    }
+
+    // The splash stays above every window, and would cover the tip's text and buttons.
+    void theTipOfTheDayWaitsForTheSplashToGo()
+    {
+        Profile::Write(Settings::NoTipAtStartup, false);
+        Start(); // with our logo, which plays for a while
+        QPointer<CSplashDlg> splash = Splash();
+        QVERIFY(splash && splash->isVisible());
+        const auto tip = [] {
+            const auto windows = QApplication::topLevelWidgets();
+            return std::ranges::any_of(windows, [](QWidget* window) {
+                return qobject_cast<CTipOfDayDlg*>(window) && window->isVisible();
+            });
+        };
+        QVERIFY(!tip());
+        WAIT_UNTIL(tip());
+        QVERIFY(!splash || !splash->isVisible());
     }
 };
 

@@ -89,6 +89,21 @@ private Q_SLOTS:
         Execute(Cmd::ShowTip);
         WAIT_UNTIL(Profile::Read(Settings::NoTipAtStartup));
     }
+
+    void aLongWordWrapsInsideTheDialog()
+    {
+        PutFile(Folders::ProgramFile("tips.txt"), "Short.\n" + QByteArray(990, 'W') + " and more\n");
+        int shortWidth = 0;
+        for (const bool isLong : {false, true}) {
+            CTipOfDayDlg dialog(nullptr);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            if (!isLong)
+                shortWidth = dialog.width();
+            else
+                QCOMPARE_LE(dialog.width(), shortWidth);
+        }
+    }
 };
 
 REGISTER_TEST(TipOfDayTest);

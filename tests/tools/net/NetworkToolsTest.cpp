@@ -42,6 +42,12 @@ private Q_SLOTS:
         QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
         Server().Endless("/version.txt", "text/plain");
         QCOMPARE(MessageOf(Cmd::CheckNewVersion), failed);
+        // Numbers that are no day would be read as a newer version.
+        for (const char* notAStamp : {"99999999999999999999999", "+2099123101", "2099123", "20991231011",
+                                      "2099133101", "2099023001", "-209912310", "2099 12 31"}) {
+            Server().ServePage("/version.txt", notAStamp);
+            QVERIFY2(MessageOf(Cmd::CheckNewVersion) == failed, notAStamp);
+        }
         QVERIFY(!QApplication::overrideCursor());
         Server().ServePage("/version.txt", Product::BuildStamp);
         QVERIFY(MessageOf(Cmd::CheckNewVersion).endsWith("is the latest version."));

@@ -143,8 +143,8 @@ private Q_SLOTS:
         });
         Execute(Cmd::ScanLinks);
         WAIT_FOR_EQUAL(PaneText(CMainStatusBar::TextPane), "Links checked: 100 addresses.");
-        QCOMPARE(asked, 1);
         WAIT_FOR_EQUAL(OfLinks("innerText").filter(mark).size(), LinkCount);
+        QCOMPARE(asked, 1);
         QVERIFY(std::ranges::none_of(QApplication::topLevelWidgets(), [](QWidget* widget) {
             return qobject_cast<CSignInDlg*>(widget) && widget->isVisible();
         }));

@@ -49,7 +49,10 @@ private Q_SLOTS:
         QCOMPARE(ReadFile(folder + "_Logo.gif"), picture);
         QVERIFY(ReadFile(folder + "a_b2.mht")->contains("second"));
         QCOMPARE(ReadFile(folder + "Lost.mht"), "good");
-        QCOMPARE(Dialogs().Messages(), QStringList{"These files could not be saved:\nLost.mht\nPhoto.jpg"});
+        QCOMPARE(Dialogs().Messages(),
+                 QStringList{"These files could not be saved:\n"
+                             "Lost.mht: the page could not be fetched, or the file could not be written\n"
+                             "Photo.jpg: the server answered 404"});
 
         // Only what the user opened looks visited.
         const QWebEngineProfile& profile = CEngine::Instance().WebProfile();
@@ -142,6 +145,32 @@ private Q_SLOTS:
         QCOMPARE(Dialogs().Messages()[2], "You must select a file!");
     }
 
+    // A long manual has hundreds of links into the parts of a few pages.
+    void aPageIsOneRowHoweverManyPartsAreLinkedAndRenamesFollowTheRules()
+    {
+        Server().ServePage("/doc", "the manual");
+        Server().ServePage("/faq", "questions");
+        OpenHtml("<title>Site</title><a href='/doc#one'>Doc</a> <a href='/doc#two'>Again</a> <a "
+                 "href=/doc>Plain</a>"
+                 "<a href='/faq#a'>Faq</a> <a href=/faq>Faq again</a>");
+        QStringList shown;
+        Dialogs().OnNext<CSavePagesDlg>([&shown](CSavePagesDlg& dialog) {
+            auto* list = dialog.findChild<QTreeWidget*>();
+            for (int row = 0; row < list->topLevelItemCount(); ++row)
+                shown.append(list->topLevelItem(row)->text(0));
+            list->topLevelItem(1)->setText(0, QString(300, 'A'));
+            list->topLevelItem(2)->setText(0, "  trailing  ");
+            dialog.accept();
+        });
+        Execute(Cmd::ClonePage);
+        WAIT_UNTIL(Dialogs().IsDone() && Progress());
+        WAIT_UNTIL(!Progress());
+        QCOMPARE(shown, (QStringList{"Site", "Doc", "Faq"}));
+        QCOMPARE(FilesIn("Site"), (QStringList{QString(200, 'A') + ".mht", "Site.mht", "trailing.mht"}));
+        QVERIFY(ReadFile(Folders::Documents() + "/Site/trailing.mht")->contains("questions"));
+        QCOMPARE(Dialogs().Messages(), QStringList());
+    }
+
     void renamingRefusesNamesThatHideOrVanish_data()
     {
         QTest::addColumn<QString>("name");
@@ -187,7 +216,10 @@ private Q_SLOTS:
         QCOMPARE(FilesIn("Site"), (QStringList{"Packed.gif", "Site.mht"}));
         QCOMPARE(ReadFile(Folders::Documents() + "/Site/Packed.gif"), picture);
         QCOMPARE(Dialogs().Messages(),
-                 QStringList{"These files could not be saved:\nChoice.jpg\nPage.jpg\nEndless.gif"});
+                 QStringList{"These files could not be saved:\n"
+                             "Choice.jpg: it is not a picture, or the file could not be written\n"
+                             "Page.jpg: it is not a picture, or the file could not be written\n"
+                             "Endless.gif: no answer came, or the transfer broke off"});
         QCOMPARE_LT(PeakResidentBytes() - residentBefore, 300 * 1024 * 1024);
     }
 

@@ -51,8 +51,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pane");
         QTest::newRow("not exactly 1") << 2 << "a.test:80" << QStringList() << "";
         QTest::newRow("none stored") << 1 << "" << QStringList() << "";
-        QTest::newRow("bad port") << 1 << "a.test:70000" << QStringList("Set Proxy Failed.")
-                                  << "a.test:70000";
+        QTest::newRow("bad port") << 1 << "a.test:70000" << QStringList("Set Proxy Failed.") << "";
+        QTest::newRow("bad host") << 1 << "bad_host:80" << QStringList("Set Proxy Failed.") << "";
     }
 
     void startsDirectUnlessEnabledAndUsable()
@@ -69,6 +69,27 @@ private Q_SLOTS:
         // Its icon too goes with the proxy.
         const CStatusPane& pane = Frame().StatusBar().Pane(CMainStatusBar::ProxyPane);
         QCOMPARE(pane.isVisibleTo(&Frame().StatusBar()), !Pane().isEmpty());
+    }
+
+    // A stored proxy is tried, and the pane shows one only while it is in force.
+    void enableTriesTheStoredProxyBeforeTheOrganizer()
+    {
+        Profile::Write(ProxySettings::Enable, 1);
+        Profile::Write(ProxySettings::Current, "bad_host:80");
+        Start();
+        const qsizetype before = Dialogs().Messages().size();
+        Dialogs().OnNext<CProxyOrganizerDlg>([](CProxyOrganizerDlg& organizer) { organizer.reject(); });
+        Execute(Cmd::EnableProxy);
+        WAIT_UNTIL(Dialogs().Messages().size() > before);
+        QCOMPARE(Dialogs().Messages().last(), "failed");
+        QVERIFY(!Dialogs().IsDone()); // the organizer did not open
+        QCOMPARE(Profile::Read(ProxySettings::Enable), 0);
+        QCOMPARE(ProcessProxy::Current() + Pane(), "");
+        QVERIFY(!Frame().StatusBar().Pane(CMainStatusBar::ProxyPane).isVisibleTo(&Frame().StatusBar()));
+
+        Profile::Write(ProxySettings::Current, "");
+        Execute(Cmd::EnableProxy);
+        WAIT_UNTIL(Dialogs().IsDone());
     }
 
     void menuChoosesAndTheCommandToggles()
@@ -205,7 +226,7 @@ private Q_SLOTS:
 
     void organizerStoresAndAppliesAnImportedProxy()
     {
-        Profile::Write(ProxySettings::Current, ":0");
+        Profile::Write(ProxySettings::Current, "");
         Start();
         Dialogs().OnNext<CProxyOrganizerDlg>([this](CProxyOrganizerDlg& organizer) {
             Dialogs().ChooseFile(PutFile(QDir::homePath() + "/list.txt",
