@@ -10,6 +10,7 @@
 #include "tools/panels/FavoritesLoader.h"
 
 #include <QFileDialog>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
 
@@ -123,7 +124,8 @@ public:
     {
         m_stop = true;
         m_thread->wait();
-        delete m_progress;
+        // The owner may have taken it first, when both go with it.
+        delete m_progress.data();
     }
 
     Q_DISABLE_COPY_MOVE(CImport)
@@ -144,9 +146,15 @@ private:
         } else if (!bookmarks) {
             result.outcome = ImportResult::Outcome::NotBookmarks;
         } else {
-            Report([this, total] { m_progress->setMaximum(int(total)); });
+            Report([this, total] {
+                if (m_progress)
+                    m_progress->setMaximum(int(total));
+            });
             ImportRun run{m_stop, [this](qsizetype done) {
-                              Report([this, done] { m_progress->setValue(int(done)); });
+                              Report([this, done] {
+                                  if (m_progress)
+                                      m_progress->setValue(int(done));
+                              });
                           }};
             Store(*bookmarks, GetFavoritesFolder(), run);
             result = run.result;
@@ -158,7 +166,8 @@ private:
 
     void OnFinished(const ImportResult& result)
     {
-        m_progress->hide();
+        if (m_progress)
+            m_progress->hide();
         const QString tooLarge =
             FavoritesExchange::tr("%1 holds more than a bookmarks file can: more than %2 "
                                   "MB or %3 entries. Nothing was imported.")
@@ -197,7 +206,7 @@ private:
     QWidget* m_owner;
     QString m_path;
     std::function<void()> m_done;
-    QProgressDialog* m_progress;
+    QPointer<QProgressDialog> m_progress;
     std::atomic<bool> m_stop = false;
     std::unique_ptr<QThread> m_thread;
 };
