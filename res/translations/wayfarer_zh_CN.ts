@@ -3039,6 +3039,18 @@ Do you want to download it now?</source>
         <source>%1 holds more than a bookmarks file can: more than %2 MB or %3 entries. Nothing was imported.</source>
         <translation>%1 超出了书签文件所能容纳的内容：超过 %2 MB 或 %3 个条目。未导入任何内容。</translation>
     </message>
+    <message>
+        <source>Importing favorites...</source>
+        <translation>正在导入收藏夹...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The import was stopped before the end.</source>
+        <translation>导入在完成前已停止。</translation>
+    </message>
 </context>
 <context>
     <name>Files</name>

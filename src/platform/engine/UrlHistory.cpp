@@ -36,7 +36,7 @@ bool MeansDamage(const QSqlError& error)
     return code == ForeignSchema || code == Corrupt || code == NotADatabase;
 }
 
-// Another program holds the file; what failed is worth another try.
+// Another program holds the file: the user need not hear of it, as the changes wait for the next try.
 bool MeansBusy(const QSqlError& error)
 {
     constexpr int Busy = 5;
@@ -133,7 +133,6 @@ bool CUrlHistory::Write(const QList<HistoryChange>& changes)
     if (changes.isEmpty())
         return true;
 
-    m_busy = false;
     Open();
     Run("BEGIN");
     for (const auto& [address, title, time] : changes) {
@@ -147,8 +146,11 @@ bool CUrlHistory::Write(const QList<HistoryChange>& changes)
         }
     }
     Run("COMMIT");
+    // A file that cannot be opened, such as a folder in its place or one made read-only, lost the changes
+    // as surely as a lock; a failed statement closed the file.
+    const bool written = m_open;
     SetAsideIfDamaged();
-    return !std::exchange(m_busy, false);
+    return written;
 }
 
 CUrlHistory::Rows CUrlHistory::Select(const QString& statement, const QVariantList& values)
@@ -187,8 +189,7 @@ CUrlHistory::Rows CUrlHistory::Run(const QString& statement, const QVariantList&
     }
     if (error.isValid()) {
         m_damaged = MeansDamage(error);
-        m_busy = MeansBusy(error);
-        if (!m_damaged && !m_busy)
+        if (!m_damaged && !MeansBusy(error))
             NoteWriteFailure(error.text());
         Close();
     }

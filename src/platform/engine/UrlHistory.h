@@ -44,7 +44,8 @@ public:
     CUrlHistory(const CUrlHistory&) = delete;
     CUrlHistory& operator=(const CUrlHistory&) = delete;
 
-    // False when another program holds the file, so that the changes are worth another try.
+    // False when the changes did not reach the file, so that they are worth another try: another program
+    // holds it, or it cannot be opened or written just now.
     bool Write(const QList<HistoryChange>& changes);
     // Leaves no file behind.
     void Clear();
@@ -80,7 +81,6 @@ private:
     int m_busyMs;
     bool m_open = false;
     bool m_damaged = false;
-    bool m_busy = false;
     std::optional<QString> m_setAside;
     std::optional<QString> m_writeFailure;
 };

@@ -118,15 +118,39 @@ QString CFavoritesTree::SelectedPath() const
     return item ? PathOf(item) : QString();
 }
 
+QTreeWidgetItem* CFavoritesTree::ItemAt(const QString& path) const
+{
+    if (path == m_folder)
+        return invisibleRootItem();
+    for (QTreeWidgetItemIterator item(const_cast<CFavoritesTree*>(this)); *item; ++item) {
+        if (PathOf(*item) == path)
+            return *item;
+    }
+    return nullptr;
+}
+
 void CFavoritesTree::Select(const QString& path)
 {
-    for (QTreeWidgetItemIterator item(this); *item; ++item) {
-        if (PathOf(*item) == path) {
-            setCurrentItem(*item);
-            scrollToItem(*item);
-            return;
-        }
+    if (QTreeWidgetItem* item = ItemAt(path); item && item != invisibleRootItem()) {
+        setCurrentItem(item);
+        scrollToItem(item);
     }
+}
+
+void CFavoritesTree::Move(const QString& path, const QString& newPath)
+{
+    QTreeWidgetItem* item = ItemAt(path);
+    QTreeWidgetItem* folder = ItemAt(newPath.first(newPath.lastIndexOf('/')));
+    if (!item || !folder || item == invisibleRootItem())
+        return;
+    (item->parent() ? item->parent() : invisibleRootItem())->removeChild(item);
+    folder->addChild(item);
+    {
+        const QSignalBlocker noRename(this);
+        ShowEntry(*item, newPath);
+    }
+    Select(newPath);
+    Q_EMIT FilesChanged();
 }
 
 void CFavoritesTree::OnClick(QTreeWidgetItem& leaf)

@@ -14,8 +14,10 @@
 
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringEncoder>
 
@@ -110,6 +112,15 @@ class FavoritesTest : public CBrowserTest
     }
 
     void OpenAll(const QString& folder) { Choose({folder, "Open All in This Folder"}); }
+
+    // The import runs on a worker, and ends with a message.
+    void Import(const QString& file)
+    {
+        const qsizetype before = Dialogs().Messages().size();
+        Dialogs().ChooseFile(file);
+        Execute(Cmd::ImportFavorites);
+        WAIT_UNTIL(Dialogs().Messages().size() > before);
+    }
 
 private Q_SLOTS:
     void menuAndTreeShowTheFolderDespiteLinkLoops()
@@ -327,6 +338,35 @@ private Q_SLOTS:
         QCOMPARE(Listing(), QStringList(".._<b>x<_b>.url http://first/"));
     }
 
+    // The folder box lists the folders that the worker read, and one made in the dialog below its parent.
+    void aFolderMadeWhileAddingIsChosen()
+    {
+        QDir().mkpath(Path("a/b"));
+        QDir().mkdir(Path("c"));
+        Start();
+        QCOMPARE(MenuEntries(), QStringList({"a", "c"}));
+        QStringList listed;
+        Dialogs().OnNext<CAddFavoriteDlg>([this, &listed](CAddFavoriteDlg& dialog) {
+            auto* box = dialog.findChild<QComboBox*>();
+            for (int i = 0; i < box->count(); ++i)
+                listed.append(box->itemText(i));
+            box->setCurrentIndex(box->findText("    b"));
+            Dialogs().OnNext<QInputDialog>([](QInputDialog& name) {
+                name.setTextValue("new");
+                name.accept();
+            });
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                if (LabelOf(button->text()) == "New Folder")
+                    button->click();
+            }
+            listed.append(box->currentText());
+            dialog.accept();
+        });
+        View().AddFavorite("http://added.test/", "added");
+        WAIT_UNTIL(QFile::exists(Path("a/b/new/added.url")));
+        QCOMPARE(listed, QStringList({"Favorites", "a", "    b", "c", "        new"}));
+    }
+
     void organizerMovesAndChangesAddresses()
     {
         Put("a.url", "old");
@@ -382,8 +422,7 @@ private Q_SLOTS:
         const QByteArray whole = ReadFile(file).value();
         const QString cut = PutFile(file + ".cut.html", whole.first(whole.lastIndexOf("</DL>")));
         for (const QString& imported : {cut, file, file}) {
-            Dialogs().ChooseFile(imported);
-            Execute(Cmd::ImportFavorites);
+            Import(imported);
             QCOMPARE(Listing(), before);
         }
     }
@@ -405,8 +444,7 @@ private Q_SLOTS:
         content.clear();
         Start();
         const qint64 before = ResidentBytes();
-        Dialogs().ChooseFile(file);
-        Execute(Cmd::ImportFavorites);
+        Import(file);
         QCOMPARE(Dialogs().Messages().size(), 1);
         QVERIFY(Dialogs().Messages()[0].contains("Nothing was imported"));
         QCOMPARE(Listing(), QStringList());
@@ -453,14 +491,41 @@ private Q_SLOTS:
             bookmarks.push_back({"Home", QString("http://site.test/%1").arg(i)});
         const QString file = PutFile(QDir::homePath() + "/homes.html", FormatBookmarks(bookmarks));
         Start();
-        Dialogs().ChooseFile(file);
-        Execute(Cmd::ImportFavorites);
+        Import(file);
 
         const QStringList names = QDir(Path("")).entryList(QDir::Files);
         QCOMPARE(names.size(), 3002);
         QVERIFY(names.contains("Home[1].url") && names.contains("Home[3001].url"));
         QCOMPARE(ReadInternetShortcut(Path("Home[2].url")), "http://old.test/2");
         QCOMPARE(ReadInternetShortcut(Path("Home[3].url")), "http://site.test/1");
+    }
+
+    // Each entry is a file of its own, which held the window for as long as they took to write.
+    void aLargeImportRunsBesideTheWindowAndStops()
+    {
+        Put("0.url", "http://site.test/0");
+        Bookmarks bookmarks;
+        for (int i = 0; i < 100'000; ++i)
+            bookmarks.push_back({QString::number(i), QString("http://site.test/%1").arg(i)});
+        const QString file = PutFile(QDir::homePath() + "/many.html", FormatBookmarks(bookmarks));
+        bookmarks.clear();
+        Start();
+        const CStallWatch watch;
+        Dialogs().ChooseFile(file);
+        Execute(Cmd::ImportFavorites);
+        QProgressDialog* progress = nullptr;
+        WAIT_UNTIL((progress = Frame().findChild<QProgressDialog*>()) && progress->value() > 0);
+        QCOMPARE(progress->maximum(), 100'000);
+        progress->findChild<QPushButton*>()->click();
+        WAIT_UNTIL(!Dialogs().Messages().isEmpty());
+        QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
+
+        const qsizetype added = QDir(Path("")).entryList(QDir::Files).size() - 1;
+        QCOMPARE(
+            Dialogs().Messages(),
+            QStringList(QString("Favorites added: %1\nThe import was stopped before the end.").arg(added)));
+        QCOMPARE_LT(added, 99'999);
+        WAIT_UNTIL(!Frame().findChild<QProgressDialog*>());
     }
 
     // Each reference was decoded as a document of its own: seconds for one title.
@@ -470,9 +535,8 @@ private Q_SLOTS:
                                      "<DL><DT><A HREF=\"http://refs.test/\">" +
                                          QByteArray("&eacute;&#x4E2D;").repeated(100000) + "</A></DL>");
         Start();
-        Dialogs().ChooseFile(file);
         const CStallWatch watch;
-        Execute(Cmd::ImportFavorites);
+        Import(file);
         QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
         const QStringList names = QDir(Path("")).entryList(QDir::Files);
         QCOMPARE(names.size(), 1);

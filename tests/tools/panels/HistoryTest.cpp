@@ -131,6 +131,32 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(all(), expected);
     }
 
+    // The visits made meanwhile were taken as written, and lost.
+    void visitsWaitWhileTheStoreCannotBeOpened()
+    {
+        const QString first = OpenHtml("").GetLocationURL();
+        CHistory& history = CEngine::Instance().History();
+        WAIT_FOR_EQUAL(AddressesLike(history, "127"), QStringList(first));
+        QVERIFY(QFile::rename(StorePath(), StorePath() + ".kept"));
+        QVERIFY(QDir().mkdir(StorePath()));
+
+        const CStallWatch watch;
+        const QString second = Open(Server().ServePage("/second", "two"), OpenInFront).GetLocationURL();
+        QCOMPARE(AddressesLike(history, "127"), QStringList());
+        QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
+
+        QVERIFY(QDir().rmdir(StorePath()));
+        QVERIFY(QFile::rename(StorePath() + ".kept", StorePath()));
+        const auto all = [&history] {
+            QStringList addresses = AddressesLike(history, "127");
+            addresses.sort();
+            return addresses;
+        };
+        QStringList expected{first, second};
+        expected.sort();
+        WAIT_FOR_EQUAL(all(), expected);
+    }
+
     // A day of hundreds of thousands of visits to one site is read as it scrolls into view.
     void aLargeSiteIsReadInSlices()
     {
