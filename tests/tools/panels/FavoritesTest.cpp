@@ -466,8 +466,7 @@ private Q_SLOTS:
         const Bookmarks bookmarks{deep[0], {"Linked", std::nullopt, {{"y", "http://linked.test/"}}}};
         const QString file = PutFile(QDir::homePath() + "/deep.html", FormatBookmarks(bookmarks));
         Start();
-        Dialogs().ChooseFile(file);
-        Execute(Cmd::ImportFavorites);
+        Import(file);
 
         QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(Listing(), (QStringList{"Linked", "Linked[1]", "Linked[1]/y.url http://linked.test/"}));
