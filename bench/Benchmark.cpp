@@ -21,14 +21,17 @@
 #include "tools/proxy/ProxySwitcher.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QDirIterator>
 #include <QStandardPaths>
+#include <QUrlQuery>
 
 #include "platform/kit/CommandMenu.h"
 
 namespace {
 
 constexpr int Rounds = 25;
+constexpr int ChainLength = 60;
 constexpr int SettleMs = 3000;
 constexpr int IdleMs = 30000;
 constexpr int LongestRunMs = 300000;
@@ -78,10 +81,33 @@ class Benchmark : public CBrowserTest
         WayfarerWithSystemLinks,
     };
 
+    QElapsedTimer m_sinceStart;
+    double m_chainStartMs = 0;
+
     struct Run
     {
         std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
         double startMs = 0;
+        double firstRequestMs = 0; // when the server heard from it first
+    };
+
+    // Two subjects run in turns; each ratio is of one pair of runs, so that a load on the machine which comes
+    // and goes weighs on both sides of it.
+    struct Comparison
+    {
+        double first = 0;
+        double second = 0;
+        QList<double> ratios;
+
+        double Ratio() const { return Median(ratios); }
+        QString Figures(const char* unit) const
+        {
+            QList<double> sorted = ratios;
+            std::ranges::sort(sorted);
+            return QString::asprintf("%.1f against %.1f %s; %d pairs %.2f to %.2f, middle half %.2f to %.2f",
+                                     first, second, unit, static_cast<int>(sorted.size()), sorted.first(),
+                                     sorted.last(), sorted[sorted.size() / 4], sorted[sorted.size() * 3 / 4]);
+        }
     };
 
     // Each on a site of its own. A page reports to the server when it has loaded.
@@ -101,14 +127,35 @@ class Benchmark : public CBrowserTest
 
     Run StartUntilLoaded(Subject subject, int pageCount)
     {
-        const QStringList pages = Pages(pageCount);
+        return StartUntilLoaded(subject, Pages(pageCount), pageCount);
+    }
+
+    // A chain of navigations on one site, each page's load leading to the next; the last reports.
+    QString Chain()
+    {
+        const QByteArray article = Article(200);
+        Server().Handle("/chain", [this, article](const HttpRequest& request, QTcpSocket& socket) {
+            const int step = QUrlQuery(QUrl(request.target).query()).queryItemValue("step").toInt();
+            if (step == 0)
+                m_chainStartMs = Milliseconds(m_sinceStart);
+            const QByteArray next = step + 1 < ChainLength
+                                        ? "location.href = '/chain?step=" + QByteArray::number(step + 1) + "'"
+                                        : QByteArray("fetch('/loaded')");
+            CLoopbackServer::Reply(socket, {article + "<script>onload = () => " + next + "</script>"});
+        });
+        return Server().Url("/chain?step=0", "site.test");
+    }
+
+    Run StartUntilLoaded(Subject subject, const QStringList& pages, int pageCount)
+    {
         StoredPageList::Save(pages);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", DataFolderOf(subject));
 
         Run run;
-        QElapsedTimer timer;
+        QElapsedTimer& timer = m_sinceStart;
         int loaded = 0;
+        m_chainStartMs = 0;
         Server().Handle("/loaded", [&](const HttpRequest&, QTcpSocket& socket) {
             if (++loaded == pageCount)
                 run.startMs = Milliseconds(timer);
@@ -121,6 +168,7 @@ class Benchmark : public CBrowserTest
         if (!WaitUntil([&] { return loaded >= pageCount; }))
             qFatal("The pages did not load");
         Server().ServePage("/loaded", {});
+        run.firstRequestMs = m_chainStartMs;
         return run;
     }
 
@@ -131,20 +179,26 @@ class Benchmark : public CBrowserTest
         LetRun(SettleMs / 10);
     }
 
-    // Takes the two in turns, after one round that fills their folders. Gives the two medians.
-    std::pair<double, double> Compare(std::pair<Subject, Subject> subjects, int pageCount, int rounds,
-                                      const std::function<double(const Run&)>& measure)
+    // Takes the two in turns, after one round that fills their folders. Gives the two medians and the
+    // ratio of each round.
+    Comparison Compare(std::pair<Subject, Subject> subjects, int pageCount, int rounds,
+                       const std::function<double(const Run&)>& measure,
+                       const std::function<QStringList()>& pages = {})
     {
         QMap<Subject, QList<double>> values;
         for (int round = 0; round <= rounds; ++round) {
             for (const Subject subject : {subjects.first, subjects.second}) {
-                const Run run = StartUntilLoaded(subject, pageCount);
+                const Run run = pages ? StartUntilLoaded(subject, pages(), pageCount)
+                                      : StartUntilLoaded(subject, pageCount);
                 if (round > 0)
                     values[subject].append(measure(run));
                 Finish(run);
             }
         }
-        return {Median(values[subjects.first]), Median(values[subjects.second])};
+        Comparison comparison{Median(values[subjects.first]), Median(values[subjects.second]), {}};
+        for (int round = 0; round < rounds; ++round)
+            comparison.ratios.append(values[subjects.first][round] / values[subjects.second][round]);
+        return comparison;
     }
 
     static void AddFavoritesAndHistory()
@@ -226,43 +280,88 @@ class Benchmark : public CBrowserTest
 private Q_SLOTS:
     void start()
     {
-        for (const auto& [pages, limit] : {std::pair(1, 1.15), std::pair(20, 1.10)}) {
-            const auto [ours, bare] =
+        for (const int pages : {1, 20}) {
+            const Comparison start =
                 Compare({Wayfarer, Bare}, pages, pages == 1 ? Rounds : Rounds / 2, &Run::startMs);
-            Report(QString("start until %1 page(s) loaded").arg(pages), Against(ours, bare, "ms"),
-                   ours / bare, limit, "x");
+            Report(QString("start until %1 page(s) loaded").arg(pages), start.Figures("ms"), start.Ratio(),
+                   1.05, "x");
         }
+    }
+
+    void chain()
+    {
+        const Comparison chain = Compare(
+            {Wayfarer, Bare}, 1, Rounds / 2,
+            [](const Run& run) { return (run.startMs - run.firstRequestMs) / (ChainLength - 1); },
+            [this] { return QStringList{Chain()}; });
+        Report(QString("a chain of %1 navigations, a page").arg(ChainLength - 1), chain.Figures("ms"),
+               chain.Ratio(), 1.05, "x");
     }
 
     void splash()
     {
         Finish(StartUntilLoaded(WayfarerWithoutLogo, 1));
         QVERIFY(QFile::remove(DataFolderOf(WayfarerWithoutLogo) + "/LanternForge/Wayfarer/logo.gif"));
-        const auto [with, without] = Compare({Wayfarer, WayfarerWithoutLogo}, 1, Rounds, &Run::startMs);
-        Report("start with the splash, against none", Against(with, without, "ms"), with / without, 1, "x");
+        const Comparison splash = Compare({Wayfarer, WayfarerWithoutLogo}, 1, Rounds, &Run::startMs);
+        Report("start with the splash, against none", splash.Figures("ms"), splash.Ratio(), 1, "x");
     }
 
     void memory()
     {
         for (const int pages : {1, 20}) {
-            const auto [ours, bare] = Compare({Wayfarer, Bare}, pages, 3, [](const Run& run) {
+            const Comparison memory = Compare({Wayfarer, Bare}, pages, 5, [](const Run& run) {
                 LetRun(SettleMs);
                 return MemoryMb(run.process->processId());
             });
-            Report(QString("memory with %1 page(s)").arg(pages), Against(ours, bare, "MB"), ours / bare, 1.12,
+            Report(QString("memory with %1 page(s)").arg(pages), memory.Figures("MB"), memory.Ratio(), 1.03,
                    "x");
         }
     }
 
     void idle()
     {
-        const auto [ours, bare] = Compare({Wayfarer, Bare}, 1, 1, [](const Run& run) {
+        const auto [ours, bare, ratios] = Compare({Wayfarer, Bare}, 1, 1, [](const Run& run) {
             LetRun(SettleMs);
             const double before = CpuSeconds(run.process->processId());
             LetRun(IdleMs);
             return (CpuSeconds(run.process->processId()) - before) * 1000 / IdleMs * 100;
         });
         Report("idle for 30 s, above bare", Against(ours, bare, "% of a core"), ours - bare, 0.5, "%");
+    }
+
+    // The browser's own share of a core, without the renderer that runs the page, for a while. A page
+    // that floods the browser is beside an idle one.
+    static double ShareOfACore()
+    {
+        constexpr int MeasuredMs = 10000;
+        LetRun(SettleMs);
+        const double before = OwnCpuSeconds();
+        LetRun(MeasuredMs);
+        return (OwnCpuSeconds() - before) * 1000 / MeasuredMs * 100;
+    }
+
+    void pageFloods()
+    {
+        OpenHtml("<title>Idle</title>idle");
+        const double idle = ShareOfACore();
+
+        Dialogs().OnNext([](QDialog& dialog) { dialog.accept(); });
+        Dialogs().OnNext([](QDialog& dialog) {
+            dialog.findChild<QCheckBox*>()->setChecked(true);
+            dialog.accept();
+        });
+        OpenHtml("<script>setTimeout(() => { for (;;) alert('again') })</script>");
+        WAIT_UNTIL(Dialogs().IsDone());
+        const double alerts = ShareOfACore();
+        Report("a muted alert loop: the browser's share", Against(alerts, idle, "% of a core, idle"), alerts,
+               10, "%");
+        View().ClosePage(View().CurrentIndex());
+
+        OpenHtml("<script>let n = 0; setInterval(() => {"
+                 "  for (let i = 0; i < 10; ++i) history.pushState({}, '', '#' + (++n)) }, 10)</script>");
+        const double pushes = ShareOfACore();
+        Report("a pushState flood: the browser's share", Against(pushes, idle, "% of a core, idle"), pushes,
+               10, "%");
     }
 
     void switching()
@@ -300,7 +399,7 @@ private Q_SLOTS:
 
         QVERIFY(QDir().rename(QFileInfo(Folders::Program() + "/../..").canonicalFilePath(),
                               DataFolderOf(WayfarerWithData)));
-        const auto [full, empty] = Compare({WayfarerWithData, Wayfarer}, 1, Rounds, &Run::startMs);
+        const auto [full, empty, ratios] = Compare({WayfarerWithData, Wayfarer}, 1, Rounds, &Run::startMs);
         Report("start with 4,000 favourites, 100,000 visits", Against(full, empty, "ms"), full / empty, 1.10,
                "x");
     }

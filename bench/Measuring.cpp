@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QEventLoop>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -45,6 +46,16 @@ double CpuSeconds(qint64 process)
         return (fields.value(UserTicks).toDouble() + fields.value(UserTicks + 1).toDouble()) /
                static_cast<double>(::sysconf(_SC_CLK_TCK));
     });
+}
+
+double OwnCpuSeconds()
+{
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
 double Median(QList<double> values)

@@ -8,6 +8,8 @@
 // Each covers a process with all its descendants.
 double MemoryMb(qint64 process);
 double CpuSeconds(qint64 process);
+// Of this process alone, which is the browser without its renderers.
+double OwnCpuSeconds();
 
 double Median(QList<double> values);
 double Milliseconds(const QElapsedTimer& timer);

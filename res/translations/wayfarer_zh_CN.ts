@@ -127,6 +127,12 @@ Warning: this program is protected by law and by international treaties.</source
         <translation>设置文件 %1 已损坏。它已被移至 %2，程序将以默认设置启动。</translation>
     </message>
     <message>
+        <source>The settings cannot be kept in %1: %2
+What is changed in this run is lost when the program closes.</source>
+        <translation>无法在 %1 中保存设置：%2
+本次运行中更改的设置将在程序关闭时丢失。</translation>
+    </message>
+    <message>
         <source>Wayfarer Browser is running, but its window does not answer. Nothing was handed to it: try again once it answers, or end it.</source>
         <translation>Wayfarer Browser 正在运行，但其窗口没有响应。没有交给它任何内容：请在它响应后再试，或结束它。</translation>
     </message>
@@ -1741,6 +1747,30 @@ Warning: this program is protected by law and by international treaties.</source
         <source>Kept in %1</source>
         <translation>保存在 %1</translation>
     </message>
+    <message>
+        <source>%1 was changed by another program while this window held notes that were not yet written.</source>
+        <translation>在本窗口还有尚未写入的笔记时，另一个程序更改了 %1。</translation>
+    </message>
+    <message>
+        <source>Keep the notes of this window in it? The other text is kept in %1.</source>
+        <translation>要在其中保留本窗口的笔记吗？另一份文本保存在 %1。</translation>
+    </message>
+    <message>
+        <source>&amp;Keep These Notes</source>
+        <translation>保留这些笔记(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Show the New Text</source>
+        <translation>显示新的文本(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The notes cannot be written to %1.</source>
+        <translation>无法将笔记写入 %1。</translation>
+    </message>
+    <message>
+        <source>The notes are not written to %1, since the editor could not show them at the next start: they hold more than %2 MB, or a line of more than %3 characters. Make them shorter, or save them elsewhere with Save As.</source>
+        <translation>笔记没有写入 %1，因为编辑器在下次启动时无法显示它们：笔记超过 %2 MB，或有一行超过 %3 个字符。请缩短笔记，或用“另存为”保存到别处。</translation>
+    </message>
 </context>
 <context>
     <name>CFavoriteFolderBox</name>
@@ -1834,6 +1864,22 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>&amp;Properties...</source>
         <translation>属性(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>%1 cannot be deleted: %2</source>
+        <translation>无法删除 %1：%2</translation>
+    </message>
+    <message>
+        <source>A favourite cannot have that name.</source>
+        <translation>收藏不能使用这个名称。</translation>
+    </message>
+    <message>
+        <source>The name is taken.</source>
+        <translation>该名称已被占用。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be renamed to %2: %3</source>
+        <translation>无法将 %1 重命名为 %2：%3</translation>
     </message>
 </context>
 <context>
@@ -2296,6 +2342,12 @@ Warning: this program is protected by law and by international treaties.</source
     <message>
         <source>Press &apos;CTRL&apos; to save the selected text, otherwise drop the text or URL to open it in a new tab.</source>
         <translation>按住“CTRL”可保存所选文字；否则放下文字或网址，在新标签中打开。</translation>
+    </message>
+    <message>
+        <source>%1 could not be saved.
+%2</source>
+        <translation>无法保存 %1。
+%2</translation>
     </message>
 </context>
 <context>
@@ -2813,6 +2865,14 @@ Do you want to download it now?</source>
         <source>No closed windows...</source>
         <translation>没有已关闭的窗口...</translation>
     </message>
+    <message>
+        <source>The history was damaged. It has been moved to %1, and a new one begun.</source>
+        <translation>历史记录已损坏。它已被移到 %1，并已开始新的历史记录。</translation>
+    </message>
+    <message>
+        <source>The history cannot be kept: %1</source>
+        <translation>无法保存历史记录：%1</translation>
+    </message>
 </context>
 <context>
     <name>CWebBrowser2</name>
@@ -2825,6 +2885,33 @@ Do you want to download it now?</source>
         <translation>
             <numerusform>此网页还试图下载 %n 个文件。</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>DefaultBrowser</name>
+    <message>
+        <source>It is not UTF-8 text.</source>
+        <translation>它不是 UTF-8 文本。</translation>
+    </message>
+    <message>
+        <source>Line %1 is neither a group, a comment nor a key with a value.</source>
+        <translation>第 %1 行既不是分组，也不是注释，也不是带值的键。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read.</source>
+        <translation>无法读取 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MB.</source>
+        <translation>%1 大于 %2 MB。</translation>
+    </message>
+    <message>
+        <source>%1 was left as it is: %2</source>
+        <translation>%1 保持原样：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a desktop entry.</source>
+        <translation>%1 不是桌面项。</translation>
     </message>
 </context>
 <context>
@@ -2951,6 +3038,37 @@ Do you want to download it now?</source>
     <message>
         <source>%1 holds more than a bookmarks file can: more than %2 MB or %3 entries. Nothing was imported.</source>
         <translation>%1 超出了书签文件所能容纳的内容：超过 %2 MB 或 %3 个条目。未导入任何内容。</translation>
+    </message>
+    <message>
+        <source>Importing favorites...</source>
+        <translation>正在导入收藏夹...</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>The import was stopped before the end.</source>
+        <translation>导入在完成前已停止。</translation>
+    </message>
+</context>
+<context>
+    <name>Files</name>
+    <message>
+        <source>A symbolic link stands in its place.</source>
+        <translation>该位置是一个符号链接。</translation>
+    </message>
+    <message>
+        <source>Something other than a file stands in its place.</source>
+        <translation>该位置不是一个文件。</translation>
+    </message>
+    <message>
+        <source>It cannot be read.</source>
+        <translation>它无法读取。</translation>
+    </message>
+    <message>
+        <source>Something other than a folder stands in its place.</source>
+        <translation>该位置不是一个文件夹。</translation>
     </message>
 </context>
 <context>
@@ -3214,6 +3332,17 @@ Do you want to download it now?</source>
     <message>
         <source>The page was still loading: its source holds only what had arrived.</source>
         <translation>页面仍在载入：源代码只含已收到的部分。</translation>
+    </message>
+</context>
+<context>
+    <name>PageFiles</name>
+    <message>
+        <source>The page cannot be fetched offline.</source>
+        <translation>脱机时无法获取该网页。</translation>
+    </message>
+    <message>
+        <source>The page could not be saved.</source>
+        <translation>无法保存该网页。</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,8 @@
 #include "platform/desktop/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
 #include <QStringDecoder>
-#include <QTemporaryFile>
 
 #include <filesystem>
 
@@ -366,61 +365,137 @@ bool HaveSameContent(const QString& path, const QString& otherPath)
 
 namespace {
 
-// For a path that Qt's classes cannot name: a new file beside it, written whole and flushed, and then
-// moved into place by `place`.
-bool WriteBeside(const QString& path, const QByteArray& content,
-                 const std::function<bool(const char*)>& place)
+// What a file gets that the process makes anew: read and written by all, less what the user's mask takes.
+// The mask can only be read by setting it, which would race other threads, so it is read from the kernel.
+mode_t NewFileMode()
+{
+    static const mode_t mode = [] {
+        constexpr mode_t Everyone = 0666;
+        constexpr mode_t Usual = 0022;
+        QFile status("/proc/self/status");
+        if (!status.open(QIODevice::ReadOnly))
+            return Everyone & ~Usual;
+        for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+            if (line.startsWith("Umask:")) {
+                bool valid = false;
+                const uint mask = line.mid(6).trimmed().toUInt(&valid, 8);
+                return Everyone & ~(valid ? mask : Usual);
+            }
+        }
+        return Everyone & ~Usual;
+    }();
+    return mode;
+}
+
+// A new file beside the path, written whole by `write`, given `mode` and flushed, and then moved into place
+// by `place`. A rename replaces whatever stands at the path, a link too, so nothing is written through one.
+bool WriteBeside(const QString& path, const std::function<bool(QFile&)>& write, mode_t mode,
+                 const std::function<bool(const char*)>& place, QString* error)
 {
     const QByteArray target = NativePath(path);
     QByteArray temporary = target.left(target.lastIndexOf('/') + 1) + ".new-XXXXXX";
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0)
+    if (descriptor < 0) {
+        if (error)
+            *error = qt_error_string(errno);
         return false;
+    }
     QFile file;
+    errno = 0;
     const bool written = file.open(descriptor, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle) &&
-                         file.write(content) == content.size() && file.flush() && ::fsync(descriptor) == 0;
+                         write(file) && file.flush() && ::fchmod(descriptor, mode) == 0 &&
+                         ::fsync(descriptor) == 0;
+    const bool placed = written && place(temporary.constData());
+    const int reason = errno != 0 ? errno : EIO;
     file.close();
-    if (written && place(temporary.constData()))
+    if (placed)
         return true;
     ::unlink(temporary.constData());
+    if (error)
+        *error = qt_error_string(reason);
     return false;
+}
+
+std::function<bool(QFile&)> WriterOf(const QByteArray& content)
+{
+    return [&content](QFile& file) { return file.write(content) == content.size(); };
 }
 
 } // namespace
 
+std::optional<QString> WhyNotReplaceable(const QString& path)
+{
+    struct stat status
+    {
+    };
+    if (::lstat(NativePath(path).constData(), &status) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(qt_error_string(errno));
+    if (S_ISLNK(status.st_mode))
+        return QCoreApplication::translate("Files", "A symbolic link stands in its place.");
+    if (!S_ISREG(status.st_mode))
+        return QCoreApplication::translate("Files", "Something other than a file stands in its place.");
+    return std::nullopt;
+}
+
 bool ReplaceFile(const QString& path, const QByteArray& content, QString* error)
 {
-    if (HasEscapes(path)) {
-        const bool replaced = WriteBeside(path, content, [&path](const char* written) {
-            return ::rename(written, NativePath(path).constData()) == 0;
-        });
-        if (!replaced && error)
-            *error = QString::fromLocal8Bit(::strerror(errno));
-        return replaced;
+    if (const auto refusal = WhyNotReplaceable(path)) {
+        if (error)
+            *error = *refusal;
+        return false;
     }
+    // The old file's mode stays, as a reader that it was shared with still needs it.
+    struct stat status
+    {
+    };
+    const mode_t mode =
+        ::lstat(NativePath(path).constData(), &status) == 0 ? status.st_mode & 07777 : NewFileMode();
+    return WriteBeside(
+        path, WriterOf(content), mode,
+        [&path](const char* written) { return ::rename(written, NativePath(path).constData()) == 0; }, error);
+}
 
-    // The flush is ours because commit() overlooks a failure of its own flush, as on a full disk.
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush() &&
-        file.commit())
+bool PlaceFile(const QString& written, const QString& path, QString* error)
+{
+    if (const auto refusal = WhyNotReplaceable(path)) {
+        if (error)
+            *error = *refusal;
+        return false;
+    }
+    if (::rename(NativePath(written).constData(), NativePath(path).constData()) == 0)
         return true;
     if (error)
-        *error = file.errorString();
+        *error = qt_error_string(errno);
     return false;
 }
 
 bool CreateNewFile(const QString& path, const QByteArray& content)
 {
-    if (HasEscapes(path)) {
-        return WriteBeside(path, content, [&path](const char* written) {
-            return RenameUnlessTaken(written, NativePath(path));
-        });
-    }
-    QTemporaryFile file(QFileInfo(path).absolutePath() + "/.new-XXXXXX");
-    if (!file.open() || file.write(content) != content.size() || !file.flush() || !file.rename(path))
+    return WriteBeside(
+        path, WriterOf(content), NewFileMode(),
+        [&path](const char* written) { return RenameUnlessTaken(written, NativePath(path)); }, nullptr);
+}
+
+bool CopyToNewFile(const QString& source, const QString& path, QString* error)
+{
+    QFile from(HasEscapes(source) ? QString() : source);
+    if (!OpenPlainFile(from, source)) {
+        if (error)
+            *error = from.errorString().isEmpty() ? qt_error_string(ENOENT) : from.errorString();
         return false;
-    file.setAutoRemove(false);
-    return true;
+    }
+    const auto copy = [&from](QFile& to) {
+        constexpr qint64 Block = 1 << 20;
+        while (!from.atEnd()) {
+            const QByteArray block = from.read(Block);
+            if (block.isEmpty() || to.write(block) != block.size())
+                return false;
+        }
+        return from.error() == QFile::NoError;
+    };
+    return WriteBeside(
+        path, copy, NewFileMode(),
+        [&path](const char* written) { return RenameUnlessTaken(written, NativePath(path)); }, error);
 }
 
 bool DeleteDirectoryTree(const QString& path)

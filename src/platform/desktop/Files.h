@@ -69,11 +69,22 @@ std::optional<QStringList> ReadLineHead(const QString& path, qsizetype limit);
 // False when either cannot be read.
 bool HaveSameContent(const QString& path, const QString& otherPath);
 
-// Leaves either the whole new content or the old file. On failure `error` gets the system's reason.
+// Why a file could not be replaced at the path: a link or anything but a regular file stands there. A
+// folder that is not ours alone may hold a link planted to redirect a write, so every writer asks this.
+// Nothing when the path is free or names a regular file.
+std::optional<QString> WhyNotReplaceable(const QString& path);
+
+// Leaves either the whole new content, with the old file's mode, or the old file. Refuses what
+// WhyNotReplaceable refuses. On failure `error` gets the reason.
 bool ReplaceFile(const QString& path, const QByteArray& content, QString* error = nullptr);
 
-// Leaves either the whole content or no file. Fails when the name is taken.
+// Moves a whole file of ours, on the same file system, into the path, as ReplaceFile would.
+bool PlaceFile(const QString& written, const QString& path, QString* error = nullptr);
+
+// Leaves either the whole content or no file. Fails when the name is taken, by a link too.
 bool CreateNewFile(const QString& path, const QByteArray& content);
+// The same for a copy of a regular file.
+bool CopyToNewFile(const QString& source, const QString& path, QString* error = nullptr);
 
 // Deletes a folder with all that is in it, and tells whether it is gone. A symbolic link is deleted,
 // never followed.

@@ -2,11 +2,13 @@
 
 #include "platform/desktop/Files.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,13 +73,39 @@ void CIniFile::WriteSection(const QString& name, const Section& values)
         Replace(name, values);
         m_isAhead = true;
     }
-    if (!m_isAhead || !isKnown)
+    if (!m_isAhead)
         return;
+    if (!isKnown) {
+        m_writeFailure = QCoreApplication::translate("Files", "It cannot be read.");
+        return;
+    }
     const QByteArray content = Format();
-    if (QDir().mkpath(QFileInfo(m_path).path()) && ReplaceFile(m_path, content)) {
+    QString error = qt_error_string(EACCES);
+    if (QDir().mkpath(QFileInfo(m_path).path()) && ReplaceFile(m_path, content, &error)) {
         m_stamp = StampOf(m_path);
         m_isAhead = false;
+    } else {
+        m_writeFailure = error;
     }
+}
+
+std::optional<QString> CIniFile::TakeWhyNotKept()
+{
+    // Told of once, unless it is another file now.
+    const Stamp stamp = StampOf(m_path);
+    if (m_toldNotKept == stamp)
+        return std::nullopt;
+    std::optional<QString> why = WhyNotReplaceable(m_path);
+    if (!why && !Refresh())
+        why = QCoreApplication::translate("Files", "It cannot be read.");
+    const QString folder = QFileInfo(m_path).path();
+    if (!why && IsFolder(folder) && ::access(NativePath(folder).constData(), W_OK) != 0)
+        why = qt_error_string(errno);
+    if (!why)
+        why = m_writeFailure;
+    if (why)
+        m_toldNotKept = stamp;
+    return why;
 }
 
 QByteArray CIniFile::Rewritten(const QByteArray& content, const QString& section, const Section& values)

@@ -26,6 +26,8 @@ public:
 
     // Where a damaged file was moved, once: the next call returns nothing.
     std::optional<QString> TakeSetAside() { return std::exchange(m_setAside, std::nullopt); }
+    // Why the file cannot be kept, once: it is not a file that can be replaced, or a write failed.
+    std::optional<QString> TakeWhyNotKept();
 
     // The text of a file with one section replaced as WriteSection() does it.
     static QByteArray Rewritten(const QByteArray& content, const QString& section, const Section& values);
@@ -66,4 +68,6 @@ private:
     QMap<QString, Section> m_sections;
     bool m_isAhead = false; // of the file
     std::optional<QString> m_setAside;
+    std::optional<QString> m_writeFailure;
+    std::optional<Stamp> m_toldNotKept; // the file as it was when it was told of
 };

@@ -124,6 +124,17 @@ QList<std::pair<QString, QString>> Profile::TakeSetAsideFiles()
     return moves;
 }
 
+QList<std::pair<QString, QString>> Profile::TakeUnkeptFiles()
+{
+    const std::scoped_lock lock(g_mutex);
+    QList<std::pair<QString, QString>> unkept;
+    for (const Store store : {Store::Profile, Store::Web}) {
+        if (const auto why = FileOf(store).TakeWhyNotKept())
+            unkept.append({Path(store), *why});
+    }
+    return unkept;
+}
+
 QString Profile::Path(Store store)
 {
     return Folders::Config() + (store == Store::Profile ? "/Wayfarer.conf" : "/WayfarerWeb.conf");

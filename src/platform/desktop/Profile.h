@@ -65,6 +65,9 @@ QString Path(Store store);
 // program goes on with the defaults. Each move is returned once, as the file's path and its new path.
 QList<std::pair<QString, QString>> TakeSetAsideFiles();
 
+// The files whose settings cannot be kept, as their paths with the reasons, each once a run.
+QList<std::pair<QString, QString>> TakeUnkeptFiles();
+
 } // namespace Profile
 
 // A setting that is consulted often: read once by Load(), and written whenever it is set.

@@ -50,6 +50,16 @@ CBrowserControl::CBrowserControl(QWidget* parent)
     auto* stack = new QStackedLayout(this);
     stack->addWidget(m_view.get());
     setFocusProxy(m_view.get());
+
+    // A script can change the address a thousand times a second, and each change costs the address box,
+    // the history and the stored pages.
+    constexpr int LocationIntervalMs = 250;
+    m_locationHeld.setSingleShot(true);
+    m_locationHeld.setInterval(LocationIntervalMs);
+    connect(&m_locationHeld, &QTimer::timeout, this, [this] {
+        if (m_locationIsWaiting)
+            AnnounceLocation();
+    });
     ConnectPage();
     new CVisitRecorder(*this);
 }
@@ -69,7 +79,7 @@ void CBrowserControl::ConnectPage()
     connect(page, &CEnginePage::DialogEnded, this, &CBrowserControl::OnDialogEnded);
     connect(page, &CEnginePage::PdfEnded, this, [this] {
         if (m_closed && !m_page->IsInUse())
-            deleteLater();
+            DeleteSoon();
     });
     connect(page, &CEnginePage::windowCloseRequested, this, &CBrowserControl::WindowClosing);
     connect(page, &CEnginePage::titleChanged, this, &CBrowserControl::TitleChange);
@@ -90,8 +100,9 @@ void CBrowserControl::ConnectPage()
     });
     connect(page, &CEnginePage::urlChanged, this, [this] {
         OnMaybeCommitted();
-        Q_EMIT LocationChange();
-        Q_EMIT SetSecureLockIcon(GetSecurityLevel());
+        m_locationIsWaiting = true;
+        if (!m_locationHeld.isActive())
+            AnnounceLocation();
     });
     connect(page, &CEnginePage::loadProgress, this, [this](int progress) {
         if (IsNavigating())
@@ -105,6 +116,15 @@ void CBrowserControl::ConnectPage()
             [this] { ShowFailure(tr("This page has stopped working. Refresh it to try again.")); });
 }
 
+// The address on show follows the page's at once, then at most once an interval, and ends as the last.
+void CBrowserControl::AnnounceLocation()
+{
+    m_locationIsWaiting = false;
+    m_locationHeld.start();
+    Q_EMIT LocationChange();
+    Q_EMIT SetSecureLockIcon(GetSecurityLevel());
+}
+
 void CBrowserControl::Close()
 {
     m_closed = true;
@@ -112,7 +132,21 @@ void CBrowserControl::Close()
     blockSignals(true);
     m_page->EndDialogs();
     if (!m_page->IsInUse())
-        deleteLater();
+        DeleteSoon();
+}
+
+// The engine announces a download with a pointer to its page, which it does not clear when the page goes: a
+// download that a page began just before it closed would be announced with a page that is gone, and asking
+// for that page ends the program. A closed page is frozen, so that it begins nothing more, and kept for a
+// while, refusing what comes.
+void CBrowserControl::DeleteSoon()
+{
+    constexpr int DownloadsArrivedMs = 2000;
+    if (std::exchange(m_deleting, true))
+        return;
+    if (!m_page->isVisible())
+        m_page->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+    QTimer::singleShot(DownloadsArrivedMs, this, &QObject::deleteLater);
 }
 
 void CBrowserControl::Navigate(const QString& address)
@@ -254,6 +288,11 @@ SecurityLevel CBrowserControl::GetSecurityLevel() const
     if (m_failed || !m_requestedAddress.isEmpty() || m_page->url().scheme() != "https")
         return SecurityNone;
     return m_mixedContent ? SecurityMixed : SecurityEncrypted;
+}
+
+bool CBrowserControl::ShowsFormAnswer() const
+{
+    return m_page->ShowsFormAnswer();
 }
 
 bool CBrowserControl::HasDocument() const
@@ -454,7 +493,7 @@ void CBrowserControl::OnNewWindowRequested(QWebEngineNewWindowRequest& request)
 void CBrowserControl::OnDialogEnded(bool accepted)
 {
     if (m_closed && !m_page->IsInUse()) {
-        deleteLater();
+        DeleteSoon();
     } else if (!accepted && IsNavigating() && !m_page->isLoading()) {
         // The user chose to stay on a page that asks before it is left, and the load never began.
         EndLoad(false);

@@ -4,6 +4,7 @@
 #include "platform/engine/Address.h"
 #include "platform/engine/Document.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -73,6 +74,8 @@ public:
     std::optional<bool> CanGoBack() const;
     std::optional<bool> CanGoForward() const;
     bool IsNavigating() const { return m_phase != Phase::Idle; }
+    // Its document is the answer to a form, which a reload would send again.
+    bool ShowsFormAnswer() const;
 
     // The address shown or, until its document arrives, the one that Navigate() was given.
     QString GetLocationURL() const;
@@ -155,6 +158,8 @@ private:
     void ShowFailure(const QString& text);
     void AwaitFirstDocument();
     void OnMaybeCommitted();
+    void AnnounceLocation();
+    void DeleteSoon();
     void SettleWrittenDocument();
     void ShowRefusal(const QUrl& url);
 
@@ -185,4 +190,7 @@ private:
     bool m_mixedContent = false;
     bool m_closed = false;
     int m_unansweredScripts = 0;
+    QTimer m_locationHeld;
+    bool m_locationIsWaiting = false;
+    bool m_deleting = false;
 };

@@ -28,7 +28,11 @@ qsizetype CharactersOf(const HistoryChange& change)
 class CHistoryWorker : public QObject
 {
 public:
-    explicit CHistoryWorker(QString path) : m_path(std::move(path))
+    // `tell` runs on the worker, with a damaged file's new path or the reason why nothing can be written.
+    using Teller = std::function<void(const std::optional<QString>& setAside,
+                                      const std::optional<QString>& writeFailure)>;
+
+    CHistoryWorker(QString path, Teller tell) : m_path(std::move(path)), m_tell(std::move(tell))
     {
         m_retry.setSingleShot(true);
         m_retry.setInterval(RetryMs);
@@ -39,6 +43,7 @@ public:
     {
         job(Store());
         Store().Close();
+        Tell();
     }
 
     void Write(const QList<HistoryChange>& changes)
@@ -60,6 +65,7 @@ public:
         m_unwritten.clear();
         m_unwrittenCharacters = 0;
         Store().Clear();
+        Tell();
     }
 
     // The last chance for what waits, with a longer patience than a running program can afford.
@@ -90,16 +96,43 @@ private:
             m_retry.start();
         }
         Store().Close();
+        Tell();
+    }
+
+    // Once a run each, so that a history that cannot be kept does not flood the desktop.
+    void Tell()
+    {
+        auto setAside = Store().TakeSetAside();
+        auto writeFailure = Store().TakeWriteFailure();
+        if (std::exchange(m_toldOfDamage, m_toldOfDamage || setAside.has_value()))
+            setAside.reset();
+        if (std::exchange(m_toldWriteFailure, m_toldWriteFailure || writeFailure.has_value()))
+            writeFailure.reset();
+        if (setAside || writeFailure)
+            m_tell(setAside, writeFailure);
     }
 
     QString m_path;
+    Teller m_tell;
+    bool m_toldOfDamage = false;
+    bool m_toldWriteFailure = false;
     std::unique_ptr<CUrlHistory> m_store; // made on the worker, which the database's connection is bound to
     QList<HistoryChange> m_unwritten;
     qsizetype m_unwrittenCharacters = 0;
     QTimer m_retry{this};
 };
 
-CHistory::CHistory(QString path) : m_path(std::move(path)), m_worker(new CHistoryWorker(m_path))
+CHistory::CHistory(QString path)
+    : m_path(std::move(path)),
+      m_worker(new CHistoryWorker(
+          m_path, [this](const std::optional<QString>& setAside, const std::optional<QString>& writeFailure) {
+              Reply([this, setAside, writeFailure] {
+                  if (setAside)
+                      Q_EMIT SetAside(*setAside);
+                  if (writeFailure)
+                      Q_EMIT CannotWrite(*writeFailure);
+              });
+          }))
 {
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);

@@ -40,6 +40,9 @@ public:
 
 Q_SIGNALS:
     void Cleared();
+    // Each once a run: a damaged file was moved to `copy`, or the history cannot be kept.
+    void SetAside(const QString& copy);
+    void CannotWrite(const QString& reason);
 
 private:
     template <typename Result>

@@ -15,9 +15,10 @@ void ReadSource(const CDocument& document, QObject* context, Reader done);
 // The page as it is now, with its pictures and style sheets, as MHTML.
 void ReadArchive(const CDocument& document, QObject* context, Reader done);
 
-// The page as it is now, with its pictures and style sheets in a folder beside it.
+// The page as it is now, with its pictures and style sheets in a folder beside it. The old file and
+// folder stay until the new ones are whole. `failure` is empty when the page was saved.
 void SaveComplete(const CDocument& document, const QString& path, QObject* context,
-                  std::function<void(bool saved)> done);
+                  std::function<void(const QString& failure)> done);
 
 // Offers the page's address as a download, which is the way to save what is not text.
 void Download(const CDocument& document);

@@ -5,6 +5,9 @@
 
 namespace {
 
+// What a page says of itself is not believed beyond this.
+constexpr qint64 LongestLayoutMs = 10'000;
+
 void ReadLinks(const CDocument& document, const QJsonArray& arguments, QObject* context,
                PageLinksCallback done)
 {
@@ -33,8 +36,7 @@ void CLinkMarker::Read(QObject* context, PageLinksCallback done) const
     ReadLinks(m_document, {false, m_key}, context, std::move(done));
 }
 
-void CLinkMarker::Write(const QList<LinkMark>& marks, QObject* context,
-                        std::function<void(qsizetype written)> done) const
+void CLinkMarker::Write(const QList<LinkMark>& marks, QObject* context, WriteCallback done) const
 {
     QJsonArray list;
     for (const LinkMark& mark : marks) {
@@ -42,7 +44,11 @@ void CLinkMarker::Write(const QList<LinkMark>& marks, QObject* context,
                                mark.title.isNull() ? QJsonValue() : QJsonValue(mark.title)});
     }
     m_document.Run("mark-links", {m_key, list}, context,
-                   [done = std::move(done), count = marks.size()](const QVariant& written) {
-                       done(written.isValid() ? written.toLongLong() : count);
+                   [done = std::move(done), count = marks.size()](const QVariant& answer) {
+                       const QVariantList numbers = answer.toList();
+                       if (numbers.size() != 2)
+                           return done(count, {});
+                       done(numbers[0].toLongLong(), std::chrono::milliseconds(std::clamp<qint64>(
+                                                         numbers[1].toLongLong(), 0, LongestLayoutMs)));
                    });
 }

@@ -3,6 +3,8 @@
 
 #include "platform/engine/Document.h"
 
+#include <chrono>
+
 struct PageLink
 {
     QString address;
@@ -35,9 +37,10 @@ public:
     void Read(QObject* context, PageLinksCallback done) const;
 
     // Writes the first of the marks, for as long as the page can spare from its own work, and at least one:
-    // the callback gets how many. Marks for a document that has gone count as written.
-    void Write(const QList<LinkMark>& marks, QObject* context,
-               std::function<void(qsizetype written)> done) const;
+    // the callback gets how many, and how long the page then took to be laid out. Marks for a document that
+    // has gone count as written.
+    using WriteCallback = std::function<void(qsizetype written, std::chrono::milliseconds layout)>;
+    void Write(const QList<LinkMark>& marks, QObject* context, WriteCallback done) const;
 
 private:
     CDocument m_document;

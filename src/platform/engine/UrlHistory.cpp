@@ -1,5 +1,7 @@
 #include "platform/engine/UrlHistory.h"
 
+#include "platform/desktop/Files.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -34,7 +36,7 @@ bool MeansDamage(const QSqlError& error)
     return code == ForeignSchema || code == Corrupt || code == NotADatabase;
 }
 
-// Another program holds the file; what failed is worth another try.
+// Another program holds the file: the user need not hear of it, as the changes wait for the next try.
 bool MeansBusy(const QSqlError& error)
 {
     constexpr int Busy = 5;
@@ -74,7 +76,8 @@ void CUrlHistory::Clear()
 {
     Close();
     QFile::remove(m_path);
-    QFile::remove(m_path + DamagedSuffix);
+    for (int number = 0; Exists(DamagedCopy(number)); ++number)
+        QFile::remove(DamagedCopy(number));
     RemoveJournals();
 }
 
@@ -130,7 +133,6 @@ bool CUrlHistory::Write(const QList<HistoryChange>& changes)
     if (changes.isEmpty())
         return true;
 
-    m_busy = false;
     Open();
     Run("BEGIN");
     for (const auto& [address, title, time] : changes) {
@@ -144,8 +146,11 @@ bool CUrlHistory::Write(const QList<HistoryChange>& changes)
         }
     }
     Run("COMMIT");
+    // A file that cannot be opened, such as a folder in its place or one made read-only, lost the changes
+    // as surely as a lock; a failed statement closed the file.
+    const bool written = m_open;
     SetAsideIfDamaged();
-    return !std::exchange(m_busy, false);
+    return written;
 }
 
 CUrlHistory::Rows CUrlHistory::Select(const QString& statement, const QVariantList& values)
@@ -184,7 +189,8 @@ CUrlHistory::Rows CUrlHistory::Run(const QString& statement, const QVariantList&
     }
     if (error.isValid()) {
         m_damaged = MeansDamage(error);
-        m_busy = MeansBusy(error);
+        if (!m_damaged && !MeansBusy(error))
+            NoteWriteFailure(error.text());
         Close();
     }
     return rows;
@@ -198,6 +204,8 @@ void CUrlHistory::Open()
             database.setDatabaseName(m_path);
             database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyMs));
             m_open = database.open();
+            if (!m_open)
+                NoteWriteFailure(database.lastError().text());
         }
         if (!m_open)
             QSqlDatabase::removeDatabase(m_path);
@@ -224,11 +232,27 @@ void CUrlHistory::RemoveJournals() const
         QFile::remove(m_path + suffix);
 }
 
+// Each damaged file is kept under a number of its own, since it may hold what the user wants back.
+QString CUrlHistory::DamagedCopy(int number) const
+{
+    return m_path + DamagedSuffix + (number > 0 ? '.' + QString::number(number) : QString());
+}
+
 void CUrlHistory::SetAsideIfDamaged()
 {
     if (!std::exchange(m_damaged, false))
         return;
-    QFile::remove(m_path + DamagedSuffix);
-    QFile::rename(m_path, m_path + DamagedSuffix);
+    int number = 0;
+    while (Exists(DamagedCopy(number)))
+        ++number;
+    const QString copy = DamagedCopy(number);
+    const bool moved = MoveEntry(m_path, copy);
     RemoveJournals();
+    if (moved)
+        m_setAside = copy;
+}
+
+void CUrlHistory::NoteWriteFailure(const QString& reason)
+{
+    m_writeFailure = reason;
 }

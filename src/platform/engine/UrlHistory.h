@@ -44,7 +44,8 @@ public:
     CUrlHistory(const CUrlHistory&) = delete;
     CUrlHistory& operator=(const CUrlHistory&) = delete;
 
-    // False when another program holds the file, so that the changes are worth another try.
+    // False when the changes did not reach the file, so that they are worth another try: another program
+    // holds it, or it cannot be opened or written just now.
     bool Write(const QList<HistoryChange>& changes);
     // Leaves no file behind.
     void Clear();
@@ -60,6 +61,11 @@ public:
     // A few addresses that begin like the text, when neither's scheme or "www." is counted.
     QStringList AddressesLike(const QString& text);
 
+    // What has gone wrong since the last call, for the user to be told: the path to which a damaged file
+    // was moved, and why the history could not be written.
+    std::optional<QString> TakeSetAside() { return std::exchange(m_setAside, std::nullopt); }
+    std::optional<QString> TakeWriteFailure() { return std::exchange(m_writeFailure, std::nullopt); }
+
 private:
     using Rows = QList<QVariantList>;
 
@@ -68,10 +74,13 @@ private:
     void Open();
     void RemoveJournals() const;
     void SetAsideIfDamaged();
+    QString DamagedCopy(int number) const;
+    void NoteWriteFailure(const QString& reason);
 
     QString m_path; // also the name of the connection
     int m_busyMs;
     bool m_open = false;
     bool m_damaged = false;
-    bool m_busy = false;
+    std::optional<QString> m_setAside;
+    std::optional<QString> m_writeFailure;
 };

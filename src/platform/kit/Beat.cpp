@@ -5,17 +5,46 @@
 #include <QTimer>
 #include <QWidget>
 
-void UpdateOnBeat(QWidget& widget)
+namespace {
+
+struct Waiting
 {
-    static QList<QPointer<QWidget>> waiting;
-    if (waiting.isEmpty()) {
+    QList<QPointer<QWidget>> updated;
+    QList<QPointer<QWidget>> held;
+};
+
+Waiting& WaitingForBeat()
+{
+    static Waiting waiting;
+    if (waiting.updated.isEmpty() && waiting.held.isEmpty()) {
         QTimer::singleShot(BeatMs, QCoreApplication::instance(), [] {
-            for (QWidget* each : std::exchange(waiting, {})) {
+            const Waiting due = std::exchange(WaitingForBeat(), {});
+            for (QWidget* each : due.held) {
+                if (each)
+                    each->setUpdatesEnabled(true);
+            }
+            for (QWidget* each : due.updated) {
                 if (each)
                     each->update();
             }
         });
     }
-    if (!waiting.contains(&widget))
-        waiting.append(&widget);
+    return waiting;
+}
+
+} // namespace
+
+void UpdateOnBeat(QWidget& widget)
+{
+    auto& updated = WaitingForBeat().updated;
+    if (!updated.contains(&widget))
+        updated.append(&widget);
+}
+
+void PaintOnBeat(QWidget& widget)
+{
+    if (!widget.updatesEnabled())
+        return;
+    widget.setUpdatesEnabled(false);
+    WaitingForBeat().held.append(&widget);
 }

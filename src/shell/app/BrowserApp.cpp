@@ -111,6 +111,11 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
                                          "program starts with the default settings.")
                                           .arg(path, target));
     }
+    for (const auto& [path, reason] : Profile::TakeUnkeptFiles()) {
+        PostMessage(m_pMainWnd.get(), tr("The settings cannot be kept in %1: %2\nWhat is changed in this run "
+                                         "is lost when the program closes.")
+                                          .arg(path, reason));
+    }
     if (!proxyApplied)
         PostMessage(m_pMainWnd.get(), CProxySwitcher::SetFailedText);
     ShowTipAtStartup();

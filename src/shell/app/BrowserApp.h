@@ -60,6 +60,8 @@ public:
     // As last read, on a worker: at start, and again after each change. Not loaded until the first
     // reading has ended.
     const CFavorites& Favorites() const;
+    // For a tool that must know when a reading ends.
+    CFavoritesLoader& FavoritesLoader() const { return *m_pFavorites; }
     bool IsReadingFavorites() const;
     void SetFavoritesChanged(FavoritesChange change);
 

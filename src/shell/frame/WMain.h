@@ -19,6 +19,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTimer>
 
 class CAnalyzeBar;
 class CEditBoxDlg;
@@ -81,6 +82,7 @@ public:
     // WMainAddress.cpp
     QString GetAddressText() const;
     void SetAddressText(const QString& text);
+    bool IsAddressBoxFocused() const;
     bool IsUserTypingAddress() const;
     void OnFocusAddressBar();
 
@@ -319,6 +321,8 @@ private:
     CMainStatusBar* m_wndStatusBar;
     CBusyAnimation* m_wndAnimate;
     CXTFlatComboBox* m_pAddressBox;
+    // Typed addresses are stored a moment after each, so that a crash or a kill keeps them.
+    QTimer m_typedUrlsSaver;
     CPageTabStrip* m_wndTabStrip;
     CPageHostView* m_wndView;
     CSideBar* m_wndSideBar = nullptr;

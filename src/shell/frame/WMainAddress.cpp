@@ -4,6 +4,10 @@
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
 
+#include "platform/kit/Beat.h"
+
+#include <QApplication>
+
 void CWMain::BindAddressCommands()
 {
     m_commands.Bind(Cmd::GoTo, this, &CWMain::OnGoTo);
@@ -20,6 +24,18 @@ void CWMain::BindAddressCommands()
     connect(m_pAddressBox, &CXTFlatComboBox::AddressDropped, this,
             [this](const QString& address) { OpenPage(address, OpenBehind); });
     connect(m_pAddressBox, &CXTFlatComboBox::editTextChanged, this, &CWMain::InvalidateStates);
+
+    constexpr int TypedUrlsSaveDelayMs = 1000;
+    m_typedUrlsSaver.setSingleShot(true);
+    m_typedUrlsSaver.setInterval(TypedUrlsSaveDelayMs);
+    connect(&m_typedUrlsSaver, &QTimer::timeout, this, &CWMain::SaveTypedUrls);
+    // What the user turns to is shown as it is at once. The box is the context, since focus moves while the
+    // window is being taken down.
+    connect(qApp, &QApplication::focusChanged, m_pAddressBox,
+            [box = static_cast<QWidget*>(m_pAddressBox)](QWidget*, QWidget* now) {
+                if (now && (now == box || box->isAncestorOf(now)))
+                    box->setUpdatesEnabled(true);
+            });
 }
 
 QString CWMain::GetAddressText() const
@@ -27,9 +43,20 @@ QString CWMain::GetAddressText() const
     return m_pAddressBox->currentText();
 }
 
+// Each load changes the address, often several times, and each repaint composes the whole window anew, which
+// without a graphics card holds the page up. So the box shows the latest at the next beat, unless the user
+// is at it.
 void CWMain::SetAddressText(const QString& text)
 {
+    if (!m_pAddressBox->IsBeingEdited() && !IsAddressBoxFocused())
+        PaintOnBeat(*m_pAddressBox);
     m_pAddressBox->SetText(text);
+}
+
+bool CWMain::IsAddressBoxFocused() const
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == m_pAddressBox || m_pAddressBox->isAncestorOf(focus));
 }
 
 bool CWMain::IsUserTypingAddress() const
@@ -45,6 +72,8 @@ void CWMain::OnGo(Qt::KeyboardModifiers keys)
     const QString address = m_completion.Complete(typed, keys);
     const QString shown = WithoutPassword(address);
     m_pAddressBox->RememberTyped(shown);
+    if (!m_typedUrlsSaver.isActive())
+        m_typedUrlsSaver.start();
 
     const CWebBrowser2& page = m_wndView->CurrentPage();
     if (!m_bNewOnAddress || page.State() == PageStateFailed || shown == page.GetLocationURL()) {

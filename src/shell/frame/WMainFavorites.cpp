@@ -2,7 +2,6 @@
 #include "platform/kit/Dialogs.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/frame/WMain.h"
-#include "tools/panels/FavoriteFiles.h"
 #include "tools/panels/Favorites.h"
 
 namespace {
@@ -23,11 +22,12 @@ void CWMain::FillFavoritesMenu(CCommandMenu& menu)
     theApp->Favorites().BuildMenu(menu, [this](const CFavoriteItem& item) { OnFavorite(item); });
 }
 
-// By the item's kind: a shortcut whose address looks like an open-all entry's is still one link.
+// By the item's kind: a shortcut whose address looks like an open-all entry's is still one link. The
+// addresses are those that the model read, so that a folder on a slow disk does not hold the window.
 void CWMain::OnFavorite(const CFavoriteItem& item)
 {
     const QStringList addresses =
-        item.Type() == FavoriteTypeOpenAll ? CollectFolderUrls(item.Path()) : QStringList(item.Url());
+        item.Type() == FavoriteTypeOpenAll ? item.FolderUrls() : QStringList(item.Url());
     if (addresses.size() > MostOpenedUnasked &&
         !AskYesNo(this, tr("This folder holds more than %1 links. Open them all?").arg(MostOpenedUnasked)))
         return;

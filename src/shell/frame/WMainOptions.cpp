@@ -7,7 +7,7 @@ void CWMain::OnOptions()
     const auto changeDownloadControl = [this](DownloadControl flags) {
         m_wndView->SetDownloadFlags(flags);
         m_wndView->ApplyDownloadFlags();
-        m_wndView->OnRefreshAll();
+        m_wndView->RefreshForOptions();
     };
     COptionsSheet sheet({.newWindowFollow = theApp->m_bNewWindowFollow,
                          .newWindowActive = theApp->m_bNewWindowActive,

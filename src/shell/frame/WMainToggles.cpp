@@ -198,7 +198,7 @@ void CWMain::OnDownloadOption(CommandId id)
         m_wndView->SetDownloadFlags(m_wndView->DownloadFlags() ^ FlagOf(id));
         m_wndView->ApplyDownloadFlags();
     }
-    m_wndView->OnRefreshAll();
+    m_wndView->RefreshForOptions();
 }
 
 CommandState CWMain::OnUpdateDownloadOption(CommandId id) const
@@ -234,5 +234,5 @@ void CWMain::OnSecurityDialog()
         return;
     m_wndView->SetDownloadFlags(dialog.Flags());
     m_wndView->ApplyDownloadFlags();
-    m_wndView->OnRefreshAll();
+    m_wndView->RefreshForOptions();
 }

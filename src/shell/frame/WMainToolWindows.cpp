@@ -1,5 +1,7 @@
 #include "common/CommandIds.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/History.h"
+#include "platform/kit/Dialogs.h"
 #include "shell/app/BrowserApp.h"
 #include "shell/controls/SideBar.h"
 #include "shell/frame/WMain.h"
@@ -26,6 +28,14 @@ void CWMain::CreateSideBar()
     connect(m_wndSideBar, &CSideBar::visibilityChanged, &m_router, &CCommandRouter::InvalidateStates);
     connect(m_wndSideBar, &CSideBar::LinkClicked, this,
             [this](const QString& address) { OpenPage(address, ReuseBlank); });
+    const CHistory& history = CEngine::Instance().History();
+    connect(&history, &CHistory::SetAside, this, [this](const QString& copy) {
+        PostMessage(this,
+                    tr("The history was damaged. It has been moved to %1, and a new one begun.").arg(copy));
+    });
+    connect(&history, &CHistory::CannotWrite, this, [this](const QString& reason) {
+        PostMessage(this, tr("The history cannot be kept: %1").arg(reason));
+    });
 
     CFavoritesBar* pane = &m_wndSideBar->Favorites();
     connect(pane, &CFavoritesBar::CommandRequested, &m_router, &CCommandRouter::Execute);

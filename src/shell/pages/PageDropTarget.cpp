@@ -95,7 +95,9 @@ void CPageDropTarget::SaveText(const QString& pageTitle, QString text)
             path += TextExtension;
     }
 
-    if (ReplaceFile(path, text.toUtf8())) {
+    if (QString error; !ReplaceFile(path, text.toUtf8(), &error)) {
+        PostMessage(&m_frame, tr("%1 could not be saved.\n%2").arg(path, error));
+    } else {
         m_frame.SetStatusText("TXT File Saved");
         theApp->PlaySound(Sound::UserSelect);
     }
@@ -116,6 +118,7 @@ void CPageDropTarget::SavePicture(const QString& source)
         return;
     const QString base = target.completeBaseName();
     const QString path = FreeFilePath(folder, base, target.fileName().sliced(base.size()));
-    if (!QDir().mkpath(folder) || !QFile::copy(source, path))
-        PostMessage(&m_frame, tr("The picture could not be saved."));
+    QString error = qt_error_string(EACCES);
+    if (!QDir().mkpath(folder) || !CopyToNewFile(source, path, &error))
+        PostMessage(&m_frame, tr("The picture could not be saved.") + '\n' + error);
 }

@@ -52,9 +52,13 @@ void CPageHostView::OnCreate()
     for (const QString& address : lastVisit.mid(0, ClosedPageRing::SlotCount))
         m_frame.ClosedPages().Push(address, address);
 
+    int current = 0;
     if (theApp->m_nStartupType == StartupLastPages) {
-        m_unopenedPages = lastVisit.mid(MostStartupPages);
-        OpenStartupPages(lastVisit, !m_unopenedPages.isEmpty());
+        // In the order and with the current tab that they had at exit.
+        const StoredPageList::Pages stored = StoredPageList::LoadInTabOrder();
+        m_unopenedPages = stored.addresses.mid(MostStartupPages);
+        OpenStartupPages(stored.addresses, !m_unopenedPages.isEmpty());
+        current = stored.current < PageCount() ? stored.current : 0;
     } else if (theApp->m_nStartupType == StartupHomePage) {
         InsertPage(0, LoadingTabText).GoHome();
     } else if (theApp->m_nStartupType == StartupAddressList) {
@@ -64,7 +68,7 @@ void CPageHostView::OnCreate()
     if (m_pages.isEmpty())
         CreateFirstPage();
     else
-        ShowPage(0);
+        ShowPage(current);
 }
 
 void CPageHostView::OpenStartupList()
@@ -98,11 +102,12 @@ void CPageHostView::OpenStartupPages(const QStringList& addresses, bool isCut)
 
 void CPageHostView::SaveSession() const
 {
-    // The list is stored last tab first, so the pages not opened go before the tabs to stay at its end.
-    QStringList addresses(m_unopenedPages.rbegin(), m_unopenedPages.rend());
+    // The pages not opened at start stay after the tabs.
+    QStringList addresses;
     for (const CWebBrowser2* page : m_pages)
         addresses.append(page->GetLocationURL());
-    StoredPageList::Save(addresses);
+    addresses.append(m_unopenedPages);
+    StoredPageList::Save(addresses, m_nCurrent);
 }
 
 void CPageHostView::SaveSessionSoon()
@@ -204,6 +209,7 @@ void CPageHostView::ShowPage(int index)
 
     m_frame.TabStrip().SelectTab(index);
     page->ShowInFrame();
+    SaveSessionSoon(); // the current tab comes back after a crash too
 }
 
 // The one routine that closes a page.

@@ -65,6 +65,9 @@ public:
     void SetDownloadFlags(DownloadControl flags);
     void ApplyDownloadFlags();
     void OnRefreshAll();
+    // After a change of options: the answers to forms are left alone, since loading one again would send
+    // its form again. They take the options at their next load.
+    void RefreshForOptions();
 
     // A new assistant takes the place of the one that there is.
     void CreateAgent(bool greet);

@@ -22,7 +22,7 @@ void CPageHostView::AddFavorite(const QString& address, const QString& title, CW
     if (asker && !asker->IsCurrent())
         SelectPage(asker->Index());
 
-    auto* dialog = new CAddFavoriteDlg(address, title, &m_frame);
+    auto* dialog = new CAddFavoriteDlg(address, title, theApp->Favorites(), &m_frame);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setModal(true);
     // Even when it is cancelled, it may have made a folder.
@@ -44,17 +44,16 @@ void CPageHostView::OnAddTabToFavorites()
 
 void CPageHostView::OnOrganizeFavorites()
 {
-    COrganizeFavoritesDlg(&m_frame).exec();
+    COrganizeFavoritesDlg(theApp->FavoritesLoader(), &m_frame).exec();
     theApp->SetFavoritesChanged(FavoritesChange::Elsewhere);
 }
 
 void CPageHostView::OnImportFavorites()
 {
-    FavoritesExchange::Import(&m_frame);
-    theApp->SetFavoritesChanged(FavoritesChange::Elsewhere);
+    FavoritesExchange::Import(&m_frame, [] { theApp->SetFavoritesChanged(FavoritesChange::Elsewhere); });
 }
 
 void CPageHostView::OnExportFavorites()
 {
-    FavoritesExchange::Export(&m_frame);
+    FavoritesExchange::Export(&m_frame, theApp->FavoritesLoader());
 }

@@ -57,6 +57,14 @@ void CPageHostView::OnRefreshAll()
         page->Refresh();
 }
 
+void CPageHostView::RefreshForOptions()
+{
+    for (CWebBrowser2* page : std::as_const(m_pages)) {
+        if (!page->ShowsFormAnswer())
+            page->Refresh();
+    }
+}
+
 void CPageHostView::OnUpOneLevel()
 {
     GoUp(1);

@@ -7,6 +7,15 @@ namespace StoredPageList {
 
 // In stored order, which is from the last tab to the first.
 QStringList Load();
-void Save(const QStringList& addressesInTabOrder);
+
+struct Pages
+{
+    QStringList addresses; // in tab order
+    int current = 0;       // an index of `addresses`, or 0
+};
+Pages LoadInTabOrder();
+
+// The list keeps its stored order, last tab first, which other versions read.
+void Save(const QStringList& addressesInTabOrder, int current = 0);
 
 } // namespace StoredPageList

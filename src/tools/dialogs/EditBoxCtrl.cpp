@@ -55,10 +55,16 @@ void CEditBoxCtrl::WrapUnlessLong(const QStringList& lines)
 }
 
 // toPlainText() would turn no-break spaces into blanks.
-QByteArray CEditBoxCtrl::Content() const
+QByteArray CEditBoxCtrl::Content(QByteArrayView lineEnd) const
 {
+    const QString end = QString::fromLatin1(lineEnd);
     QString text = document()->toRawText();
-    return text.replace(QChar::ParagraphSeparator, "\r\n").replace(QChar::LineSeparator, "\r\n").toUtf8();
+    return text.replace(QChar::ParagraphSeparator, end).replace(QChar::LineSeparator, end).toUtf8();
+}
+
+bool CEditBoxCtrl::FitsToShow(const QByteArray& content)
+{
+    return content.size() <= LargestFile && CanShow(SplitLines(content));
 }
 
 void CEditBoxCtrl::contextMenuEvent(QContextMenuEvent* event)

@@ -19,8 +19,10 @@ public:
 
     // Every line gets a line end, the last one too. They must be fit to show.
     void SetLines(const QStringList& lines);
-    // UTF-8 with CR LF.
-    QByteArray Content() const;
+    // UTF-8 with the given line ends.
+    QByteArray Content(QByteArrayView lineEnd = "\r\n") const;
+    // Whether a content fits what the editor shows when it starts.
+    static bool FitsToShow(const QByteArray& content);
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -17,6 +17,8 @@ namespace {
 // The desktop pastes the path into some mail programs' lists of quoted, comma-separated fields.
 constexpr QChar UnsafeToPaste[] = {'\'', ','};
 
+constexpr char FolderPrefix[] = "mail-";
+
 bool IsSafeToPaste(const QString& path)
 {
     return std::ranges::none_of(UnsafeToPaste, [&path](QChar unsafe) { return path.contains(unsafe); });
@@ -31,7 +33,15 @@ QString AttachmentName(QString title, const QString& extension)
 
 } // namespace
 
-CPageMailer::CPageMailer(QWidget* owner) : m_owner(owner) {}
+// Attachments stay after the run, since a mail program may still be composing with them; one mailer is
+// made in a run, at its first mail, and takes away those left by earlier runs.
+CPageMailer::CPageMailer(QWidget* owner) : m_owner(owner)
+{
+    for (const FolderEntry& entry : ListFolder(Folders::Temporary()).value_or(QList<FolderEntry>())) {
+        if (entry.isFolder && !entry.isSymLink && QFileInfo(entry.path).fileName().startsWith(FolderPrefix))
+            DeleteDirectoryTree(entry.path);
+    }
+}
 
 // Archives that are still being built must go before their folders.
 CPageMailer::~CPageMailer()
@@ -67,7 +77,8 @@ void CPageMailer::SendPage(const CDocument& document, const QString& address, co
 
 const QTemporaryDir* CPageMailer::NewFolder()
 {
-    const QTemporaryDir& folder = m_folders.emplace_back(Folders::Temporary() + "/mail-XXXXXX");
+    QTemporaryDir& folder = m_folders.emplace_back(Folders::Temporary() + '/' + FolderPrefix + "XXXXXX");
+    folder.setAutoRemove(false);
     return folder.isValid() ? &folder : nullptr;
 }
 

@@ -1,5 +1,6 @@
 #include "tools/pages/CloneProgressDlg.h"
 
+#include "platform/desktop/Files.h"
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/PlainText.h"
 
@@ -8,6 +9,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -46,6 +48,8 @@ CCloneProgressDlg::CCloneProgressDlg(QList<SaveRow> rows, QString folder, QWidge
     m_fetcher.SetSizeLimit(LargestPicture);
 }
 
+CCloneProgressDlg::~CCloneProgressDlg() = default;
+
 void CCloneProgressDlg::Start()
 {
     show();
@@ -63,6 +67,7 @@ void CCloneProgressDlg::OnAbort()
 void CCloneProgressDlg::SaveNextRow()
 {
     if (m_aborted || m_current == m_rows.size()) {
+        m_privateFolder.reset();
         hide();
         ReportFailures();
         deleteLater();
@@ -72,23 +77,35 @@ void CCloneProgressDlg::SaveNextRow()
     const SaveRow& row = m_rows[m_current];
     const QString target = m_strFolder + '/' + row.FileName();
     ShowProgress(row.address, target);
-    if (row.IsPicture()) {
-        m_fetcher.Save(QUrl(row.address), target, &IsPictureData, [this](const HttpResult& result) {
-            if (result.status == 0)
-                OnRowEnded(tr("no answer came, or the transfer broke off"));
-            else if (!result.IsSuccessOrChoice())
-                OnRowEnded(tr("the server answered %1").arg(result.status));
-            else if (!result.saved)
-                OnRowEnded(tr("it is not a picture, or the file could not be written"));
-            else
-                OnRowEnded({});
-        });
-    } else {
+    if (const auto refusal = WhyNotReplaceable(target))
+        return OnRowEnded(*refusal);
+    if (!row.IsPicture()) {
         m_builder.Build(row.address, target, [this](bool saved) {
             OnRowEnded(saved ? QString()
                              : tr("the page could not be fetched, or the file could not be written"));
         });
+        return;
     }
+
+    // The fetcher writes where it is told, through a link too, so it writes into a folder of ours alone
+    // beside the target, and the whole picture is then moved into place.
+    if (!m_privateFolder)
+        m_privateFolder = std::make_unique<QTemporaryDir>(m_strFolder + "/.wayfarer-XXXXXX");
+    if (!m_privateFolder->isValid())
+        return OnRowEnded(m_privateFolder->errorString());
+    const QString fetched = m_privateFolder->filePath("picture");
+    m_fetcher.Save(QUrl(row.address), fetched, &IsPictureData,
+                   [this, fetched, target](const HttpResult& result) {
+                       QString error;
+                       if (result.status == 0)
+                           OnRowEnded(tr("no answer came, or the transfer broke off"));
+                       else if (!result.IsSuccessOrChoice())
+                           OnRowEnded(tr("the server answered %1").arg(result.status));
+                       else if (!result.saved)
+                           OnRowEnded(tr("it is not a picture, or the file could not be written"));
+                       else
+                           OnRowEnded(PlaceFile(fetched, target, &error) ? QString() : error);
+                   });
 }
 
 void CCloneProgressDlg::ShowProgress(const QString& linkAddress, const QString& target)

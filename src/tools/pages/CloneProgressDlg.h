@@ -8,6 +8,7 @@
 #include <QDialog>
 
 class QLabel;
+class QTemporaryDir;
 class QProgressBar;
 
 // Closing it aborts the run at once; the row in hand is not saved.
@@ -17,6 +18,7 @@ class CCloneProgressDlg : public QDialog
 
 public:
     CCloneProgressDlg(QList<SaveRow> rows, QString folder, QWidget* parent);
+    ~CCloneProgressDlg() override;
 
     void Start();
 
@@ -34,6 +36,7 @@ private:
     QStringList m_failedNames;
     CHttpFetcher m_fetcher;
     CArchiveBuilder m_builder;
+    std::unique_ptr<QTemporaryDir> m_privateFolder;
 
     QProgressBar* m_wndProgress;
     QLabel* m_address;

@@ -14,6 +14,10 @@ constexpr std::chrono::seconds LinkDeadline(15);
 // Answers come faster than a busy page takes their marks; past this many waiting, no new request is sent.
 constexpr qsizetype MostMarksWaiting = 2048;
 constexpr qsizetype MostMarksAtOnce = 512;
+// A page of many elements takes long to be laid out after any change of its text, 50 to 110 ms for one
+// link of 50,000: the marks then come seldom enough that laying them out takes the page at most a fifth of
+// its time.
+constexpr int LayoutShare = 5;
 
 QString ServerOf(const QUrl& address)
 {
@@ -38,6 +42,12 @@ CLinkCheck* CLinkCheck::RunningOn(const CBrowserControl& page)
 CLinkCheck::CLinkCheck(CBrowserControl& page, const CDocument& document, StatusSink status)
     : QObject(&page), m_marker(document), m_status(std::move(status))
 {
+    m_pace.setSingleShot(true);
+    m_pace.callOnTimeout(this, [this] {
+        m_writing = false;
+        WriteMarks();
+        FinishIfDone();
+    });
     connect(&page, &CBrowserControl::BeforeNavigate2, this, &CLinkCheck::Stop);
 }
 
@@ -130,12 +140,12 @@ void CLinkCheck::WriteMarks()
     if (m_writing || m_marks.isEmpty())
         return;
     m_writing = true;
-    m_marker.Write(m_marks.first(std::min(m_marks.size(), MostMarksAtOnce)), this, [this](qsizetype written) {
-        m_writing = false;
-        m_marks.remove(0, std::clamp<qsizetype>(written, 1, m_marks.size()));
-        WriteMarks();
-        CheckMore();
-    });
+    m_marker.Write(m_marks.first(std::min(m_marks.size(), MostMarksAtOnce)), this,
+                   [this](qsizetype written, std::chrono::milliseconds layout) {
+                       m_marks.remove(0, std::clamp<qsizetype>(written, 1, m_marks.size()));
+                       m_pace.start(layout * (LayoutShare - 1));
+                       CheckMore();
+                   });
 }
 
 void CLinkCheck::ShowProgress() const

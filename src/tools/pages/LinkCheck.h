@@ -8,6 +8,7 @@
 
 #include <QMap>
 #include <QQueue>
+#include <QTimer>
 
 class CBrowserControl;
 
@@ -56,5 +57,6 @@ private:
     qsizetype m_checkedCount = 0;
     // Marks wait here for the page to take them, one slice of its time at a time.
     QList<LinkMark> m_marks;
-    bool m_writing = false;
+    bool m_writing = false; // a batch is in the page, or the page has its time after one
+    QTimer m_pace;
 };

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTreeView>
 
 namespace {
@@ -23,9 +24,22 @@ QString ExtensionOf(PageExport::Format format)
     return std::array{"mht", "html", "html", "txt"}.at(qToUnderlying(format));
 }
 
-QString TemporaryPath(const QString& title, const QString& extension)
+// Each command writes into a folder of its own, so that no command writes over another's file.
+QString TemporaryPath(const QString& command, const QString& title, const QString& extension)
 {
-    return Folders::Temporary() + '/' + MakeFileNameFromTitle(title) + extension;
+    const QString folder = Folders::Temporary() + '/' + command;
+    MakeFolder(folder);
+    return folder + '/' + MakeFileNameFromTitle(title) + extension;
+}
+
+// A file that the user edits is theirs until they are done with it: no later command writes over it.
+QString EditedPath(const QString& title, const QString& extension)
+{
+    QTemporaryDir folder(Folders::Temporary() + "/edited-XXXXXX");
+    if (!folder.isValid())
+        return {};
+    folder.setAutoRemove(false);
+    return folder.filePath(MakeFileNameFromTitle(title) + extension);
 }
 
 } // namespace
@@ -131,9 +145,9 @@ void PageExport::Save(const CDocument& document, const Target& target, QWidget* 
             store(text ? std::optional(text->toUtf8()) : std::nullopt);
         });
     case Format::Complete:
-        return PageFiles::SaveComplete(document, target.path, window, [=](bool saved) {
-            if (!saved)
-                ReportFailure(target.path, {}, window);
+        return PageFiles::SaveComplete(document, target.path, window, [=](const QString& failure) {
+            if (!failure.isEmpty())
+                ReportFailure(target.path, failure, window);
         });
     }
 }
@@ -141,7 +155,7 @@ void PageExport::Save(const CDocument& document, const Target& target, QWidget* 
 void PageExport::ViewSource(const CDocument& document, const QString& title, ShellServices& shell)
 {
     QWidget* window = shell.OwnerWindow();
-    const QString path = TemporaryPath(title, ".html");
+    const QString path = TemporaryPath("source", title, ".html");
     ReadPageFacts(document, window, [=, &shell](const std::optional<PageFacts>& facts) {
         if (!facts)
             return;
@@ -163,11 +177,12 @@ void PageExport::ViewSource(const CDocument& document, const QString& title, She
 
 void PageExport::ViewText(const CDocument& document, const QString& title, ShellServices& shell)
 {
-    ReadBodyText(document, shell.OwnerWindow(),
-                 [=, &shell, path = TemporaryPath(title, ".txt")](const std::optional<QString>& text) {
-                     if (text && ReplaceFile(path, text->toUtf8()))
-                         ShowFile(path, QUrl::fromLocalFile(path).toString(), shell);
-                 });
+    ReadBodyText(
+        document, shell.OwnerWindow(),
+        [=, &shell, path = TemporaryPath("text", title, ".txt")](const std::optional<QString>& text) {
+            if (text && ReplaceFile(path, text->toUtf8()))
+                ShowFile(path, QUrl::fromLocalFile(path).toString(), shell);
+        });
 }
 
 // An editor that is missing, or that cannot start here (such as one that needs a terminal), must not leave
@@ -186,9 +201,9 @@ void PageExport::OpenInHtmlEditor(const Program& editor, const CDocument& docume
         StartProgram(window, editor, {url}, {});
         return;
     }
-    const QString path = TemporaryPath(title, ".html");
+    const QString path = EditedPath(title, ".html");
     PageFiles::ReadSource(document, window, [=](const std::optional<QByteArray>& source) {
-        if (Store(path, source, window))
+        if (!path.isEmpty() && Store(path, source, window))
             StartProgram(window, editor, {QUrl::fromLocalFile(path)}, {});
     });
 }

@@ -14,10 +14,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-CAddFavoriteDlg::CAddFavoriteDlg(const QString& address, const QString& title, QWidget* parent)
+CAddFavoriteDlg::CAddFavoriteDlg(const QString& address, const QString& title, const CFavorites& favorites,
+                                 QWidget* parent)
     : QDialog(parent), m_address(SingleLine(address).trimmed()),
       m_name(new QLineEdit(MakeUsableFileName(title.isEmpty() ? m_address : title))),
-      m_folders(new CFavoriteFolderBox)
+      m_folders(new CFavoriteFolderBox(favorites))
 {
     setWindowTitle(tr("Add Favorite"));
     m_name->selectAll();
@@ -58,5 +59,5 @@ void CAddFavoriteDlg::OnNewFolder()
     if (folder.isEmpty())
         ShowMessage(this, tr("The folder %1 cannot be made.").arg(name));
     else
-        m_folders->Reload(folder);
+        m_folders->AddFolder(folder);
 }

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 class CFavoriteFolderBox;
+class CFavorites;
 class QLineEdit;
 
 class CAddFavoriteDlg : public QDialog
@@ -11,8 +12,9 @@ class CAddFavoriteDlg : public QDialog
     Q_OBJECT
 
 public:
-    // A page may have chosen both texts.
-    CAddFavoriteDlg(const QString& address, const QString& title, QWidget* parent);
+    // A page may have chosen both texts. The folders are those of `favorites`.
+    CAddFavoriteDlg(const QString& address, const QString& title, const CFavorites& favorites,
+                    QWidget* parent);
 
     void accept() override;
 

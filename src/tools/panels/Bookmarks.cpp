@@ -133,7 +133,8 @@ std::optional<Bookmarks> ParseBookmarks(const QByteArray& content)
             afterHeading = false;
         }
     }
-    if (!sawList || !open.empty())
+    // Other browsers often leave the last lists open, so they end where the file ends.
+    if (!sawList)
         return std::nullopt;
     return top;
 }

@@ -19,6 +19,7 @@ using Bookmarks = std::vector<Bookmark>;
 
 inline constexpr size_t DeepestBookmarkNesting = 64;
 
-// Nothing when the content is not a bookmarks file, is cut short, or is nested too deeply.
+// Nothing when the content is not a bookmarks file or is nested too deeply. Lists that are still open
+// at the end of the content end there.
 std::optional<Bookmarks> ParseBookmarks(const QByteArray& content);
 QByteArray FormatBookmarks(const Bookmarks& bookmarks);

@@ -38,7 +38,8 @@ QString CreateFavorite(CFreeFilePaths& names, const QString& title, const QStrin
 QString CreateFavoritesFolder(const QString& parent, const QString& title)
 {
     const QString name = MakeUsableFileName(title);
-    if (IsFolder(parent + '/' + name))
+    // A link to a folder would take the favourites somewhere else.
+    if (IsFolder(parent + '/' + name) && !QFileInfo(parent + '/' + name).isSymLink())
         return parent + '/' + name;
     const QString path = FreeFilePath(parent, name, {});
     return MakeFolder(path) ? path : QString();

@@ -1,25 +1,39 @@
 #include "tools/panels/FavoriteFolderBox.h"
 
+#include "platform/desktop/Files.h"
 #include "platform/kit/Icons.h"
 #include "platform/kit/PlainText.h"
+#include "tools/panels/FavoriteFiles.h"
 #include "tools/panels/Favorites.h"
 
-CFavoriteFolderBox::CFavoriteFolderBox(QWidget* parent) : QComboBox(parent)
+namespace {
+
+const QString Indent = "    ";
+
+} // namespace
+
+CFavoriteFolderBox::CFavoriteFolderBox(const CFavorites& favorites, QWidget* parent) : QComboBox(parent)
 {
     constexpr int WidthInLetters = 28;
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     setMinimumContentsLength(WidthInLetters);
-    Reload({});
+    // Before the first reading has ended, the folder itself is still known.
+    const QString root = favorites.IsLoaded() ? favorites.Root().Path() : GetFavoritesFolder();
+    addItem(Icon("favorites"), tr("Favorites"), root);
+    AddSubFolders(favorites.Root(), {});
 }
 
-void CFavoriteFolderBox::Reload(const QString& folder)
+void CFavoriteFolderBox::AddFolder(const QString& path)
 {
-    CFavorites favorites;
-    favorites.Load();
-    clear();
-    addItem(Icon("favorites"), tr("Favorites"), favorites.Root().Path());
-    AddSubFolders(favorites.Root(), {});
-    setCurrentIndex(std::max(findData(folder), 0));
+    if (const int known = findData(path); known >= 0)
+        return setCurrentIndex(known);
+    const int parent = std::max(currentIndex(), 0);
+    const QString parentText = itemText(parent);
+    const qsizetype depth =
+        std::ranges::find_if(parentText, [](QChar c) { return c != ' '; }) - parentText.begin();
+    const QString indent = parent == 0 ? QString() : parentText.first(depth) + Indent;
+    insertItem(parent + 1, Icon("folder"), indent + SingleLine(ReadableName(path)), path);
+    setCurrentIndex(parent + 1);
 }
 
 void CFavoriteFolderBox::AddSubFolders(const CFavoriteItem& folder, const QString& indent)
@@ -27,7 +41,7 @@ void CFavoriteFolderBox::AddSubFolders(const CFavoriteItem& folder, const QStrin
     for (const CFavoriteItem& child : folder.Children()) {
         if (child.Type() == FavoriteTypeFolder) {
             addItem(Icon("folder"), indent + SingleLine(child.Name()), child.Path());
-            AddSubFolders(child, indent + "    ");
+            AddSubFolders(child, indent + Indent);
         }
     }
 }

@@ -4,17 +4,19 @@
 #include <QComboBox>
 
 class CFavoriteItem;
+class CFavorites;
 
 class CFavoriteFolderBox : public QComboBox
 {
     Q_OBJECT
 
 public:
-    explicit CFavoriteFolderBox(QWidget* parent = nullptr);
+    // The folders are those of a model already read, so that the box never waits on the disk.
+    explicit CFavoriteFolderBox(const CFavorites& favorites, QWidget* parent = nullptr);
 
     QString Folder() const { return currentData().toString(); }
-    // Lists the folders anew, and chooses that one.
-    void Reload(const QString& folder);
+    // Lists a folder just made inside the chosen one, and chooses it.
+    void AddFolder(const QString& path);
 
 private:
     void AddSubFolders(const CFavoriteItem& folder, const QString& indent);

@@ -11,9 +11,10 @@
 
 namespace {
 
-// Far beyond any real favourites; a link into a large tree of the user's own still ends.
+// Far beyond any real favourites, and twice the largest import, which a bookmarks file of 100,000 entries
+// may fill; a link into a large tree of the user's own still ends.
 constexpr int DeepestFolder = 32;
-constexpr qsizetype MostEntries = 50'000;
+constexpr qsizetype MostEntries = 200'000;
 
 QString AsTree(const QString& folder)
 {
@@ -58,15 +59,6 @@ struct CFavoriteItem::ScanState
     bool cut = false;
 };
 
-// A shortcut that gives nothing is remembered as well, lest a huge or broken file be read at every
-// opening of the menu.
-const QString& CFavoriteItem::Url() const
-{
-    if (!m_strUrl)
-        m_strUrl = m_nType == FavoriteTypeLink ? ReadInternetShortcut(m_strPath) : QString();
-    return *m_strUrl;
-}
-
 void CFavoriteItem::BuildMenu(CCommandMenu& menu, const Opener& open) const
 {
     const QIcon folderIcon = Icon("folder");
@@ -107,6 +99,7 @@ void CFavoriteItem::Scan(ScanState& state, int depth)
         } else if (entry.isFile && IsInternetShortcut(entry.path)) {
             child.m_strName.chop(ShortcutExtension.size());
             child.m_nType = FavoriteTypeLink;
+            child.m_strUrl = ReadInternetShortcut(entry.path);
         } else {
             continue;
         }
@@ -126,6 +119,13 @@ void CFavoriteItem::Scan(ScanState& state, int depth)
             return a.m_nType < b.m_nType;
         return a.m_strName.compare(b.m_strName, Qt::CaseInsensitive) < 0;
     });
+    QStringList links;
+    for (const CFavoriteItem& child : std::as_const(m_children)) {
+        if (child.m_nType == FavoriteTypeLink)
+            links.append(child.m_strUrl);
+    }
+    // The open-all entry sorts first.
+    m_children.first().m_folderUrls = links;
 }
 
 void CFavorites::Load()

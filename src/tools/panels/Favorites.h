@@ -5,9 +5,9 @@
 
 #include <QCoreApplication>
 #include <QList>
+#include <QStringList>
 
 #include <functional>
-#include <optional>
 
 class CCommandMenu;
 
@@ -30,9 +30,11 @@ public:
     const QString& Name() const { return m_strName; }
     const QString& Path() const { return m_strPath; }
     FavoriteItemType Type() const { return m_nType; }
-    // A shortcut is read when this is first asked, which makes a scan no more than a listing. The path of
-    // an open-all entry is its folder's.
-    const QString& Url() const;
+    // Shortcuts are read with their folder, off the interface thread, so that neither a menu nor an open
+    // reads a file. The path of an open-all entry is its folder's.
+    const QString& Url() const { return m_strUrl; }
+    // Of an open-all entry: the addresses of the links in its folder, in the order of the menu.
+    const QStringList& FolderUrls() const { return m_folderUrls; }
     // The open-all entry, the folders by name, then the links by name.
     const QList<CFavoriteItem>& Children() const { return m_children; }
 
@@ -48,7 +50,8 @@ private:
 
     QString m_strName;
     QString m_strPath;
-    mutable std::optional<QString> m_strUrl;
+    QString m_strUrl;
+    QStringList m_folderUrls;
     FavoriteItemType m_nType = FavoriteTypeFolder;
     QList<CFavoriteItem> m_children;
 };

@@ -118,15 +118,39 @@ QString CFavoritesTree::SelectedPath() const
     return item ? PathOf(item) : QString();
 }
 
+QTreeWidgetItem* CFavoritesTree::ItemAt(const QString& path) const
+{
+    if (path == m_folder)
+        return invisibleRootItem();
+    for (QTreeWidgetItemIterator item(const_cast<CFavoritesTree*>(this)); *item; ++item) {
+        if (PathOf(*item) == path)
+            return *item;
+    }
+    return nullptr;
+}
+
 void CFavoritesTree::Select(const QString& path)
 {
-    for (QTreeWidgetItemIterator item(this); *item; ++item) {
-        if (PathOf(*item) == path) {
-            setCurrentItem(*item);
-            scrollToItem(*item);
-            return;
-        }
+    if (QTreeWidgetItem* item = ItemAt(path); item && item != invisibleRootItem()) {
+        setCurrentItem(item);
+        scrollToItem(item);
     }
+}
+
+void CFavoritesTree::Move(const QString& path, const QString& newPath)
+{
+    QTreeWidgetItem* item = ItemAt(path);
+    QTreeWidgetItem* folder = ItemAt(newPath.first(newPath.lastIndexOf('/')));
+    if (!item || !folder || item == invisibleRootItem())
+        return;
+    (item->parent() ? item->parent() : invisibleRootItem())->removeChild(item);
+    folder->addChild(item);
+    {
+        const QSignalBlocker noRename(this);
+        ShowEntry(*item, newPath);
+    }
+    Select(newPath);
+    Q_EMIT FilesChanged();
 }
 
 void CFavoritesTree::OnClick(QTreeWidgetItem& leaf)
@@ -143,10 +167,13 @@ void CFavoritesTree::OnDelete()
         return;
 
     const QString path = PathOf(item);
-    if (IsFolder(*item) ? DeleteDirectoryTree(path) : RemoveFile(path) || !Exists(path))
+    errno = 0;
+    if (IsFolder(*item) ? DeleteDirectoryTree(path) : RemoveFile(path) || !Exists(path)) {
         delete item;
-    else if (IsFolder(*item))
-        PostMessage(this, "Delete Directory Failed");
+    } else {
+        const QString reason = qt_error_string(errno != 0 ? errno : EACCES);
+        PostMessage(this, tr("%1 cannot be deleted: %2").arg(ReadablePath(path), reason));
+    }
     Q_EMIT FilesChanged();
 }
 
@@ -161,13 +188,22 @@ void CFavoritesTree::OnRename()
 void CFavoritesTree::OnEndLabelEdit(QTreeWidgetItem* item)
 {
     const QString oldPath = PathOf(item);
-    const QString newPath = RenameFavorite(oldPath, item->text(0).trimmed());
+    const QString name = item->text(0).trimmed();
+    errno = 0;
+    const QString newPath = RenameFavorite(oldPath, name);
+    const int reason = errno;
     {
         const QSignalBlocker notAnotherEdit(this);
         ShowEntry(*item, newPath.isEmpty() ? oldPath : newPath);
     }
-    if (!newPath.isEmpty())
+    if (!newPath.isEmpty()) {
         Q_EMIT FilesChanged();
+    } else if (name != item->text(0)) { // a name left as it was is no failure
+        const QString why = name != MakeUsableFileName(name) ? tr("A favourite cannot have that name.")
+                            : reason != 0                    ? qt_error_string(reason)
+                                                             : tr("The name is taken.");
+        PostMessage(this, tr("%1 cannot be renamed to %2: %3").arg(ReadablePath(oldPath), name, why));
+    }
 }
 
 void CFavoritesTree::OnProperties()

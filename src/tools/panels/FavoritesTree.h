@@ -24,6 +24,8 @@ public:
     // Empty when nothing is selected.
     QString SelectedPath() const;
     void Select(const QString& path);
+    // Shows an entry that has been moved on the disk in its new folder, and selects it.
+    void Move(const QString& path, const QString& newPath);
 
     // These act on the selected item. A new folder goes into it, or beside it when it is a link.
     void OnDelete();
@@ -50,6 +52,8 @@ private:
     void AddChildren(const CFavoriteItem& folder, QTreeWidgetItem& parent) const;
     QTreeWidgetItem* AddEntry(QTreeWidgetItem* folder, const QString& path, bool isFolder);
     QString PathOf(const QTreeWidgetItem* item) const;
+    // Null when nothing shows that path; the top level for the Favorites folder itself.
+    QTreeWidgetItem* ItemAt(const QString& path) const;
     void OnEndLabelEdit(QTreeWidgetItem* item);
 
     Purpose m_purpose;

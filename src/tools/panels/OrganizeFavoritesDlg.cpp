@@ -5,7 +5,7 @@
 #include "platform/kit/PlainText.h"
 #include "tools/panels/FavoriteFiles.h"
 #include "tools/panels/FavoriteFolderBox.h"
-#include "tools/panels/Favorites.h"
+#include "tools/panels/FavoritesLoader.h"
 #include "tools/panels/FavoritesTree.h"
 
 #include <QDialogButtonBox>
@@ -13,8 +13,8 @@
 #include <QFormLayout>
 #include <QPushButton>
 
-COrganizeFavoritesDlg::COrganizeFavoritesDlg(QWidget* parent)
-    : QDialog(parent), m_tree(new CFavoritesTree(CFavoritesTree::Purpose::Organizing))
+COrganizeFavoritesDlg::COrganizeFavoritesDlg(CFavoritesLoader& favorites, QWidget* parent)
+    : QDialog(parent), m_favorites(favorites), m_tree(new CFavoritesTree(CFavoritesTree::Purpose::Organizing))
 {
     constexpr QSize InitialSize(520, 420);
     setWindowTitle(tr("Organize Favorites"));
@@ -48,14 +48,19 @@ COrganizeFavoritesDlg::COrganizeFavoritesDlg(QWidget* parent)
     };
     connect(m_tree, &QTreeWidget::itemSelectionChanged, properties, updateButtons);
     updateButtons();
-    Reload();
+    connect(m_tree, &CFavoritesTree::FilesChanged, this, [this] {
+        m_changed = true;
+        m_favorites.Reload();
+    });
+    connect(&m_favorites, &CFavoritesLoader::Loaded, this, &COrganizeFavoritesDlg::OnLoaded);
+    OnLoaded();
 }
 
-void COrganizeFavoritesDlg::Reload()
+// A reading that was under way when the dialog opened may still bring what was added just before.
+void COrganizeFavoritesDlg::OnLoaded()
 {
-    CFavorites favorites;
-    favorites.Load();
-    m_tree->FillTree(favorites);
+    if (!m_changed && m_favorites.Latest().IsLoaded())
+        m_tree->FillTree(m_favorites.Latest());
 }
 
 void COrganizeFavoritesDlg::OnMove()
@@ -63,7 +68,7 @@ void COrganizeFavoritesDlg::OnMove()
     const QFileInfo entry(m_tree->SelectedPath());
     QDialog question(this);
     question.setWindowTitle(tr("Move to Folder"));
-    auto* folders = new CFavoriteFolderBox;
+    auto* folders = new CFavoriteFolderBox(m_favorites.Latest());
     auto* form = new QFormLayout(&question);
     form->addRow(tr("&Move to:"), folders);
     form->addRow(NewOkCancelButtons(question));
@@ -77,6 +82,5 @@ void COrganizeFavoritesDlg::OnMove()
                               .arg(SingleLine(ReadableName(entry.fileName()))));
         return;
     }
-    Reload();
-    m_tree->Select(newPath);
+    m_tree->Move(entry.filePath(), newPath);
 }

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class CFavoritesLoader;
 class CFavoritesTree;
 
 class COrganizeFavoritesDlg : public QDialog
@@ -10,11 +11,16 @@ class COrganizeFavoritesDlg : public QDialog
     Q_OBJECT
 
 public:
-    explicit COrganizeFavoritesDlg(QWidget* parent);
+    // Shows what `favorites` read, and has it read again after each change, for the folders that Move
+    // offers.
+    COrganizeFavoritesDlg(CFavoritesLoader& favorites, QWidget* parent);
 
 private:
-    void Reload();
+    void OnLoaded();
     void OnMove();
 
+    CFavoritesLoader& m_favorites;
     CFavoritesTree* m_tree;
+    // Until then a reading that ends may fill the tree; after it, the tree shows its own changes.
+    bool m_changed = false;
 };

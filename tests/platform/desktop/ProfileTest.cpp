@@ -4,6 +4,8 @@
 
 #include <QRandomGenerator>
 
+#include <sys/stat.h>
+
 class ProfileTest : public CBrowserTest
 {
     Q_OBJECT
@@ -101,6 +103,36 @@ private Q_SLOTS:
         Start();
         Quit();
         QCOMPARE(Dialogs().Messages().size(), 1);
+    }
+
+    void settingsThatCannotBeKeptAreToldAtStart_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "folder"
+                                  << "Something other than a file stands in its place.";
+        QTest::newRow("a pipe") << "pipe"
+                                << "Something other than a file stands in its place.";
+    }
+
+    // As a damaged file is: once at start, with the reason.
+    void settingsThatCannotBeKeptAreToldAtStart()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QDir().mkpath(QFileInfo(ProfilePath()).path());
+        QFile::remove(ProfilePath());
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir(ProfilePath()));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(ProfilePath()).constData(), 0600), 0);
+        Dialogs().OnNext<QDialog>([](QDialog& tip) { tip.reject(); });
+        Start();
+        WAIT_FOR_EQUAL(Dialogs().Messages().filter("The settings cannot be kept in " + ProfilePath()).size(),
+                       1);
+        QVERIFY(Dialogs().Messages().filter("cannot be kept")[0].contains(reason));
+        Profile::Write(Settings::Sound, false);
+        QCOMPARE(Dialogs().Messages().filter("cannot be kept").size(), 1);
     }
 };
 

@@ -4,9 +4,11 @@
 #include "platform/engine/WebSettings.h"
 #include "shell/pages/StoredPageList.h"
 #include "support/BrowserTest.h"
+#include "tools/dialogs/EditBoxDlg.h"
 #include "tools/dialogs/TipOfDayDlg.h"
 
 #include <QElapsedTimer>
+#include <QMenuBar>
 #include <QStringEncoder>
 
 #include <fcntl.h>
@@ -17,18 +19,33 @@ class StartupTest : public CBrowserTest
     Q_OBJECT
 
 private Q_SLOTS:
-    void pagesComeBackInReverseOrder()
+    // The stored list keeps its format, last tab first.
+    void pagesComeBackInOrderWithTheirCurrentTab()
     {
         const QString a = OpenHtml("a").GetLocationURL();
         const QString b = Server().Stall("/b");
+        const QString c = Server().Stall("/c");
         View().OpenPage(b, OpenInFront);
+        View().OpenPage(c, OpenInFront);
+        View().OpenPage(b + "?3", OpenInFront);
+        const QStringList order = Addresses();
+        QCOMPARE(order.size(), 4);
+        QTest::mouseClick(&Frame().TabStrip(), Qt::LeftButton, {}, Frame().TabStrip().ItemRect(2).center());
+        WAIT_FOR_EQUAL(View().CurrentIndex(), 2);
+        const QString current = View().CurrentPage().GetLocationURL();
         Quit();
-        QCOMPARE(Profile::Read(Settings::LastVisit), (b + '\n' + a + '\n').toUtf8() + '\0');
+        QCOMPARE(Profile::Read(Settings::LastVisit),
+                 (order[3] + '\n' + order[2] + '\n' + order[1] + '\n' + order[0] + '\n').toUtf8() + '\0');
 
-        Start();
-        QCOMPARE(Addresses(), QStringList({b, a}));
-        QCOMPARE(View().CurrentIndex(), 0);
-        QCOMPARE(Frame().ClosedPages().Slots().size(), 2);
+        for (int start = 0; start < 3; ++start) {
+            Start();
+            QCOMPARE(Addresses(), order);
+            QCOMPARE(View().CurrentIndex(), 2);
+            QCOMPARE(View().CurrentPage().GetLocationURL(), current);
+            QCOMPARE(Frame().TabStrip().SelectedTab(), 2);
+            QCOMPARE(Frame().ClosedPages().Slots().size(), 4);
+            Quit();
+        }
     }
 
     void mode_data()
@@ -254,6 +271,9 @@ private Q_SLOTS:
         WAIT_UNTIL(!Server().RequestsFor("/killed").isEmpty());
         killed->kill();
         killed->waitForFinished();
+        // Whether the killed one had stored its page yet depends on the machine's load; that is another
+        // test's.
+        StoredPageList::Save({});
 
         Profile::Write(Settings::ShowCleanDialog, true);
         const QString address = Server().ServePage("/", "<img src=/picture onerror=\"alert(1)\">");
@@ -262,6 +282,44 @@ private Q_SLOTS:
         program->terminate();
         QVERIFY(WaitForExit(*program));
         QCOMPARE(StoredPageList::Load(), QStringList(address));
+    }
+
+    // What start-up leaves for later must not be missed by a user who is quick: the moment the window is
+    // active, a menu of its bar and a key are used, and the pages listed at start still load.
+    void theWindowWorksFromTheFirstMoment()
+    {
+        const QStringList listed{Server().ServePage("/first", "<title>First</title>"),
+                                 Server().ServePage("/second", "<title>Second</title>")};
+        StoredPageList::Save(listed);
+        Start();
+        QVERIFY(View().CurrentPage().IsNavigating());
+
+        const auto find = [](const QList<QAction*>& actions, const QString& text) {
+            const auto found = std::ranges::find(actions, text, &QAction::text);
+            return found == actions.end() ? nullptr : *found;
+        };
+        QMenuBar* bar = Frame().menuBar();
+        QAction* view = find(bar->actions(), "&View");
+        QVERIFY(view && view->menu());
+        bar->setActiveAction(view);
+        WAIT_UNTIL(view->menu()->isVisible());
+        QAction* editor = find(view->menu()->actions(), "E&ditor");
+        QVERIFY(editor && editor->isEnabled());
+        view->menu()->setActiveAction(editor);
+        QTest::keyClick(view->menu(), Qt::Key_Return);
+        WAIT_UNTIL(Frame().findChild<CEditBoxDlg*>() && Frame().findChild<CEditBoxDlg*>()->isVisible());
+
+        Frame().activateWindow();
+        WAIT_UNTIL(Frame().isActiveWindow());
+        Press(QKeySequence("Ctrl+N"));
+        WAIT_FOR_EQUAL(View().PageCount(), 3);
+        const auto titles = [this] {
+            QStringList titles;
+            for (const CWebBrowser2* page : View().Pages())
+                titles.append(page->Title());
+            return titles;
+        };
+        WAIT_UNTIL(titles().contains("First") && titles().contains("Second"));
     }
 
     void aKilledProgramsPagesComeBack()

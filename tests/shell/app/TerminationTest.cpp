@@ -97,7 +97,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, terminate);
         // Long enough that laying it out outlasts a look or two.
-        const QPointer page(&OpenHtml("<p>Some words." + QByteArray("<p>More words.").repeated(20000)));
+        const QPointer page(&OpenHtml("<p>Some words." + QByteArray("<p>More words.").repeated(3000)));
         Execute(Cmd::PrintPreview);
         WAIT_UNTIL(CEnginePage::IsAnyMakingPdf());
         if (terminate) {

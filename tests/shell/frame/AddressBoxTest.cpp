@@ -1,4 +1,6 @@
 #include "common/TypedUrls.h"
+#include "platform/desktop/Files.h"
+#include "platform/desktop/Profile.h"
 #include "support/BrowserTest.h"
 
 #include <QAbstractItemView>
@@ -37,6 +39,35 @@ private Q_SLOTS:
         QCOMPARE(View().PageCount(), 2);
         Quit();
         QCOMPARE(TypedUrls::Load(), QStringList({second, first}));
+    }
+
+    // Each is stored a moment after it was typed, as a kill leaves no time at exit.
+    void typedAddressesSurviveAKill()
+    {
+        const auto program = Launch({Server().ServePage("/", "<title>Loaded</title>")});
+        WAIT_UNTIL(OutputOf("xdotool", {"getactivewindow", "getwindowname"}).contains("Loaded"));
+        const auto stored = [] {
+            return QString::fromUtf8(ReadFile(Profile::Path(Store::Web)).value_or(""));
+        };
+        QStringList typed;
+        for (int i = 0; i < 3; ++i) {
+            typed.append(Server().ServePage(QString("/typed%1").arg(i), "typed"));
+            // Keys sent before the box has the focus reach the page, so a lost try is made again.
+            const auto arrived = [&] { return stored().contains(typed.last()); };
+            constexpr int Tries = 5;
+            for (int tries = 0; tries < Tries && !arrived(); ++tries) {
+                OutputOf("xdotool", {"key", "ctrl+l"});
+                OutputOf("xdotool", {"type", typed.last()});
+                OutputOf("xdotool", {"key", "Return"});
+                (void)QTest::qWaitFor(arrived, PatienceMs / Tries);
+            }
+            QVERIFY(arrived());
+        }
+        program->kill();
+        QVERIFY(program->waitForFinished());
+
+        Start();
+        QCOMPARE(Frame().AddressBox().Items().mid(0, 3), QStringList({typed[2], typed[1], typed[0]}));
     }
 
     // The server gets the password; the box, the caption and the typed addresses do not.

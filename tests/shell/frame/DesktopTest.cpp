@@ -3,6 +3,7 @@
 #include "support/BrowserTest.h"
 #include "support/RecordingPrograms.h"
 
+#include <QStandardPaths>
 #include <QUrlQuery>
 
 class DesktopTest : public CBrowserTest
@@ -54,6 +55,15 @@ private Q_SLOTS:
         const QStringList start = NextRecordedStart();
         QCOMPARE(start.size(), 2);
         QCOMPARE(ReadFile(start[1]).value_or(""), "<title>-rf \"$(x)\"</title>");
+
+        // What the user saved in the editor stays, whatever the page of that title shows later.
+        QVERIFY(ReplaceFile(start[1], "edited"));
+        Execute(Cmd::HtmlEditors.At(1));
+        const QStringList again = NextRecordedStart();
+        QCOMPARE(again.size(), 2);
+        QVERIFY(again[1] != start[1]);
+        QCOMPARE(ReadFile(again[1]).value_or(""), "<title>-rf \"$(x)\"</title>");
+        QCOMPARE(ReadFile(start[1]), "edited");
 
         const QString file = PutFile(QDir::homePath() + "/a b.htm", "text");
         Open(file);
@@ -119,7 +129,13 @@ private Q_SLOTS:
         const QString copy = NextRecordedStart().value(3);
         QCOMPARE(QFileInfo(copy).fileName(), "it_s_ mine.htm");
         QCOMPARE(ReadFile(copy).value_or(""), "own");
+        // A mail program may still be composing at exit: the attachments go at the next run's first mail.
         Quit();
+        QVERIFY(QFile::exists(archive) && QFile::exists(copy));
+        Start();
+        Open(file);
+        Execute(Cmd::SendPage);
+        QCOMPARE(NextRecordedStart().last(), file);
         QVERIFY(!QFile::exists(archive) && !QFile::exists(copy));
         QVERIFY(QFile::exists(file) && QFile::exists(quoted));
     }
@@ -194,6 +210,92 @@ private Q_SLOTS:
             QCOMPARE(old.value("x-scheme-handler/http"), "other-browser.desktop");
         }
         QCOMPARE(Dialogs().Messages().size(), 2);
+    }
+
+    // The user's comments, spacing and other defaults stay byte for byte, however often it runs.
+    void becomingTheDefaultChangesOnlyItsOwnLines()
+    {
+        const QString list =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/mimeapps.list";
+        const QByteArray before = "# kept by hand\n"
+                                  "[Default Applications]\n"
+                                  "image/png = viewer.desktop\n"
+                                  "text/html=other-browser.desktop\n"
+                                  "  # a spaced comment\n"
+                                  "\n"
+                                  "[Added Associations]\n"
+                                  "text/html=editor.desktop;\n"
+                                  "\n"
+                                  "[Removed Associations]\n"
+                                  "image/gif=editor.desktop;\n";
+        PutFile(list, before);
+        QVERIFY(QFile::setPermissions(list, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                QFile::ReadOther));
+        const QStringList types{"text/html",
+                                "application/xhtml+xml",
+                                "application/x-mimearchive",
+                                "multipart/related",
+                                "application/x-mswinurl",
+                                "x-scheme-handler/http",
+                                "x-scheme-handler/https",
+                                "x-scheme-handler/ftp"};
+        QByteArray defaults;
+        QByteArray associations;
+        for (const QString& type : types.mid(1)) {
+            defaults += type.toUtf8() + "=wayfarer.desktop\n";
+            associations += type.toUtf8() + "=wayfarer.desktop;\n";
+        }
+        const QByteArray expected = "# kept by hand\n"
+                                    "[Default Applications]\n"
+                                    "image/png = viewer.desktop\n"
+                                    "text/html=wayfarer.desktop\n" +
+                                    defaults +
+                                    "  # a spaced comment\n"
+                                    "\n"
+                                    "[Added Associations]\n"
+                                    "text/html=wayfarer.desktop;editor.desktop;\n" +
+                                    associations +
+                                    "\n"
+                                    "[Removed Associations]\n"
+                                    "image/gif=editor.desktop;\n";
+        Start();
+        for (int time = 0; time < 2; ++time) {
+            Dialogs().AnswerQuestion(QMessageBox::Yes);
+            Execute(Cmd::DefaultBrowser);
+            QCOMPARE(ReadFile(list), expected);
+        }
+        QCOMPARE(QFileInfo(list).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                    QFile::ReadOther | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(OutputOf("xdg-mime", {"query", "default", "x-scheme-handler/https"}), "wayfarer.desktop");
+        QCOMPARE(Dialogs().Messages().size(), 2);
+    }
+
+    // A list that cannot be read as one is left as it is, and the user's own desktop entry is used.
+    void aListThatCannotBeReadIsLeftAlone()
+    {
+        const QString list =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/mimeapps.list";
+        const QByteArray broken =
+            "[Default Applications]\nnot a line of a list\ntext/html=other-browser.desktop\n";
+        PutFile(list, broken);
+        const QString entry = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                              "/applications/wayfarer.desktop";
+        const QByteArray own = "[Desktop Entry]\nType=Application\nName=My Own\nExec=env LANG=C " +
+                               QByteArray(WAYFARER_PROGRAM) + " %u\n";
+        PutFile(entry, own);
+        Start();
+        Dialogs().AnswerQuestion(QMessageBox::Yes);
+        Execute(Cmd::DefaultBrowser);
+        QCOMPARE(ReadFile(list), broken);
+        QCOMPARE(Dialogs().Messages().size(), 2);
+        QVERIFY2(Dialogs().Messages()[1].contains("Line 2"), qPrintable(Dialogs().Messages()[1]));
+
+        QVERIFY(QFile::remove(list));
+        Dialogs().AnswerQuestion(QMessageBox::Yes);
+        Execute(Cmd::DefaultBrowser);
+        QCOMPARE(Dialogs().Messages().size(), 3);
+        QCOMPARE(ReadFile(entry), own);
+        QCOMPARE(OutputOf("xdg-mime", {"query", "default", "x-scheme-handler/http"}), "wayfarer.desktop");
     }
 
     // The generic xdg-open takes the command apart at every blank, and knows no quotes.

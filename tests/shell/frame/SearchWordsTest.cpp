@@ -44,7 +44,7 @@ class SearchWordsTest : public CBrowserTest
                         " document.body.firstChild?.data ?? null].join('\\n')");
     }
 
-    // Yellow in the window where the page is drawn.
+    // Yellow in the window where the page is drawn, pale as the marks are.
     int YellowPixels() const
     {
         const QImage image = Page().grab().toImage();
@@ -52,7 +52,7 @@ class SearchWordsTest : public CBrowserTest
         for (int y = 0; y < image.height(); y += 2) {
             for (int x = 0; x < image.width(); x += 2) {
                 const QColor pixel = image.pixelColor(x, y);
-                count += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 80;
+                count += pixel.red() > 200 && pixel.green() > 200 && pixel.blue() < 180;
             }
         }
         return count;

@@ -186,6 +186,34 @@ private Q_SLOTS:
         QCOMPARE(Server().RequestsFor("/a.png").size(), fetched);
     }
 
+    // A background page that showed the answer to a form sent the form again at each toggle.
+    void optionsLeaveTheAnswerToAFormAlone()
+    {
+        Server().ServePage("/answer", "<title>Answered</title>answered");
+        OpenHtml("<form method=post action=/answer><input name=q value=1><button>Send</button></form>");
+        Click("button");
+        WAIT_FOR_EQUAL(Page().Title(), "Answered");
+        WaitForLoad(Page());
+        QCOMPARE(Server().RequestsFor("/answer").size(), 1);
+
+        const QString plain = Server().ServePage("/plain", "<title>Plain</title>");
+        Open(plain, OpenInFront);
+        for (const CommandId option : {Cmd::LoadImages, Cmd::LoadImages, Cmd::DisableScripts}) {
+            const qsizetype loads = Server().RequestsFor("/plain").size();
+            Execute(option);
+            WAIT_UNTIL(Server().RequestsFor("/plain").size() > loads);
+            WaitForLoad(Page());
+        }
+        WaitForLoad(Page(0));
+        QCOMPARE(Server().RequestsFor("/answer").size(), 1);
+        QCOMPARE(Page(0).Title(), "Answered");
+
+        // The user's own command still loads it again.
+        View().SelectPage(0);
+        Execute(Cmd::Refresh);
+        WAIT_FOR_EQUAL(Server().RequestsFor("/answer").size(), 2);
+    }
+
     void aVideoWithoutATellingNameIsStoppedToo()
     {
         Profile::Write(WebSettings::Videos, false);

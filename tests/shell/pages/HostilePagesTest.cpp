@@ -7,6 +7,7 @@
 #include "support/HistoryReads.h"
 #include "tools/dialogs/OpenUrlDlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHelpEvent>
@@ -260,6 +261,57 @@ private Q_SLOTS:
         WAIT_UNTIL(Evaluate("sets").toInt() > 1'000'000);
         QCOMPARE_LT(PeakResidentBytes() - before, 100 * 1024 * 1024);
         WAIT_UNTIL(Frame().windowTitle().startsWith('T'));
+    }
+
+    // Each change of address went to the address box, the history and the stored pages, which took one to
+    // two cores under a thousand a second.
+    void anAddressStormChangesTheAddressAFewTimesASecond()
+    {
+        OpenHtml("<script>var left = 300; var storm = setInterval(() => {"
+                 "  for (let i = 0; i < 20; ++i) history.pushState({}, '', '#storm' + left + '-' + i);"
+                 "  if (--left === 0) { clearInterval(storm); document.title = 'Calm'; }"
+                 "}, 1)</script>");
+        QSignalSpy changes(&Page(), &CBrowserControl::LocationChange);
+        QElapsedTimer clock;
+        clock.start();
+        WAIT_FOR_EQUAL(Page().Title(), "Calm");
+        QVERIFY2(changes.size() <= 2 + clock.elapsed() / 200, qPrintable(QString::number(changes.size())));
+
+        // The engine drops some of a storm by itself. Whichever it took last is shown and kept.
+        const QString last = Evaluate("location.href").toString();
+        QVERIFY(last.contains("#storm"));
+        WAIT_FOR_EQUAL(Frame().GetAddressText(), last);
+        const Period today{QDateTime::currentDateTime().addDays(-1), QDateTime::currentDateTime().addDays(1)};
+        const QString site = QUrl(last).authority(QUrl::FullyEncoded);
+        const auto pages = [&today, &site] {
+            return ReadHistory<QList<HistoryEntry>>(
+                CEngine::Instance().History(),
+                [today, site](CUrlHistory& store) { return store.Pages({today}, site); });
+        };
+        WAIT_UNTIL(std::ranges::any_of(pages(),
+                                       [&last](const HistoryEntry& entry) { return entry.address == last; }));
+    }
+
+    // A muted page went on calling in a loop, and each call crossed to the browser, which drew the page anew.
+    void aMutedPageIsSilentUntilItsNextDocument()
+    {
+        Dialogs().OnNext([](QDialog& dialog) { dialog.accept(); });
+        Dialogs().OnNext([](QDialog& dialog) {
+            dialog.findChild<QCheckBox*>()->setChecked(true);
+            dialog.accept();
+        });
+        const QString page =
+            Server().ServePage("/muted", "<iframe srcdoc='<p>frame'></iframe><script>onload = () => {"
+                                         "  alert(1); alert(2); let n = 0; for (; n < 100000; ++n) alert(n);"
+                                         "  document.title = [n, confirm('c'), prompt('p', 'x'), "
+                                         "    frames[0].confirm('f')].join() }</script>");
+        Open(page);
+        WAIT_FOR_EQUAL(Page().Title(), "100000,false,,false");
+        QVERIFY(Dialogs().IsDone());
+
+        Dialogs().OnNext([](QDialog& dialog) { dialog.accept(); });
+        OpenHtml("<script>onload = () => { document.title = confirm('again') }</script>");
+        WAIT_FOR_EQUAL(Page().Title(), "true");
     }
 
     void directionMarksInATitleTurnNoOtherText()

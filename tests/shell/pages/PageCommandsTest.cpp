@@ -2,6 +2,7 @@
 #include "platform/engine/detail/EnginePage.h"
 #include "platform/engine/detail/PrintPreviewDlg.h"
 #include "support/BrowserTest.h"
+#include "support/FullFolder.h"
 #include "tools/dialogs/CookieEditDlg.h"
 
 #include <QClipboard>
@@ -12,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QToolButton>
+
+#include <cstring>
 
 class PageCommandsTest : public CBrowserTest
 {
@@ -231,6 +234,89 @@ private Q_SLOTS:
         Dialogs().ChooseFile(QDir::home().filePath(name));
         Execute(id);
         WAIT_UNTIL(ReadFile(QDir::home().filePath(name)).value_or("").contains(part));
+    }
+
+    static void AddSaveRows()
+    {
+        QTest::addColumn<CommandId>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("archive") << CommandId(Cmd::Save) << "USER.mht";
+        QTest::newRow("text") << CommandId(Cmd::Save) << "USER.txt";
+        QTest::newRow("complete") << CommandId(Cmd::SaveAsHtml) << "USER.html";
+        QTest::newRow("copy") << CommandId(Cmd::SaveCopy) << "USER.html";
+    }
+
+    void OpenLargePage()
+    {
+        Server().Serve("/s.css", {"b { color: red }", "text/css"});
+        OpenHtml("<link rel=stylesheet href=s.css><b>" + QByteArray(200'000, 'x') + "</b> end");
+    }
+
+    // The user has agreed to replace the file.
+    void ChooseToReplace(const QString& path)
+    {
+        Dialogs().OnNext<QFileDialog>([path](QFileDialog& dialog) {
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+            dialog.findChild<QLineEdit*>("fileNameEdit")->setText(path);
+            static_cast<QDialog&>(dialog).accept();
+        });
+    }
+
+    static QStringList EntriesOf(const QString& folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+    void aSaveOnAFullDiskKeepsTheOldFile_data() { AddSaveRows(); }
+
+    // A save replaces the old file only when the new one is whole, and says why it could not.
+    void aSaveOnAFullDiskKeepsTheOldFile()
+    {
+        QFETCH(CommandId, id);
+        QFETCH(QString, name);
+        const QByteArray old = "the user's page";
+        const CFullFolder full({{name, old}});
+        if (full.Path().isEmpty())
+            QSKIP("This machine cannot mount a small file system.");
+        OpenLargePage();
+        ChooseToReplace(full.Path() + '/' + name);
+        Execute(id);
+        WAIT_FOR_EQUAL(Dialogs().Messages().size(), 1);
+        QVERIFY2(Dialogs().Messages()[0].contains(std::strerror(ENOSPC)),
+                 qPrintable(Dialogs().Messages()[0]));
+        QCOMPARE(ReadFile(full.Path() + '/' + name), old);
+        QCOMPARE(EntriesOf(full.Path()), (QStringList{name, "filler"}));
+    }
+
+    void aSaveOverALinkWritesNothingOutside_data() { AddSaveRows(); }
+
+    void aSaveOverALinkWritesNothingOutside()
+    {
+        QFETCH(CommandId, id);
+        QFETCH(QString, name);
+        const QString victim = PutFile(QDir::homePath() + "/victim.txt", "mine");
+        const QString folder = QDir::homePath() + "/shared";
+        QDir().mkpath(folder + "/elsewhere");
+        QVERIFY(QFile::link(victim, folder + '/' + name));
+        OpenLargePage();
+        ChooseToReplace(folder + '/' + name);
+        Execute(id);
+        WAIT_FOR_EQUAL(Dialogs().Messages().size(), 1);
+        QVERIFY2(Dialogs().Messages()[0].contains("symbolic link"), qPrintable(Dialogs().Messages()[0]));
+        QCOMPARE(ReadFile(victim), "mine");
+        QCOMPARE(EntriesOf(folder), (QStringList{name, "elsewhere"}));
+
+        // Nor through a link in place of the folder of a complete page's files.
+        if (id == Cmd::SaveAsHtml) {
+            QVERIFY(QFile::link(folder + "/elsewhere", folder + "/USER2_files"));
+            Dialogs().ChooseFile(folder + "/USER2.html");
+            Execute(id);
+            WAIT_FOR_EQUAL(Dialogs().Messages().size(), 2);
+            QVERIFY(Dialogs().Messages()[1].contains("symbolic link"));
+            QCOMPARE(EntriesOf(folder + "/elsewhere"), QStringList());
+            QCOMPARE(EntriesOf(folder), (QStringList{name, "USER2_files", "elsewhere"}));
+        }
     }
 
     void previewFollowsThePageSetup()

@@ -1,64 +1,18 @@
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
 #include "support/BrowserTest.h"
+#include "support/FullFolder.h"
 #include "tools/dialogs/EditBoxCtrl.h"
 #include "tools/dialogs/EditBoxDlg.h"
 
 #include <QContextMenuEvent>
 #include <QCryptographicHash>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStringEncoder>
 #include <cstring>
-
-namespace {
-
-// A folder on a small file system that is full. It is mounted in the mount namespace of a helper process
-// and reached through that process's root, so nothing stays mounted however the test ends.
-class CFullFolder
-{
-public:
-    CFullFolder()
-    {
-        const QString mountPoint = QDir::homePath() + "/full";
-        QDir().mkpath(mountPoint);
-        // A namespace of our own gives the right to mount without being root.
-        m_helper.start("unshare",
-                       {"--user", "--map-root-user", "--mount", "--propagation", "private", "sh", "-c",
-                        R"(mount -t tmpfs -o size=64k tmpfs "$0" && echo mounted && read _)", mountPoint});
-        if (!m_helper.waitForReadyRead(PatienceMs))
-            return;
-        m_path = QString("/proc/%1/root%2").arg(m_helper.processId()).arg(mountPoint);
-        QFile filler(Filler());
-        const QByteArray block(4096, 'x');
-        constexpr int MostBlocks = 1000;
-        for (int blocks = 0; filler.open(QIODevice::Append) && blocks < MostBlocks; ++blocks) {
-            if (filler.write(block) != block.size() || !filler.flush())
-                return;
-            filler.close();
-        }
-        m_path.clear(); // the file system takes more than it should
-    }
-
-    ~CFullFolder()
-    {
-        m_helper.closeWriteChannel();
-        m_helper.waitForFinished();
-    }
-
-    // Empty when no file system could be mounted.
-    const QString& Path() const { return m_path; }
-    void MakeRoom() const { QFile::remove(Filler()); }
-
-private:
-    QString Filler() const { return m_path + "/filler"; }
-
-    QProcess m_helper;
-    QString m_path;
-};
-
-} // namespace
 
 class EditorTest : public CBrowserTest
 {
@@ -98,14 +52,14 @@ private Q_SLOTS:
         StartAndType("a");
         QCOMPARE(Editor().pos(), QPoint(600, 400));
         Editor().close();
-        QCOMPARE(ReadFile(Notes()), "aone\xC2\xA0\r\ntwo\r\n");
+        QCOMPARE(ReadFile(Notes()), "aone\xC2\xA0\ntwo\n");
 
         Execute(Cmd::EditorPane);
         WAIT_UNTIL(QGuiApplication::focusWindow() == Editor().windowHandle());
         Type("b");
         Editor().resize(300, 200);
         Quit();
-        QCOMPARE(ReadFile(Notes()), "abone\xC2\xA0\r\ntwo\r\n");
+        QCOMPARE(ReadFile(Notes()), "abone\xC2\xA0\ntwo\n");
 
         StartAndType("");
         QCOMPARE(QRect(Editor().pos(), Editor().size()), QRect(600, 400, 300, 200));
@@ -133,7 +87,9 @@ private Q_SLOTS:
         StartAndType("a");
         QCOMPARE(Editor().findChild<QPlainTextEdit*>()->toPlainText(), "a" + text);
         Quit();
-        QCOMPARE(ReadFile(Notes()), QString("a" + text).replace("\n", "\r\n").toUtf8());
+        // The line ends stay as the file had them.
+        const bool crlf = content.contains("\r\n");
+        QCOMPARE(ReadFile(Notes()), QString("a" + text).replace("\n", crlf ? "\r\n" : "\n").toUtf8());
         QVERIFY(!QFile::exists(Notes("EditBox[1].txt")));
     }
 
@@ -212,6 +168,81 @@ private Q_SLOTS:
         QCOMPARE_LT(PeakResidentBytes() - before, 200 * 1024 * 1024);
     }
 
+    // Another program's change is taken while the window holds nothing unsaved, and asked about otherwise.
+    void notesKeepAnotherProgramsChange()
+    {
+        PutFile(Notes(), "first\n");
+        StartAndType("");
+        const QPlainTextEdit& text = *Editor().findChild<QPlainTextEdit*>();
+        QCOMPARE(text.toPlainText(), "first\n");
+        PutFile(Notes(), "theirs\n");
+        WAIT_FOR_EQUAL(text.toPlainText(), "theirs\n");
+
+        const auto answer = [this](const QString& button) {
+            Dialogs().OnNext<QMessageBox>([button](QMessageBox& box) {
+                const auto buttons = box.buttons();
+                const auto found = std::ranges::find(buttons, button, &QAbstractButton::text);
+                QVERIFY(found != buttons.end());
+                (*found)->click();
+            });
+        };
+        answer("&Keep These Notes");
+        Type("a");
+        PutFile(Notes(), "other\n");
+        WAIT_FOR_EQUAL(ReadFile(Notes()).value_or(""), "atheirs\n");
+        QCOMPARE(ReadFile(Notes("EditBox-kept.txt")), "other\n");
+
+        answer("&Show the New Text");
+        Type("b");
+        PutFile(Notes(), "third\n");
+        WAIT_FOR_EQUAL(text.toPlainText(), "third\n");
+        QCOMPARE(ReadFile(Notes("EditBox-kept[1].txt")), "abtheirs\n");
+        Quit();
+        QCOMPARE(ReadFile(Notes()), "third\n");
+        QCOMPARE(Dialogs().Messages().size(), 2);
+    }
+
+    // The program must not write notes that its next start would call too large.
+    void notesNearTheLimitStayShown()
+    {
+        const QByteArray line = QByteArray(99, 'x') + '\n';
+        const QByteArray near = line.repeated(41'900);
+        PutFile(Notes(), near);
+        StartAndType("word");
+        Quit();
+        QCOMPARE(ReadFile(Notes()), "word" + near);
+        StartAndType("");
+        QCOMPARE(Editor().findChild<QPlainTextEdit*>()->document()->blockCount(), 41'901);
+        QVERIFY(Dialogs().Messages().isEmpty());
+
+        // Notes typed past the limit stay in the window and are not written.
+        Quit();
+        const QByteArray full = line.repeated(CEditBoxCtrl::LargestFile / line.size());
+        QCOMPARE_LT(CEditBoxCtrl::LargestFile - full.size(), 7);
+        PutFile(Notes(), full);
+        StartAndType("toolong");
+        Dialogs().AnswerQuestion(QMessageBox::Discard);
+        Quit();
+        QCOMPARE(Dialogs().Messages().size(), 1);
+        QVERIFY(Dialogs().Messages()[0].contains("could not show them at the next start"));
+        QCOMPARE(ReadFile(Notes()), full);
+    }
+
+    // A file that really is too large keeps one overflow file, which the next start shows.
+    void oneOverflowFileIsShownAtTheNextStart()
+    {
+        PutFile(Notes(), QByteArray(CEditBoxCtrl::LargestFile + 1, 'x'));
+        for (const char* typed : {"one", "two"}) {
+            const qsizetype told = Dialogs().Messages().filter("EditBox[1].txt").size();
+            StartAndType(typed);
+            WAIT_UNTIL(Dialogs().Messages().filter("EditBox[1].txt").size() == told + 1);
+            QVERIFY(Editor().findChild<QLabel*>()->text().contains("EditBox[1].txt"));
+            Quit();
+        }
+        QCOMPARE(ReadFile(Notes("EditBox[1].txt")), "twoone\r\n");
+        QVERIFY(!QFile::exists(Notes("EditBox[2].txt")));
+    }
+
     void aKillAfterTypingKeepsTheNotes()
     {
         // A page that has loaded shows that the window takes keys.
@@ -238,9 +269,10 @@ private Q_SLOTS:
         if (full.Path().isEmpty())
             QSKIP("No small file system could be mounted: user namespaces may be off here "
                   "(kernel.unprivileged_userns_clone, user.max_user_namespaces).");
+        // A linked folder is the user's choice, while a linked file is refused.
         const QString target = full.Path() + "/EditBox.txt";
-        QDir().mkpath(Folders::Program());
-        QVERIFY(QFile::link(target, Notes()));
+        QDir().mkpath(QFileInfo(Folders::Program()).path());
+        QVERIFY(QFile::link(full.Path(), Folders::Program()));
         StartAndType("kept");
         Dialogs().AnswerQuestion(QMessageBox::Cancel);
         QVERIFY(!Frame().close());

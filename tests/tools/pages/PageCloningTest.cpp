@@ -60,6 +60,42 @@ private Q_SLOTS:
         QVERIFY(!profile.visitedLinksContainsUrl(QUrl(Server().Url("/two"))));
     }
 
+    // A link planted in a shared or synced folder must not let a clone replace any file of the user's.
+    void aCloneIntoAFolderOfLinksWritesNothingOutside()
+    {
+        const QByteArray picture("GIF89a\0\r\n\xFF", 10);
+        Server().Serve("/p.gif", {picture, "image/gif"});
+        Server().ServePage("/one", "first");
+        const QString folder = Folders::Documents() + "/Site/";
+        const QString victim = PutFile(QDir::homePath() + "/victim.txt", "mine");
+        QDir().mkpath(folder + "Pipe");
+        QVERIFY(QFile::link(victim, folder + "link.mht"));
+        QVERIFY(QFile::link(victim, folder + "Logo.gif"));
+        QVERIFY(QFile::link(QDir::homePath() + "/absent.txt", folder + "Site.mht"));
+        QVERIFY(QDir().rename(folder + "Pipe", folder + "Pipe.mht"));
+        Server().ServePage("/two", "second");
+        Server().ServePage("/three", "third");
+        OpenHtml("<title>Site</title><a href=/one>link</a> <a href=/p.gif>Logo</a> <a href=/two>Pipe</a>"
+                 "<a href=/three>Kept</a>");
+        StartRun(Cmd::ClonePage);
+        WAIT_UNTIL(!Progress());
+
+        QCOMPARE(ReadFile(victim), "mine");
+        QVERIFY(!QFileInfo::exists(QDir::homePath() + "/absent.txt"));
+        QVERIFY(QFileInfo(folder + "link.mht").isSymLink() && QFileInfo(folder + "Logo.gif").isSymLink());
+        QVERIFY(ReadFile(folder + "Kept.mht")->contains("third"));
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                        QDir::Name),
+                 (QStringList{"Kept.mht", "Logo.gif", "Pipe.mht", "Site.mht", "link.mht"}));
+        const QString link = QCoreApplication::translate("Files", "A symbolic link stands in its place.");
+        const QString other =
+            QCoreApplication::translate("Files", "Something other than a file stands in its place.");
+        QCOMPARE(Dialogs().Messages(),
+                 QStringList{QString("These files could not be saved:\nSite.mht: %1\nlink.mht: %1\n"
+                                     "Logo.gif: %1\nPipe.mht: %2")
+                                 .arg(link, other)});
+    }
+
     // A clone sends the user's cookies, and keeps none that its loads set or change.
     void aCloneLeavesTheCookieJarAsItWas()
     {

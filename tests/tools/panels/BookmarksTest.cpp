@@ -31,13 +31,33 @@ private Q_SLOTS:
         QCOMPARE(parsed.value().at(0).name, "中文");
     }
 
+    // Files written by other browsers often end without closing their lists.
+    void endsOpenListsWhereTheFileEnds_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<Bookmarks>("expected");
+        const Bookmarks folder{{"a", std::nullopt, {{"x", "http://x/"}}}};
+        QTest::newRow("no closing list")
+            << QByteArray("<DL><p><DT><H3>a</H3><DL><p><DT><A HREF=\"http://x/\">x</A>") << folder;
+        QTest::newRow("the outer one open")
+            << QByteArray("<DL><DT><H3>a</H3><DL><DT><A HREF=http://x/>x</A></DL>") << folder;
+        QTest::newRow("cut in a tag")
+            << QByteArray("<DL><DT><H3>a</H3><DL><DT><A HREF=http://x/>x</A><DT><A HREF=\"http://") << folder;
+        QTest::newRow("open comment") << QByteArray("<DL><!-- </DL>") << Bookmarks{};
+    }
+
+    void endsOpenListsWhereTheFileEnds()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(Bookmarks, expected);
+        QVERIFY(ParseBookmarks(content) == expected);
+    }
+
     void refuses_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("a page") << QByteArray("<html><a href=x>y</a></dl></html>");
-        QTest::newRow("cut short") << QByteArray("<DL><DT><H3>a</H3><DL></DL><DT><A HREF=\"http://");
-        QTest::newRow("open comment") << QByteArray("<DL><!-- </DL>");
         QTest::newRow("too deep") << QByteArray("<DL><H3>a</H3>").repeated(50000) +
                                          QByteArray("</DL>").repeated(50000);
     }

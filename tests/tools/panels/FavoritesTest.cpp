@@ -14,11 +14,16 @@
 
 #include <QDirIterator>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QStringEncoder>
 
+#include <QRegularExpression>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -107,6 +112,15 @@ class FavoritesTest : public CBrowserTest
     }
 
     void OpenAll(const QString& folder) { Choose({folder, "Open All in This Folder"}); }
+
+    // The import runs on a worker, and ends with a message.
+    void Import(const QString& file)
+    {
+        const qsizetype before = Dialogs().Messages().size();
+        Dialogs().ChooseFile(file);
+        Execute(Cmd::ImportFavorites);
+        WAIT_UNTIL(Dialogs().Messages().size() > before);
+    }
 
 private Q_SLOTS:
     void menuAndTreeShowTheFolderDespiteLinkLoops()
@@ -227,9 +241,17 @@ private Q_SLOTS:
         Put("f/c.url", "c");
         StartWithTree();
         const QStringList before = Listing();
+        // Each refusal is told, and the next rename waits until its message has gone.
+        const auto refused = [this](const QString& text, const QString& name) {
+            const qsizetype told = Dialogs().Messages().size();
+            Rename(text, name);
+            WAIT_UNTIL(Dialogs().Messages().size() == told + 1 && Dialogs().IsDone() &&
+                       QGuiApplication::focusWindow() == Frame().windowHandle());
+            QVERIFY(Dialogs().Messages().last().contains("cannot be renamed"));
+        };
         for (const char* name : {"b", "../a", "f/a", " "})
-            Rename("a", name);
-        Rename("f", "..");
+            refused("a", name);
+        refused("f", "..");
         QCOMPARE(Listing(), before);
         QCOMPARE(TextsOf(Tree()), QStringList({"f", "a", "b"}));
         QVERIFY(MoveFavorite(Path("f"), Path("f")).isEmpty());
@@ -243,6 +265,44 @@ private Q_SLOTS:
         Press(Qt::Key_Escape);
         QCOMPARE(Listing(), QStringList({"a.url a", "b.url b", "g", "g/d.url c"}));
         QCOMPARE(MenuEntries(), QStringList({"g", "a", "b"}));
+    }
+
+    // Each failure is told with its reason, in the user's language.
+    void deletingAndRenamingInAReadOnlyFolderSayWhy()
+    {
+        QProcess helper;
+        const QString mountPoint = QDir::homePath() + "/read-only";
+        QDir().mkpath(mountPoint);
+        helper.start(
+            "unshare",
+            {"--user", "--map-root-user", "--mount", "--propagation", "private", "sh", "-c",
+             R"(mount -t tmpfs tmpfs "$0" && mkdir "$0/f" && echo "[InternetShortcut]" > "$0/a.url" &&
+                                    mount -o remount,ro "$0" && echo mounted && read _)",
+             mountPoint});
+        if (!helper.waitForReadyRead(PatienceMs))
+            QSKIP("This machine cannot mount a file system.");
+        const QString favorites = Folders::ProgramFile("Favorites");
+        QDir().mkpath(Folders::Program());
+        DeleteDirectoryTree(favorites);
+        QVERIFY(QFile::link(QString("/proc/%1/root%2").arg(helper.processId()).arg(mountPoint), favorites));
+        StartWithTree();
+        const QStringList before = Listing();
+        QCOMPARE(before, (QStringList{"a.url", "f"}));
+
+        Rename("a", "b");
+        WAIT_UNTIL(Dialogs().Messages().size() == 1 && Dialogs().IsDone());
+        Tree().setCurrentItem(RowOf(Tree(), "a"));
+        Tree().OnDelete();
+        Tree().setCurrentItem(RowOf(Tree(), "f"));
+        Tree().OnDelete();
+        WAIT_FOR_EQUAL(Dialogs().Messages().size(), 3);
+        const QString readOnly = std::strerror(EROFS);
+        for (const QString& message : Dialogs().Messages())
+            QVERIFY2(message.contains(readOnly), qPrintable(message));
+        QCOMPARE(TextsOf(Tree()), QStringList({"f", "a"}));
+        QCOMPARE(Listing(), before);
+        helper.closeWriteChannel();
+        helper.waitForFinished();
     }
 
     void aDropBecomesAShortcutUnderAFreeName()
@@ -276,6 +336,35 @@ private Q_SLOTS:
         QCOMPARE(Frame().findChildren<CAddFavoriteDlg*>().size(), 1);
         WAIT_FOR_EQUAL(TextsOf(Tree()), QStringList(".._<b>x<_b>"));
         QCOMPARE(Listing(), QStringList(".._<b>x<_b>.url http://first/"));
+    }
+
+    // The folder box lists the folders that the worker read, and one made in the dialog below its parent.
+    void aFolderMadeWhileAddingIsChosen()
+    {
+        QDir().mkpath(Path("a/b"));
+        QDir().mkdir(Path("c"));
+        Start();
+        QCOMPARE(MenuEntries(), QStringList({"a", "c"}));
+        QStringList listed;
+        Dialogs().OnNext<CAddFavoriteDlg>([this, &listed](CAddFavoriteDlg& dialog) {
+            auto* box = dialog.findChild<QComboBox*>();
+            for (int i = 0; i < box->count(); ++i)
+                listed.append(box->itemText(i));
+            box->setCurrentIndex(box->findText("    b"));
+            Dialogs().OnNext<QInputDialog>([](QInputDialog& name) {
+                name.setTextValue("new");
+                name.accept();
+            });
+            for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+                if (LabelOf(button->text()) == "New Folder")
+                    button->click();
+            }
+            listed.append(box->currentText());
+            dialog.accept();
+        });
+        View().AddFavorite("http://added.test/", "added");
+        WAIT_UNTIL(QFile::exists(Path("a/b/new/added.url")));
+        QCOMPARE(listed, QStringList({"Favorites", "a", "    b", "c", "        new"}));
     }
 
     void organizerMovesAndChangesAddresses()
@@ -329,14 +418,11 @@ private Q_SLOTS:
         QCOMPARE(startedIn, QDir::homePath());
         DeleteDirectoryTree(Path(""));
 
-        Dialogs().ChooseFile(PutFile(file + ".cut.html", ReadFile(file).value().chopped(20)));
-        Execute(Cmd::ImportFavorites);
-        QVERIFY(Dialogs().Messages().last().contains("Nothing was imported"));
-        QCOMPARE(Listing(), QStringList());
-
-        for (int round = 0; round < 2; ++round) {
-            Dialogs().ChooseFile(file);
-            Execute(Cmd::ImportFavorites);
+        // Lists left open at the end, as other browsers leave them, end with the file.
+        const QByteArray whole = ReadFile(file).value();
+        const QString cut = PutFile(file + ".cut.html", whole.first(whole.lastIndexOf("</DL>")));
+        for (const QString& imported : {cut, file, file}) {
+            Import(imported);
             QCOMPARE(Listing(), before);
         }
     }
@@ -358,12 +444,41 @@ private Q_SLOTS:
         content.clear();
         Start();
         const qint64 before = ResidentBytes();
-        Dialogs().ChooseFile(file);
-        Execute(Cmd::ImportFavorites);
+        Import(file);
         QCOMPARE(Dialogs().Messages().size(), 1);
         QVERIFY(Dialogs().Messages()[0].contains("Nothing was imported"));
         QCOMPARE(Listing(), QStringList());
         QCOMPARE_LT(PeakResidentBytes() - before, 100 * 1024 * 1024);
+    }
+
+    // Folders nested too deeply for the file system: those that could be made are left empty by the
+    // failure, and are taken away again. A link among the favourites leads the import nowhere else.
+    void importCountsWhatFailedAndLeavesNothingBehind()
+    {
+        const QString outside = QDir::homePath() + "/outside";
+        QDir().mkpath(outside);
+        QDir().mkpath(Path(""));
+        QVERIFY(QFile::link(outside, Path("Linked")));
+        Bookmarks deep{{"x", "http://deep.test/"}};
+        constexpr int Depth = 60;
+        for (int level = 0; level < Depth; ++level)
+            deep = {{QString(200, QChar('a' + level % 26)), std::nullopt, deep}};
+        const Bookmarks bookmarks{deep[0], {"Linked", std::nullopt, {{"y", "http://linked.test/"}}}};
+        const QString file = PutFile(QDir::homePath() + "/deep.html", FormatBookmarks(bookmarks));
+        Start();
+        Import(file);
+
+        QCOMPARE(QDir(outside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(Listing(), (QStringList{"Linked", "Linked[1]", "Linked[1]/y.url http://linked.test/"}));
+        QCOMPARE(Dialogs().Messages().size(), 1);
+        static const QRegularExpression counts(
+            "Favorites added: 1\nEntries that could not be written: (\\d+)$");
+        const QRegularExpressionMatch match = counts.match(Dialogs().Messages()[0]);
+        QVERIFY2(match.hasMatch(), qPrintable(Dialogs().Messages()[0]));
+        // Each folder that could not be made, and the link below them.
+        const int failed = match.captured(1).toInt();
+        QVERIFY2(failed > 1 && failed <= Depth, qPrintable(Dialogs().Messages()[0]));
+        QVERIFY(Depth - (failed - 1) > 0);
     }
 
     void importsManyOfOneNameUnderFreeNames()
@@ -375,14 +490,41 @@ private Q_SLOTS:
             bookmarks.push_back({"Home", QString("http://site.test/%1").arg(i)});
         const QString file = PutFile(QDir::homePath() + "/homes.html", FormatBookmarks(bookmarks));
         Start();
-        Dialogs().ChooseFile(file);
-        Execute(Cmd::ImportFavorites);
+        Import(file);
 
         const QStringList names = QDir(Path("")).entryList(QDir::Files);
         QCOMPARE(names.size(), 3002);
         QVERIFY(names.contains("Home[1].url") && names.contains("Home[3001].url"));
         QCOMPARE(ReadInternetShortcut(Path("Home[2].url")), "http://old.test/2");
         QCOMPARE(ReadInternetShortcut(Path("Home[3].url")), "http://site.test/1");
+    }
+
+    // Each entry is a file of its own, which held the window for as long as they took to write.
+    void aLargeImportRunsBesideTheWindowAndStops()
+    {
+        Put("0.url", "http://site.test/0");
+        Bookmarks bookmarks;
+        for (int i = 0; i < 100'000; ++i)
+            bookmarks.push_back({QString::number(i), QString("http://site.test/%1").arg(i)});
+        const QString file = PutFile(QDir::homePath() + "/many.html", FormatBookmarks(bookmarks));
+        bookmarks.clear();
+        Start();
+        const CStallWatch watch;
+        Dialogs().ChooseFile(file);
+        Execute(Cmd::ImportFavorites);
+        QProgressDialog* progress = nullptr;
+        WAIT_UNTIL((progress = Frame().findChild<QProgressDialog*>()) && progress->value() > 0);
+        QCOMPARE(progress->maximum(), 100'000);
+        progress->findChild<QPushButton*>()->click();
+        WAIT_UNTIL(!Dialogs().Messages().isEmpty());
+        QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
+
+        const qsizetype added = QDir(Path("")).entryList(QDir::Files).size() - 1;
+        QCOMPARE(
+            Dialogs().Messages(),
+            QStringList(QString("Favorites added: %1\nThe import was stopped before the end.").arg(added)));
+        QCOMPARE_LT(added, 99'999);
+        WAIT_UNTIL(!Frame().findChild<QProgressDialog*>());
     }
 
     // Each reference was decoded as a document of its own: seconds for one title.
@@ -392,9 +534,8 @@ private Q_SLOTS:
                                      "<DL><DT><A HREF=\"http://refs.test/\">" +
                                          QByteArray("&eacute;&#x4E2D;").repeated(100000) + "</A></DL>");
         Start();
-        Dialogs().ChooseFile(file);
         const CStallWatch watch;
-        Execute(Cmd::ImportFavorites);
+        Import(file);
         QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
         const QStringList names = QDir(Path("")).entryList(QDir::Files);
         QCOMPARE(names.size(), 1);

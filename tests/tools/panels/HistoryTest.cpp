@@ -62,6 +62,9 @@ private Q_SLOTS:
         Open(Server().ServePage("/plain", "text"));
         Evaluate("history.pushState(null, '', '/pushed')");
         WAIT_FOR_EQUAL(Page().GetLocationURL(), Server().Url("/pushed"));
+        // A storm of such changes is taken a few times a second, so the browser learns of this one a moment
+        // later.
+        WAIT_FOR_EQUAL(Frame().AddressBox().currentText(), Server().Url("/pushed"));
         Open("http://nowhere.invalid/");
 
         Execute(Cmd::ViewHistory);
@@ -128,6 +131,32 @@ private Q_SLOTS:
         WAIT_FOR_EQUAL(all(), expected);
     }
 
+    // The visits made meanwhile were taken as written, and lost.
+    void visitsWaitWhileTheStoreCannotBeOpened()
+    {
+        const QString first = OpenHtml("").GetLocationURL();
+        CHistory& history = CEngine::Instance().History();
+        WAIT_FOR_EQUAL(AddressesLike(history, "127"), QStringList(first));
+        QVERIFY(QFile::rename(StorePath(), StorePath() + ".kept"));
+        QVERIFY(QDir().mkdir(StorePath()));
+
+        const CStallWatch watch;
+        const QString second = Open(Server().ServePage("/second", "two"), OpenInFront).GetLocationURL();
+        QCOMPARE(AddressesLike(history, "127"), QStringList());
+        QVERIFY2(watch.LongestMs() < 1000, qPrintable(QString::number(watch.LongestMs())));
+
+        QVERIFY(QDir().rmdir(StorePath()));
+        QVERIFY(QFile::rename(StorePath() + ".kept", StorePath()));
+        const auto all = [&history] {
+            QStringList addresses = AddressesLike(history, "127");
+            addresses.sort();
+            return addresses;
+        };
+        QStringList expected{first, second};
+        expected.sort();
+        WAIT_FOR_EQUAL(all(), expected);
+    }
+
     // A day of hundreds of thousands of visits to one site is read as it scrolls into view.
     void aLargeSiteIsReadInSlices()
     {
@@ -169,6 +198,8 @@ private Q_SLOTS:
         const QString address = OpenHtml("").GetLocationURL();
         QCOMPARE(AddressesLike(CEngine::Instance().History(), "127"), QStringList(address));
         QCOMPARE(ReadFile(StorePath() + ".damaged"), junk);
+        WAIT_FOR_EQUAL(Dialogs().Messages().filter("The history was damaged").size(), 1);
+        QVERIFY(Dialogs().Messages()[0].contains(StorePath() + ".damaged"));
         Quit();
 
         // Sound at its beginning only, so that it opens.
@@ -177,10 +208,24 @@ private Q_SLOTS:
         PutFile(StorePath(), sound.left(PageSize).leftJustified(sound.size(), 'x'));
         CUrlHistory history(StorePath());
         QCOMPARE(history.AddressesLike("127"), QStringList());
+        // An earlier damaged copy is kept beside the new one.
+        QCOMPARE(ReadFile(StorePath() + ".damaged"), junk);
+        QVERIFY(ReadFile(StorePath() + ".damaged.1").value_or("").startsWith(sound.left(PageSize)));
+        QCOMPARE(history.TakeSetAside(), StorePath() + ".damaged.1");
         QVERIFY(history.Write({*HistoryChange::Kept(address, {}, QDateTime::currentDateTime())}));
         QCOMPARE(history.AddressesLike("127"), QStringList(address));
         history.Clear();
         QCOMPARE(QDir(Folders::Program()).entryList({"History*"}), QStringList());
+    }
+
+    void aStoreThatCannotBeWrittenIsToldOnce()
+    {
+        QDir().mkpath(StorePath());
+        OpenHtml("");
+        Open(Server().ServePage("/second", ""));
+        WAIT_FOR_EQUAL(Dialogs().Messages().filter("The history cannot be kept").size(), 1);
+        QCOMPARE(AddressesLike(CEngine::Instance().History(), "127"), QStringList());
+        QCOMPARE(Dialogs().Messages().size(), 1);
     }
 };
 

@@ -136,15 +136,18 @@ QString DownloadFolder()
 
 void OfferDownload(QWebEngineDownloadRequest* download)
 {
-    // The page is asked for here only: once this returns, the engine keeps no page alive for the request.
-    auto* page = qobject_cast<CEnginePage*>(download->page());
-
-    // Nobody has asked for a file that a hidden page comes upon.
-    if (qobject_cast<CArchivePage*>(download->page()))
+    // A page that is saved to a path of our choosing is announced here too. After the window, the pages
+    // have gone too.
+    if (download->isSavePageDownload() || !MainWindow())
         return;
 
-    // A page that is saved to a path of our choosing is announced here too.
-    if (download->isSavePageDownload() || !MainWindow())
+    // The page is asked for here only, while the engine still knows it: a closed page is kept for a while
+    // for this (CBrowserControl::Close).
+    QWebEnginePage* source = download->page();
+    auto* page = qobject_cast<CEnginePage*>(source);
+
+    // Nobody has asked for a file that a hidden page comes upon.
+    if (qobject_cast<CArchivePage*>(source))
         return;
 
     // So is each attempt to resume a broken transfer.

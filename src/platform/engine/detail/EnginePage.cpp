@@ -10,6 +10,8 @@
 #include <QAuthenticator>
 #include <QCryptographicHash>
 #include <QFileDialog>
+#include <QJsonArray>
+#include <QUuid>
 #include <QWebEngineCertificateError>
 #include <QWebEngineHistory>
 #include <QWebEngineNavigationRequest>
@@ -20,6 +22,14 @@
 namespace {
 
 int g_pdfJobs = 0;
+
+// The question that calm-dialogs.js asks when a dialog has come back at once: whether the page is muted. A
+// page that learns it can only ask the same.
+const QString& MutedQuestion()
+{
+    static const QString question = QUuid::createUuid().toString(QUuid::Id128);
+    return question;
+}
 
 QByteArray Fingerprint(const QUrl& address)
 {
@@ -52,8 +62,10 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
     // profile's.
     scripts().insert(Scripts::Watcher("watch-input"));
     scripts().insert(Scripts::Watcher("watch-external"));
-    for (const char* name : {"offer-external", "calm-title"}) {
-        QWebEngineScript script = Scripts::InEveryFrame(name);
+    for (const auto& [name, arguments] :
+         {std::pair("offer-external", QJsonArray()), std::pair("calm-title", QJsonArray()),
+          std::pair("calm-dialogs", QJsonArray{MutedQuestion()})}) {
+        QWebEngineScript script = Scripts::InEveryFrame(name, arguments);
         script.setWorldId(QWebEngineScript::MainWorld);
         scripts().insert(script);
     }
@@ -88,8 +100,15 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
             });
     connect(this, &QWebEnginePage::navigationRequested, this,
             [this](const QWebEngineNavigationRequest& request) {
-                if (request.isMainFrame())
-                    m_lastAsked = request.url();
+                if (!request.isMainFrame())
+                    return;
+                m_lastAsked = request.url();
+                // A redirect keeps what began the load; a reload sends again what the document came from.
+                using enum QWebEngineNavigationRequest::NavigationType;
+                const auto type = request.navigationType();
+                if (type != RedirectNavigation)
+                    m_formAnswerIsComing =
+                        type == FormSubmittedNavigation || (type == ReloadNavigation && m_showsFormAnswer);
             });
     // Downloads come one at a time, and a burst of them is told as one.
     constexpr int RefusalNoticeMs = 500;
@@ -104,6 +123,7 @@ CEnginePage::CEnginePage(QWidget& owner) : QWebEnginePage(&CEngine::Instance().W
         if (kind == "click" && !m_askingDownload)
             AllowDownloadQuestion();
         if (kind == "document") {
+            m_showsFormAnswer = std::exchange(m_formAnswerIsComing, false);
             m_scriptDialogCount = 0;
             m_scriptDialogsMuted = false;
             if (std::exchange(m_decodedIsComing, false))
@@ -173,8 +193,11 @@ void CEnginePage::ShowDecoded(const QByteArray& source, const QByteArray& conten
     setContent(content, type, url());
 }
 
+// A muted page may go on calling in a loop, so each call costs no more than the question whether it is muted.
 void CEnginePage::javaScriptAlert(const QUrl& origin, const QString& text)
 {
+    if (m_scriptDialogsMuted || m_dialogsEnded)
+        return;
     bool suppress = false;
     Q_EMIT MessageShowing(text, suppress);
     if (suppress)
@@ -185,6 +208,8 @@ void CEnginePage::javaScriptAlert(const QUrl& origin, const QString& text)
 
 bool CEnginePage::javaScriptConfirm(const QUrl& origin, const QString& text)
 {
+    if (m_scriptDialogsMuted || m_dialogsEnded)
+        return false;
     CScriptDialog dialog(CScriptDialog::Kind::Confirm, origin, text, m_owner.window());
     return RunScriptDialog(dialog);
 }
@@ -192,6 +217,14 @@ bool CEnginePage::javaScriptConfirm(const QUrl& origin, const QString& text)
 bool CEnginePage::javaScriptPrompt(const QUrl& origin, const QString& text, const QString& proposal,
                                    QString* result)
 {
+    if (text == MutedQuestion()) {
+        if (!m_scriptDialogsMuted)
+            return false;
+        *result = text;
+        return true;
+    }
+    if (m_scriptDialogsMuted || m_dialogsEnded)
+        return false;
     CScriptDialog dialog(CScriptDialog::Kind::Prompt, origin, text, m_owner.window());
     dialog.SetAnswer(proposal);
     if (!RunScriptDialog(dialog))

@@ -48,6 +48,9 @@ public:
     // an unknown scheme that no click asked for, ends as a stopped load that nobody was asked about.
     bool WasAskedAbout(const QUrl& address) const { return address == m_lastAsked; }
 
+    // Whether the document on show is the answer to a form, which loading again would send again.
+    bool ShowsFormAnswer() const { return m_showsFormAnswer; }
+
 Q_SIGNALS:
     void Reported(const QString& kind, const QJsonObject& details);
     void MixedContentSeen();
@@ -83,6 +86,8 @@ private:
     // Of their addresses, which hold the whole content.
     QSet<QByteArray> m_decodedCopies;
     QUrl m_lastAsked;
+    bool m_formAnswerIsComing = false;
+    bool m_showsFormAnswer = false;
     bool m_dialogsEnded = false;
     int m_pdfJobs = 0;
     int m_scriptDialogCount = 0;

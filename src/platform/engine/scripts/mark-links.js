@@ -1,19 +1,19 @@
 // Puts texts around the texts of anchors that read-links.js has kept, in a slice short enough that the page's
-// own work does not wait for it, and says how many it wrote. Another document has no anchors kept.
+// own work does not wait for it, and says how many it wrote and how long the page then took to be laid out.
+// Another document has no anchors kept.
 //
 // Reading an anchor's text needs the page laid out, and each write undoes that: the texts of a slice are
-// read first, then written, so that a slice lays the page out once.
+// read first, then written. The page is laid out here, as it would be before it is next drawn, to learn
+// what the marks cost it.
 function (key, marks) {
-    const sliceMs = 6;
+    const sliceMs = 8;
     const anchors = globalThis[Symbol.for(key)];
     if (!anchors)
-        return marks.length;
-    const start = performance.now();
+        return [marks.length, 0];
     const texts = [];
-    while (texts.length < marks.length && (texts.length === 0 || performance.now() - start < sliceMs / 2)) {
-        const anchor = anchors[marks[texts.length][0]];
-        texts.push(anchor ? anchor.innerText : "");
-    }
+    const start = performance.now();
+    while (texts.length < marks.length && (texts.length === 0 || performance.now() - start < sliceMs / 2))
+        texts.push(anchors[marks[texts.length][0]]?.innerText ?? "");
     texts.forEach((text, i) => {
         const [index, before, after, title] = marks[i];
         const anchor = anchors[index];
@@ -23,5 +23,7 @@ function (key, marks) {
         if (title !== null)
             anchor.title = title;
     });
-    return texts.length;
+    const written = performance.now();
+    void document.documentElement.offsetHeight;
+    return [texts.length, performance.now() - written];
 }

@@ -12,7 +12,8 @@ function (operation, ...parameters) {
     const noText = new Set(["script", "style", "textarea", "noscript", "select", "iframe", "title"]);
     const blockEnd = "\0";
     const sliceMs = 8;
-    // Each mark costs the page's process a few hundred bytes; no real search needs more of them.
+    const markOpacity = 0.4;
+    // Each mark costs the page's process memory; no real search needs more of them.
     const mostMarks = 250000;
     // A page that changes all the time is marked anew at most this often, and never more than a fifth of
     // the time.
@@ -166,8 +167,7 @@ function (operation, ...parameters) {
     };
 
     // Our element after the body, whose closed shadow root the page can't reach, drawn above it all and
-    // passing every click through. Once made it stays: adding an element to the document, or taking one
-    // away, has a long page laid out anew.
+    // passing every click through. Once made it stays, and each pass draws in a layer of its own inside it.
     const hostOf = (name) => {
         if (state.host?.element.isConnected && state.host.element.id === name)
             return state.host;
@@ -175,8 +175,7 @@ function (operation, ...parameters) {
         element.id = name;
         element.style.cssText = "all: initial !important; display: block !important;" +
             "position: absolute !important; left: 0 !important; top: 0 !important; width: 0 !important;" +
-            "height: 0 !important; z-index: 2147483647 !important; pointer-events: none !important;" +
-            "mix-blend-mode: multiply !important";
+            "height: 0 !important; z-index: 2147483647 !important; pointer-events: none !important";
         const root = element.attachShadow({ mode: "closed" });
         const style = document.createElement("style");
         style.textContent = `div, svg { position: absolute; left: 0; top: 0; }
@@ -193,7 +192,9 @@ function (operation, ...parameters) {
     const makeLayer = (name, background) => {
         const { element, root } = hostOf(name);
         const container = root.appendChild(document.createElement("div"));
-        container.style.cssText = `visibility: hidden; fill: #${background}`;
+        // Seen through, so that the text shows. Blending the colour into the page instead would keep the text
+        // black, but has a long page painted anew, for as long as a hundred milliseconds.
+        container.style.cssText = `visibility: hidden; fill: #${background}; fill-opacity: ${markOpacity}`;
         return { host: element, root: container, boxes: new Map(), marks: 0, pieces: null, places: [] };
     };
 
