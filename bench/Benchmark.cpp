@@ -467,7 +467,8 @@ private Q_SLOTS:
 
         QVERIFY(QDir().rename(QFileInfo(Folders::Program() + "/../..").canonicalFilePath(),
                               DataFolderOf(WayfarerWithSystemLinks)));
-        const auto [linked, empty] = Compare({WayfarerWithSystemLinks, Wayfarer}, 1, Rounds, &Run::startMs);
+        const auto [linked, empty, ratios] =
+            Compare({WayfarerWithSystemLinks, Wayfarer}, 1, Rounds, &Run::startMs);
         Report("start, /proc linked among 4,000 favourites", Against(linked, empty, "ms"), linked / empty,
                1.10, "x");
     }
