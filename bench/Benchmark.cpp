@@ -709,7 +709,8 @@ private Q_SLOTS:
         Execute(Cmd::ScanLinks);
         double answeredMs = 0;
         QVERIFY(RunUntil([&] {
-            if (answeredMs == 0 && PaneText(CMainStatusBar::TextPane).startsWith("Links checked"))
+            // The server answers each request as it comes.
+            if (answeredMs == 0 && Server().Requests().size() - before >= Links)
                 answeredMs = Milliseconds(timer);
             if (sample.elapsed() > 1000) {
                 mostMemory = std::max(mostMemory, MemoryMb(QCoreApplication::applicationPid()));

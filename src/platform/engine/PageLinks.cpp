@@ -5,9 +5,6 @@
 
 namespace {
 
-// What a page says of itself is not believed beyond this.
-constexpr qint64 LongestLayoutMs = 10'000;
-
 void ReadLinks(const CDocument& document, const QJsonArray& arguments, QObject* context,
                PageLinksCallback done)
 {
@@ -31,6 +28,11 @@ CLinkMarker::CLinkMarker(CDocument document)
     : m_document(std::move(document)), m_key(QUuid::createUuid().toString())
 {}
 
+CLinkMarker::~CLinkMarker()
+{
+    m_document.Run("mark-links", {m_key, QJsonValue()});
+}
+
 void CLinkMarker::Read(QObject* context, PageLinksCallback done) const
 {
     ReadLinks(m_document, {false, m_key}, context, std::move(done));
@@ -45,10 +47,9 @@ void CLinkMarker::Write(const QList<LinkMark>& marks, QObject* context, WriteCal
     }
     m_document.Run("mark-links", {m_key, list}, context,
                    [done = std::move(done), count = marks.size()](const QVariant& answer) {
-                       const QVariantList numbers = answer.toList();
-                       if (numbers.size() != 2)
-                           return done(count, {});
-                       done(numbers[0].toLongLong(), std::chrono::milliseconds(std::clamp<qint64>(
-                                                         numbers[1].toLongLong(), 0, LongestLayoutMs)));
+                       const QVariantList values = answer.toList();
+                       if (values.size() < 2)
+                           return done(count, true);
+                       done(std::clamp<qsizetype>(values[0].toLongLong(), 0, count), values[1].toBool());
                    });
 }

@@ -3,8 +3,6 @@
 
 #include "platform/engine/Document.h"
 
-#include <chrono>
-
 struct PageLink
 {
     QString address;
@@ -26,20 +24,24 @@ struct LinkMark
     QString title;
 };
 
-// Holds on to the anchors as they were when read, however the page moves them. Once the page shows another
-// document, marking does nothing.
+// Holds on to the anchors as they were when read, however the page moves them, and lets go of them when it
+// goes. Once the page shows another document, marking does nothing.
 class CLinkMarker
 {
 public:
     explicit CLinkMarker(CDocument document);
+    ~CLinkMarker();
+    CLinkMarker(const CLinkMarker&) = delete;
+    CLinkMarker& operator=(const CLinkMarker&) = delete;
 
     // As ReadPageLinks(), without the texts.
     void Read(QObject* context, PageLinksCallback done) const;
 
-    // Writes the first of the marks, for as long as the page can spare from its own work, and at least one:
-    // the callback gets how many, and how long the page then took to be laid out. Marks for a document that
-    // has gone count as written.
-    using WriteCallback = std::function<void(qsizetype written, std::chrono::milliseconds layout)>;
+    // Writes the first of the marks, for as long as the page can spare from its own work, once the page has
+    // been idle since the last write. The callback gets how many were written, and whether the page is
+    // ready for more: a write leaves it not ready, and so does a page that has not been idle since. Marks
+    // for a document that has gone count as written. Without marks, it only asks whether the page is ready.
+    using WriteCallback = std::function<void(qsizetype written, bool ready)>;
     void Write(const QList<LinkMark>& marks, QObject* context, WriteCallback done) const;
 
 private:

@@ -11,13 +11,14 @@ namespace {
 constexpr int MostAtOnce = 6;
 constexpr int MostPerServer = 2;
 constexpr std::chrono::seconds LinkDeadline(15);
-// Answers come faster than a busy page takes their marks; past this many waiting, no new request is sent.
-constexpr qsizetype MostMarksWaiting = 2048;
-constexpr qsizetype MostMarksAtOnce = 512;
-// A page of many elements takes long to be laid out after any change of its text, 50 to 110 ms for one
-// link of 50,000: the marks then come seldom enough that laying them out takes the page at most a fifth of
-// its time.
-constexpr int LayoutShare = 5;
+// Answers can come faster than a busy page takes their marks; past this many waiting, no new request is sent.
+constexpr qsizetype MostMarksWaiting = 16384;
+// What one batch may offer the page: it takes as many as it has time for, and the next offer is fitted to
+// that, so that a batch grows as long as the page keeps up.
+constexpr qsizetype FewestMarksAtOnce = 64;
+constexpr qsizetype MostMarksAtOnce = 4096;
+// How soon to ask again whether the page, after a batch, has been laid out and has had time of its own.
+constexpr std::chrono::milliseconds IdleCheck(4);
 
 QString ServerOf(const QUrl& address)
 {
@@ -46,7 +47,6 @@ CLinkCheck::CLinkCheck(CBrowserControl& page, const CDocument& document, StatusS
     m_pace.callOnTimeout(this, [this] {
         m_writing = false;
         WriteMarks();
-        FinishIfDone();
     });
     connect(&page, &CBrowserControl::BeforeNavigate2, this, &CLinkCheck::Stop);
 }
@@ -82,6 +82,8 @@ void CLinkCheck::Plan(const QList<PageLink>& links)
         }
         m_targets[*found].links.append(index);
     }
+    // The page reads the links' texts ahead while the first requests go.
+    m_marker.Write({}, this, [](qsizetype, bool) {});
     CheckMore();
 }
 
@@ -97,9 +99,14 @@ void CLinkCheck::CheckMore()
     FinishIfDone();
 }
 
+bool CLinkCheck::IsDone() const
+{
+    return m_runningCount == 0 && m_waiting.isEmpty() && m_marks.isEmpty() && !m_writing;
+}
+
 void CLinkCheck::FinishIfDone()
 {
-    if (m_runningCount == 0 && m_waiting.isEmpty() && m_marks.isEmpty() && !m_writing)
+    if (IsDone())
         deleteLater();
 }
 
@@ -123,34 +130,55 @@ void CLinkCheck::OnChecked(qsizetype target, const HttpResult& result)
     --m_runningCount;
     --m_running[ServerOf(m_targets[target].address)];
     ++m_checkedCount;
+    // One text for all the links to the address, shared rather than copied.
+    const QString alive = '[' + result.summary + ']';
+    const QString title = result.summary.isNull() ? QString("") : result.summary;
     for (const qsizetype link : std::as_const(m_targets[target].links)) {
         if (result.IsSuccessOrChoice())
-            m_marks.append({link, {}, '[' + result.summary + ']', QString()});
+            m_marks.append({link, {}, alive, QString()});
         else
-            m_marks.append({link, "[X]", {}, result.summary.isNull() ? QString("") : result.summary});
+            m_marks.append({link, "[X]", {}, title});
     }
+    m_unsorted = true;
     WriteMarks();
     CheckMore();
 }
 
 // One batch at a time is in the page, so that the page's own work comes between them and a stopped run
-// leaves nothing queued there.
+// leaves nothing queued there. A batch goes only when the page says that it is ready, which is the page's
+// own pace: it lays out and draws the marks before it takes many more, and its timers, its input and its
+// scripts come first. The marks go in the order of the links, so that a batch changes one part of the page.
 void CLinkCheck::WriteMarks()
 {
     if (m_writing || m_marks.isEmpty())
         return;
     m_writing = true;
-    m_marker.Write(m_marks.first(std::min(m_marks.size(), MostMarksAtOnce)), this,
-                   [this](qsizetype written, std::chrono::milliseconds layout) {
-                       m_marks.remove(0, std::clamp<qsizetype>(written, 1, m_marks.size()));
-                       m_pace.start(layout * (LayoutShare - 1));
-                       CheckMore();
-                   });
+    if (m_unsorted) {
+        std::ranges::stable_sort(m_marks, {}, &LinkMark::link);
+        m_unsorted = false;
+    }
+    const qsizetype offered = m_pageReady ? std::min(m_marks.size(), m_batchSize) : 0;
+    m_marker.Write(m_marks.first(offered), this, [this, offered](qsizetype written, bool ready) {
+        if (written > 0) {
+            m_marks.remove(0, std::min(written, m_marks.size()));
+            m_batchSize = std::clamp(written == offered ? 2 * m_batchSize : 2 * written, FewestMarksAtOnce,
+                                     MostMarksAtOnce);
+        }
+        m_pageReady = ready;
+        if (ready || m_marks.isEmpty()) {
+            m_writing = false;
+            WriteMarks();
+        } else {
+            m_pace.start(IdleCheck);
+        }
+        CheckMore();
+    });
 }
 
 void CLinkCheck::ShowProgress() const
 {
-    if (m_checkedCount == m_targets.size())
+    // The run is over for the user once its last mark is in the page.
+    if (IsDone())
         m_status(tr("Links checked: %1 addresses.").arg(m_targets.size()));
     else
         m_status(tr("Checking links: %1 of %2 addresses...").arg(m_checkedCount).arg(m_targets.size()));

@@ -43,6 +43,7 @@ private:
     void Check(qsizetype target);
     void OnChecked(qsizetype target, const HttpResult& result);
     void WriteMarks();
+    bool IsDone() const;
     void FinishIfDone();
     void ShowProgress() const;
 
@@ -57,6 +58,9 @@ private:
     qsizetype m_checkedCount = 0;
     // Marks wait here for the page to take them, one slice of its time at a time.
     QList<LinkMark> m_marks;
-    bool m_writing = false; // a batch is in the page, or the page has its time after one
+    bool m_writing = false;  // a batch is in the page, or the page has its time after one
+    bool m_pageReady = true; // as the page last said
+    bool m_unsorted = false;
+    qsizetype m_batchSize = 256;
     QTimer m_pace;
 };

@@ -98,7 +98,8 @@ private Q_SLOTS:
         Execute(Cmd::ScanLinks);
         WAIT_FOR_EQUAL(PaneText(CMainStatusBar::TextPane),
                        QString("Links checked: %1 addresses.").arg(Links));
-        WAIT_FOR_EQUAL(OfLinks("innerText").filter("]").size(), Links);
+        // The run says it is over only once its last mark is in.
+        QCOMPARE(OfLinks("innerText").filter("]").size(), Links);
         QCOMPARE(OfLinks("innerText").at(7), "[X]7");
         const int batches = Evaluate("batches").toInt();
         QCOMPARE_LT(batches, Links * 3 / 4);

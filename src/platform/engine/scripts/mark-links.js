@@ -1,29 +1,95 @@
 // Puts texts around the texts of anchors that read-links.js has kept, in a slice short enough that the page's
-// own work does not wait for it, and says how many it wrote and how long the page then took to be laid out.
-// Another document has no anchors kept.
+// own work does not wait for it, and says how many it wrote and whether the page is ready for more. Without
+// marks it only answers that, and starts reading the texts ahead; with null it forgets the anchors. Another
+// document has no anchors kept.
 //
-// Reading an anchor's text needs the page laid out, and each write undoes that: the texts of a slice are
-// read first, then written. The page is laid out here, as it would be before it is next drawn, to learn
-// what the marks cost it.
+// Reading an anchor's text needs the page laid out, and each write undoes that, so that reading after
+// writing would have the page laid out at every slice. The texts are read in the page's idle time, ahead of
+// their marks, and a link whose text has changed since is read again. After a write the page is ready for
+// more once it has been laid out, drawn and idle.
 function (key, marks) {
     const sliceMs = 8;
-    const anchors = globalThis[Symbol.for(key)];
-    if (!anchors)
-        return [marks.length, 0];
-    const texts = [];
-    const start = performance.now();
-    while (texts.length < marks.length && (texts.length === 0 || performance.now() - start < sliceMs / 2))
-        texts.push(anchors[marks[texts.length][0]]?.innerText ?? "");
-    texts.forEach((text, i) => {
-        const [index, before, after, title] = marks[i];
-        const anchor = anchors[index];
-        if (!anchor)
+    // A page that is never idle, or that is not shown, still takes marks this often.
+    const longestWaitMs = 100;
+    const place = Symbol.for(key);
+    const kept = globalThis[place];
+    if (marks === null) {
+        delete globalThis[place];
+        return [0, true];
+    }
+    if (!kept)
+        return [marks.length, true];
+
+    const read = (state, index) => {
+        const anchor = kept[index];
+        state.contents[index] = anchor?.textContent ?? "";
+        state.texts[index] = anchor?.innerText ?? "";
+    };
+    // An idle time that began before the last write is no sign that the page has taken it.
+    const whenIdle = (state, writes) => (deadline) => {
+        state.waiting = false;
+        if (globalThis[place] !== kept)
             return;
-        anchor.innerText = before + text + after;
+        if (writes !== state.writes)
+            return later(state);
+        const start = performance.now();
+        state.idleSinceWrite = true;
+        for (; state.readAhead < kept.length && deadline.timeRemaining() > 0; ++state.readAhead) {
+            if (performance.now() - start > sliceMs)
+                break;
+            if (state.texts[state.readAhead] === undefined)
+                read(state, state.readAhead);
+        }
+        if (state.readAhead < kept.length)
+            later(state);
+    };
+    const later = (state) => {
+        if (state.waiting)
+            return;
+        state.waiting = true;
+        if (globalThis.requestIdleCallback)
+            requestIdleCallback(whenIdle(state, state.writes), { timeout: longestWaitMs });
+        else
+            setTimeout(() => whenIdle(state, state.writes)({ timeRemaining: () => 0 }), longestWaitMs);
+    };
+    if (!kept.state) {
+        kept.state = { texts: [], contents: [], readAhead: 0, idleSinceWrite: true,
+                       waiting: false, writes: 0 };
+        later(kept.state);
+    }
+    const state = kept.state;
+    if (!state.idleSinceWrite || marks.length === 0)
+        return [0, state.idleSinceWrite];
+
+    const start = performance.now();
+    const elapsed = () => performance.now() - start;
+    const textOf = (index) => {
+        if (state.texts[index] === undefined || (kept[index]?.textContent ?? "") !== state.contents[index])
+            read(state, index);
+        return state.texts[index];
+    };
+    // Half the slice at most for reading, where the texts have not been read ahead.
+    const texts = [];
+    while (texts.length < marks.length && (texts.length === 0 || elapsed() < sliceMs / 2))
+        texts.push(textOf(marks[texts.length][0]));
+    for (; state.readAhead < kept.length && elapsed() < sliceMs / 2; ++state.readAhead) {
+        if (state.texts[state.readAhead] === undefined)
+            read(state, state.readAhead);
+    }
+    let written = 0;
+    for (; written < texts.length && (written === 0 || elapsed() < sliceMs); ++written) {
+        const [index, before, after, title] = marks[written];
+        const anchor = kept[index];
+        if (!anchor)
+            continue;
+        anchor.innerText = before + texts[written] + after;
+        state.texts[index] = null;
         if (title !== null)
             anchor.title = title;
-    });
-    const written = performance.now();
-    void document.documentElement.offsetHeight;
-    return [texts.length, performance.now() - written];
+    }
+
+    state.idleSinceWrite = false;
+    ++state.writes;
+    later(state);
+    return [written, false];
 }
