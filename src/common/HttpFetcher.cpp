@@ -5,10 +5,8 @@
 #include "platform/engine/ProcessProxy.h"
 #include "platform/engine/WebSettings.h"
 
-#include <QNetworkProxy>
+#include <QHostAddress>
 #include <QSslConfiguration>
-
-#include <curl/curl.h>
 
 namespace {
 
@@ -29,25 +27,16 @@ constexpr qsizetype LongestSummary = 8192;
 constexpr unsigned long ProxySchemes = CURLAUTH_BASIC | CURLAUTH_DIGEST | CURLAUTH_NTLM;
 
 // The schemes that each proxy has offered. Knowing them, a request signs in at once instead of asking
-// first; it takes at most a key for each proxy of the list, which the user has loaded.
-QHash<QString, unsigned long> g_offeredSchemes;
+// first; it takes at most a key for each proxy of the list, which the user has loaded. Each thread learns
+// them for itself, since fetchers of several threads may be at work at once.
+thread_local QHash<QString, unsigned long> t_offeredSchemes;
 
-void NoteOfferedSchemes(CURL* transfer, unsigned int origin, const QString& proxy)
+void NoteOfferedSchemes(CURL* transfer, const QString& proxy)
 {
-    unsigned long offered = 0;
-    curl_header* header = nullptr;
-    for (size_t index = 0;
-         curl_easy_header(transfer, "Proxy-Authenticate", index, origin, -1, &header) == CURLHE_OK &&
-         index < header->amount;
-         ++index) {
-        const QByteArray scheme = QByteArray(header->value).split(' ').value(0).toLower();
-        offered |= scheme == "basic"    ? CURLAUTH_BASIC
-                   : scheme == "digest" ? CURLAUTH_DIGEST
-                   : scheme == "ntlm"   ? CURLAUTH_NTLM
-                                        : 0;
-    }
-    if (offered != 0)
-        g_offeredSchemes.insert(proxy, offered);
+    long offered = 0;
+    curl_easy_getinfo(transfer, CURLINFO_PROXYAUTH_AVAIL, &offered);
+    if (offered & ProxySchemes)
+        t_offeredSchemes.insert(proxy, offered & ProxySchemes);
 }
 
 // Of the last head that came from that origin, the server's or the proxy's.
@@ -92,12 +81,10 @@ QString FactsOf(CURL* transfer, const QByteArray& reason)
 }
 
 // As for pages, this machine's own addresses are reached directly.
-QNetworkProxy ProxyFor(const QUrl& address)
+QString ProxyFor(const QUrl& address)
 {
-    if (ProcessProxy::Current().isEmpty() || address.host() == "localhost" ||
-        QHostAddress(address.host()).isLoopback())
-        return QNetworkProxy::NoProxy;
-    return QNetworkProxy::applicationProxy();
+    const bool isOwn = address.host() == "localhost" || QHostAddress(address.host()).isLoopback();
+    return isOwn ? QString() : ProcessProxy::Current();
 }
 
 // Qt's default configuration names no authorities unless the program adds some; the library reads the
@@ -112,12 +99,8 @@ QByteArray AddedAuthorities()
 
 } // namespace
 
-void CHttpFetcher::TransferDeleter::operator()(void* transfer) const
-{
-    curl_easy_cleanup(transfer);
-}
-
-CHttpFetcher::CHttpFetcher(QObject* parent) : QObject(parent), m_signIn(parent), m_transfer(curl_easy_init())
+CHttpFetcher::CHttpFetcher(QObject* parent)
+    : QObject(parent), m_signIn(parent), m_transfer(curl_easy_init(), &curl_easy_cleanup)
 {
     for (QTimer* timer : {&m_stall, &m_deadline}) {
         timer->setSingleShot(true);
@@ -194,37 +177,28 @@ void CHttpFetcher::Connect()
     m_head = {};
     m_headSize = 0;
     m_interimAnswers = 0;
-    m_body.clear();
     m_received = 0;
-    m_file.reset();
     Configure(m_transfer.get());
-    m_transferring = true;
     m_stall.start();
-    CTransferLoop::Instance().Add(m_transfer.get(), [this, attempt = ++m_attempt](CURLcode outcome) {
-        m_transferring = false;
-        if (attempt == m_attempt)
-            OnEnded(outcome);
-    });
+    CTransferLoop::Instance().Add(m_transfer.get(), [this](CURLcode outcome) { OnEnded(outcome); });
 }
 
 // The library keeps a copy of every text that it is given. It follows no redirection itself: each hop is a
 // request of its own, with the cookies of its own host and the proxy in force, and it sends no credential
 // to any server. Unpacking would hide the length that the server has announced, so nothing packed is asked
 // for; what a server packs all the same is unpacked, and counted as it is.
-void CHttpFetcher::Configure(void* transfer)
+void CHttpFetcher::Configure(CURL* transfer)
 {
     curl_easy_reset(transfer);
     const QUrl address = m_request.address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
     curl_easy_setopt(transfer, CURLOPT_URL, address.toEncoded().constData());
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(transfer, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(transfer, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(transfer, CURLOPT_USERAGENT, Product::Title);
     curl_easy_setopt(transfer, CURLOPT_ACCEPT_ENCODING, "identity");
-    curl_easy_setopt(transfer, CURLOPT_HEADERFUNCTION, &CHttpFetcher::OnHeaderData);
+    curl_easy_setopt(transfer, CURLOPT_HEADERFUNCTION, &CHttpFetcher::OnHeaderLine);
     curl_easy_setopt(transfer, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &CHttpFetcher::OnBodyData);
+    curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &CHttpFetcher::OnBody);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, this);
     if (m_request.method == "HEAD") {
         curl_easy_setopt(transfer, CURLOPT_NOBODY, 1L);
@@ -241,15 +215,13 @@ void CHttpFetcher::Configure(void* transfer)
     curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
 
-    if (m_authorities = AddedAuthorities(); !m_authorities.isEmpty()) {
-        curl_blob authorities{m_authorities.data(), static_cast<size_t>(m_authorities.size()),
-                              CURL_BLOB_NOCOPY};
+    if (QByteArray pem = AddedAuthorities(); !pem.isEmpty()) {
+        curl_blob authorities{pem.data(), static_cast<size_t>(pem.size()), CURL_BLOB_COPY};
         curl_easy_setopt(transfer, CURLOPT_CAINFO_BLOB, &authorities);
     }
 
     // An empty proxy and an empty exception list keep the environment's out of it.
-    const QNetworkProxy proxy = ProxyFor(address);
-    m_proxy = proxy.type() == QNetworkProxy::HttpProxy ? ProcessProxy::NameOf(proxy) : QString();
+    m_proxy = ProxyFor(address);
     const QByteArray proxyAddress = m_proxy.isEmpty() ? QByteArray() : "http://" + m_proxy.toUtf8();
     curl_easy_setopt(transfer, CURLOPT_PROXY, proxyAddress.constData());
     curl_easy_setopt(transfer, CURLOPT_NOPROXY, "");
@@ -257,7 +229,7 @@ void CHttpFetcher::Configure(void* transfer)
     if (const Credentials known = CProxySignIn::Known(m_proxy); !m_proxy.isEmpty() && !known.user.isEmpty()) {
         curl_easy_setopt(transfer, CURLOPT_PROXYUSERNAME, known.user.toUtf8().constData());
         curl_easy_setopt(transfer, CURLOPT_PROXYPASSWORD, known.password.toUtf8().constData());
-        curl_easy_setopt(transfer, CURLOPT_PROXYAUTH, g_offeredSchemes.value(m_proxy, ProxySchemes));
+        curl_easy_setopt(transfer, CURLOPT_PROXYAUTH, t_offeredSchemes.value(m_proxy, ProxySchemes));
     }
 }
 
@@ -271,42 +243,34 @@ QByteArray CHttpFetcher::CookiesFor(const QUrl& address) const
     return pairs.join("; ");
 }
 
-size_t CHttpFetcher::OnHeaderData(char* data, size_t size, size_t count, void* fetcher)
-{
-    const auto line = QByteArray::fromRawData(data, static_cast<qsizetype>(size * count));
-    return static_cast<CHttpFetcher*>(fetcher)->OnHeaderLine(line) ? size * count : 0;
-}
-
-size_t CHttpFetcher::OnBodyData(char* data, size_t size, size_t count, void* fetcher)
-{
-    const auto bytes = QByteArray::fromRawData(data, static_cast<qsizetype>(size * count));
-    return static_cast<CHttpFetcher*>(fetcher)->OnBody(bytes) ? size * count : 0;
-}
-
 // Each head of an answer starts with its status line: interim answers, a proxy's refusal that the library
-// answers with a sign-in, and the answer itself.
-bool CHttpFetcher::OnHeaderLine(const QByteArray& line)
+// answers with a sign-in, and the answer itself. Returning less than was given ends the transfer.
+size_t CHttpFetcher::OnHeaderLine(char* data, size_t size, size_t count, void* fetcher)
 {
-    m_stall.start();
+    auto& self = *static_cast<CHttpFetcher*>(fetcher);
+    const auto line = QByteArray::fromRawData(data, static_cast<qsizetype>(size * count));
+    self.m_stall.start();
     if (line.startsWith("HTTP/")) {
         const QByteArrayList status = line.trimmed().split(' ');
-        m_head = {status.value(1).toInt(), status.mid(2).join(' ')};
-        m_headSize = 0;
-        if (m_head.status < 200 && ++m_interimAnswers > MostInterimAnswers)
-            return false;
+        self.m_head = {status.value(1).toInt(), status.mid(2).join(' ')};
+        self.m_headSize = 0;
+        if (self.m_head.status < 200 && ++self.m_interimAnswers > MostInterimAnswers)
+            return 0;
     }
-    m_headSize += line.size();
-    return m_headSize <= LongestHead;
+    self.m_headSize += line.size();
+    return self.m_headSize <= LongestHead ? line.size() : 0;
 }
 
 // The body of a refusal is not read: its status says all.
-bool CHttpFetcher::OnBody(const QByteArray& bytes)
+size_t CHttpFetcher::OnBody(char* data, size_t size, size_t count, void* fetcher)
 {
-    m_stall.start();
-    if (m_head.status >= FirstErrorStatus)
-        return false;
-    m_received += bytes.size();
-    return m_received <= m_sizeLimit && Keep(bytes, !IsRedirect(m_head.status));
+    auto& self = *static_cast<CHttpFetcher*>(fetcher);
+    const auto bytes = QByteArray::fromRawData(data, static_cast<qsizetype>(size * count));
+    self.m_stall.start();
+    self.m_received += bytes.size();
+    const bool kept = self.m_head.status < FirstErrorStatus && self.m_received <= self.m_sizeLimit &&
+                      self.Keep(bytes, !IsRedirect(self.m_head.status));
+    return kept ? bytes.size() : 0;
 }
 
 // A redirection's own body is kept in memory, since it is not what is to be saved.
@@ -350,13 +314,11 @@ HttpResult CHttpFetcher::ResultOf(bool whole)
 
 void CHttpFetcher::DropTransfer()
 {
-    ++m_attempt;
     m_stall.stop();
     m_deadline.stop();
     m_file.reset();
     m_body.clear();
-    if (std::exchange(m_transferring, false))
-        CTransferLoop::Remove(m_transfer.get());
+    CTransferLoop::Remove(m_transfer.get());
 }
 
 void CHttpFetcher::OnEnded(int outcome)
@@ -375,11 +337,11 @@ void CHttpFetcher::OnEnded(int outcome)
     m_file.reset();
     m_body.clear();
     if (result.status == ProxyWantsPassword && !m_proxy.isEmpty()) {
-        NoteOfferedSchemes(m_transfer.get(), m_headOrigin, m_proxy);
+        NoteOfferedSchemes(m_transfer.get(), m_proxy);
         // The user may take a while to answer, and the deadline is for the server.
         m_deadline.stop();
-        m_signIn.Ask(m_proxy, [this, result, attempt = ++m_attempt](bool entered) {
-            if (attempt != m_attempt)
+        m_signIn.Ask(m_proxy, [this, result, number = m_requestNumber](bool entered) {
+            if (number != m_requestNumber)
                 return;
             if (entered) {
                 m_deadline.start();
@@ -408,7 +370,6 @@ void CHttpFetcher::Finish(const HttpResult& result)
 {
     m_deadline.stop();
     m_stall.stop();
-    ++m_attempt;
     Callback done = std::exchange(m_request.done, {});
     if (!done)
         return;

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <curl/curl.h>
+
 #include <chrono>
 #include <memory>
 
@@ -99,19 +101,12 @@ private:
         QByteArray reason;
     };
 
-    struct TransferDeleter
-    {
-        void operator()(void* transfer) const;
-    };
-
     void Start(Request request);
     void Connect();
-    void Configure(void* transfer);
+    void Configure(CURL* transfer);
     QByteArray CookiesFor(const QUrl& address) const;
-    static size_t OnHeaderData(char* data, size_t size, size_t count, void* fetcher);
-    static size_t OnBodyData(char* data, size_t size, size_t count, void* fetcher);
-    bool OnHeaderLine(const QByteArray& line);
-    bool OnBody(const QByteArray& bytes);
+    static size_t OnHeaderLine(char* data, size_t size, size_t count, void* fetcher);
+    static size_t OnBody(char* data, size_t size, size_t count, void* fetcher);
     void OnEnded(int outcome);
     HttpResult ResultOf(bool whole);
     bool Keep(const QByteArray& bytes, bool isFinal);
@@ -128,11 +123,8 @@ private:
 
     // A callback of an aborted request, and a question that answers late, is ignored.
     quint64 m_requestNumber = 0;
-    quint64 m_attempt = 0;
-    std::unique_ptr<void, TransferDeleter> m_transfer; // the library's handle, reused for each request
-    bool m_transferring = false;
-    QString m_proxy;          // that the request in hand goes through
-    QByteArray m_authorities; // that Qt's default configuration adds to the system's, lent to the library
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_transfer; // the library's, reused for each request
+    QString m_proxy;                                                // that the request in hand goes through
     ReceivedHead m_head;
     unsigned int m_headOrigin = 0; // the server's or the tunnelling proxy's
     qsizetype m_headSize = 0;

@@ -83,12 +83,12 @@ int CTransferLoop::OnTimer(CURLM*, long milliseconds, void* loop)
     return 0;
 }
 
+// The library asks for reading, writing, both or neither, with the same bits as for the events.
 void CTransferLoop::Watch(curl_socket_t socket, int what)
 {
     SocketWatch& watch = m_watches[socket];
-    const auto want = [&](std::unique_ptr<QSocketNotifier>& notifier, bool wanted, QSocketNotifier::Type type,
-                          int event) {
-        if (!wanted) {
+    const auto want = [&](std::unique_ptr<QSocketNotifier>& notifier, QSocketNotifier::Type type, int event) {
+        if (!(what & event)) {
             Retire(notifier);
         } else if (!notifier) {
             notifier = std::make_unique<QSocketNotifier>(socket, type);
@@ -96,10 +96,8 @@ void CTransferLoop::Watch(curl_socket_t socket, int what)
                     [this, socket, event] { Act(socket, event); });
         }
     };
-    want(watch.reading, what == CURL_POLL_IN || what == CURL_POLL_INOUT, QSocketNotifier::Read,
-         CURL_CSELECT_IN);
-    want(watch.writing, what == CURL_POLL_OUT || what == CURL_POLL_INOUT, QSocketNotifier::Write,
-         CURL_CSELECT_OUT);
+    want(watch.reading, QSocketNotifier::Read, CURL_CSELECT_IN);
+    want(watch.writing, QSocketNotifier::Write, CURL_CSELECT_OUT);
     if (what == CURL_POLL_REMOVE)
         m_watches.erase(socket);
 }
