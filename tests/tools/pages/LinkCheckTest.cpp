@@ -16,6 +16,25 @@ class LinkCheckTest : public CBrowserTest
         return Evaluate("[...document.querySelectorAll('a')].map(a => a." + property + ")").toStringList();
     }
 
+    // The page at "/" of a host that only the test's proxy knows, so that its links reach every host.
+    void OpenThroughTheProxy(const QByteArray& html)
+    {
+        Server().ServePage("/", html);
+        Start();
+        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
+        Open("http://site.test/");
+    }
+
+    // Links numbered from 0, spread over that many hosts in turn.
+    static QByteArray LinksOnHosts(int links, int hosts)
+    {
+        QByteArray html;
+        for (int i = 0; i < links; ++i)
+            html += "<a href=http://host" + QByteArray::number(i % hosts) + ".test/" + QByteArray::number(i) +
+                    ">" + QByteArray::number(i) + "</a> ";
+        return html;
+    }
+
 private Q_SLOTS:
     void marksEachHttpLink()
     {
@@ -37,13 +56,10 @@ private Q_SLOTS:
 
     void cookiesGoWholeAndToThePagesHostOnly()
     {
-        Server().ServePage("/", "<script>document.cookie = 't=ab=='; document.cookie = 'b=2'</script>"
-                                "<a href=/away>1</a> <a href=http://sub.site.test/sub>2</a>");
         Server().Serve("/away", {.status = "302 Found",
                                  .headers = {"Location: http://other.test/other", "Set-Cookie: b=3"}});
-        Start();
-        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
-        Open("http://site.test/");
+        OpenThroughTheProxy("<script>document.cookie = 't=ab=='; document.cookie = 'b=2'</script>"
+                            "<a href=/away>1</a> <a href=http://sub.site.test/sub>2</a>");
         Execute(Cmd::ScanLinks);
         WAIT_FOR_EQUAL(OfLinks("innerText"), (QStringList{"[X]1", "[X]2"}));
         QCOMPARE(Server().RequestsFor("/away").first().headers["cookie"], "t=ab==; b=2");
@@ -83,14 +99,7 @@ private Q_SLOTS:
     void marksManyLinksInBatches()
     {
         constexpr int Links = 1000;
-        QByteArray html;
-        for (int i = 0; i < Links; ++i)
-            html += "<a href=http://host" + QByteArray::number(i % 100) + ".test/" + QByteArray::number(i) +
-                    ">" + QByteArray::number(i) + "</a> ";
-        Server().ServePage("/", html);
-        Start();
-        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
-        Open("http://site.test/");
+        OpenThroughTheProxy(LinksOnHosts(Links, 100));
         Evaluate(
             "var batches = 0, ticks = 0;"
             "new MutationObserver(() => ++batches).observe(document.body, {subtree: true, childList: true});"
@@ -110,14 +119,7 @@ private Q_SLOTS:
     void aRunAfterAStopStartsAtOnce()
     {
         constexpr int Links = 20000;
-        QByteArray html = "<p>";
-        for (int i = 0; i < Links; ++i)
-            html += "<a href=http://host" + QByteArray::number(i % 200) + ".test/" + QByteArray::number(i) +
-                    ">" + QByteArray::number(i) + "</a> ";
-        Server().ServePage("/", html);
-        Start();
-        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
-        Open("http://site.test/");
+        OpenThroughTheProxy("<p>" + LinksOnHosts(Links, 200));
         Execute(Cmd::ScanLinks);
         WAIT_UNTIL(Server().Requests().size() > 2000);
         Execute(Cmd::ScanLinks);
@@ -147,10 +149,7 @@ private Q_SLOTS:
             ServeAfterSignIn(Server(), path, {"x"});
             html += "<a href=" + path.toUtf8() + ">" + QByteArray::number(link) + "</a> ";
         }
-        Server().ServePage("/", html);
-        Start();
-        QVERIFY(ProcessProxy::Set(ProxyNameOf(Server())));
-        Open("http://site.test/");
+        OpenThroughTheProxy(html);
 
         int asked = 0;
         Dialogs().OnNext<CSignInDlg>([&](CSignInDlg& dialog) {
