@@ -23,6 +23,9 @@
 namespace {
 
 constexpr int FullProgress = 100;
+// A script can change the address a thousand times a second, and each change costs the address box, the
+// history and the stored pages.
+constexpr int LocationIntervalMs = 250;
 
 // Encoded, an address is one line that reads the same when it is loaded again.
 QString TextOf(const QUrl& url)
@@ -41,7 +44,11 @@ bool LoadsInNewWindow(const QUrl& url)
 } // namespace
 
 CBrowserControl::CBrowserControl(QWidget* parent)
-    : QWidget(parent), m_page(std::make_unique<CEnginePage>(*this)), m_view(std::make_unique<CEngineView>())
+    : QWidget(parent), m_page(std::make_unique<CEnginePage>(*this)), m_view(std::make_unique<CEngineView>()),
+      m_locationHeld(LocationIntervalMs, [this] {
+          Q_EMIT LocationChange();
+          Q_EMIT SetSecureLockIcon(GetSecurityLevel());
+      })
 {
     m_view->setPage(m_page.get());
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -51,15 +58,6 @@ CBrowserControl::CBrowserControl(QWidget* parent)
     stack->addWidget(m_view.get());
     setFocusProxy(m_view.get());
 
-    // A script can change the address a thousand times a second, and each change costs the address box,
-    // the history and the stored pages.
-    constexpr int LocationIntervalMs = 250;
-    m_locationHeld.setSingleShot(true);
-    m_locationHeld.setInterval(LocationIntervalMs);
-    connect(&m_locationHeld, &QTimer::timeout, this, [this] {
-        if (m_locationIsWaiting)
-            AnnounceLocation();
-    });
     ConnectPage();
     new CVisitRecorder(*this);
 }
@@ -100,9 +98,7 @@ void CBrowserControl::ConnectPage()
     });
     connect(page, &CEnginePage::urlChanged, this, [this] {
         OnMaybeCommitted();
-        m_locationIsWaiting = true;
-        if (!m_locationHeld.isActive())
-            AnnounceLocation();
+        m_locationHeld.Request();
     });
     connect(page, &CEnginePage::loadProgress, this, [this](int progress) {
         if (IsNavigating())
@@ -114,15 +110,6 @@ void CBrowserControl::ConnectPage()
     });
     connect(page, &CEnginePage::renderProcessTerminated, this,
             [this] { ShowFailure(tr("This page has stopped working. Refresh it to try again.")); });
-}
-
-// The address on show follows the page's at once, then at most once an interval, and ends as the last.
-void CBrowserControl::AnnounceLocation()
-{
-    m_locationIsWaiting = false;
-    m_locationHeld.start();
-    Q_EMIT LocationChange();
-    Q_EMIT SetSecureLockIcon(GetSecurityLevel());
 }
 
 void CBrowserControl::Close()

@@ -3,8 +3,8 @@
 
 #include "platform/engine/Address.h"
 #include "platform/engine/Document.h"
+#include "platform/kit/IntervalGate.h"
 
-#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -158,7 +158,6 @@ private:
     void ShowFailure(const QString& text);
     void AwaitFirstDocument();
     void OnMaybeCommitted();
-    void AnnounceLocation();
     void DeleteSoon();
     void SettleWrittenDocument();
     void ShowRefusal(const QUrl& url);
@@ -190,7 +189,6 @@ private:
     bool m_mixedContent = false;
     bool m_closed = false;
     int m_unansweredScripts = 0;
-    QTimer m_locationHeld;
-    bool m_locationIsWaiting = false;
+    CIntervalGate m_locationHeld;
     bool m_deleting = false;
 };

@@ -20,7 +20,8 @@ bool NamesAddress(const QString& statusText)
 } // namespace
 
 CWebBrowser2::CWebBrowser2(CWMain& frame, CPageHostView& view)
-    : CBrowserControl(&view), m_frame(frame), m_view(view)
+    : CBrowserControl(&view), m_frame(frame), m_view(view),
+      m_titleShown(TitleIntervalMs, [this] { ShowTitle(); })
 {
     connect(this, &CBrowserControl::BeforeNavigate2, this, &CWebBrowser2::OnBeforeNavigate2);
     connect(this, &CBrowserControl::NavigateComplete2, this, &CWebBrowser2::OnNavigateComplete2);
@@ -40,13 +41,6 @@ CWebBrowser2::CWebBrowser2(CWMain& frame, CPageHostView& view)
     connect(this, &CBrowserControl::DialogOpening, this, [this] {
         if (!IsCurrent())
             m_view.SelectPage(m_nIndex);
-    });
-
-    m_titleShown.setSingleShot(true);
-    m_titleShown.setInterval(TitleIntervalMs);
-    connect(&m_titleShown, &QTimer::timeout, this, [this] {
-        if (m_titleIsWaiting)
-            ShowTitle();
     });
 
     // A page that answers at once is not worth a word.
@@ -178,7 +172,7 @@ void CWebBrowser2::OnNavigateError()
     SetTabImageUnlessLocked(TabImageLoading);
     if (!UnopenedAddress().isEmpty()) {
         m_strTitle = SingleLine(UnopenedAddress());
-        ShowTitle();
+        m_titleShown.CallNow();
     }
 }
 
@@ -213,19 +207,15 @@ void CWebBrowser2::OnTitleChange(const QString& title)
     if (title.isEmpty() || !UnopenedAddress().isEmpty())
         return;
     m_strTitle = ShowsNothing(title) ? GetLocationURL() : title;
-    m_titleIsWaiting = true;
-    if (!m_titleShown.isActive())
-        ShowTitle();
+    m_titleShown.Request();
 }
 
 void CWebBrowser2::ShowTitle()
 {
-    m_titleIsWaiting = false;
     if (m_nState != PageStatePopupPending || m_strTitle.compare(BlankAddress, Qt::CaseInsensitive) != 0)
         m_frame.TabStrip().SetItemText(m_nIndex, m_strTitle);
     if (IsCurrent())
         m_frame.SetCaption(m_strTitle);
-    m_titleShown.start();
 }
 
 void CWebBrowser2::OnStatusTextChange(const QString& text)

@@ -3,6 +3,7 @@
 
 #include "platform/engine/BrowserControl.h"
 #include "platform/kit/Command.h"
+#include "platform/kit/IntervalGate.h"
 #include "shell/pages/PageState.h"
 
 #include <QSet>
@@ -76,6 +77,5 @@ private:
     QSet<CommandId> m_waitingCommands;
     QTimer m_waitingNotice;
     // A page may change its title all the time, and every caption costs the desktop dear.
-    QTimer m_titleShown;
-    bool m_titleIsWaiting = false;
+    CIntervalGate m_titleShown;
 };

@@ -10,26 +10,18 @@ constexpr int TitleWaitMs = 250;
 
 } // namespace
 
-CVisitRecorder::CVisitRecorder(CBrowserControl& control) : QObject(&control), m_control(control)
+CVisitRecorder::CVisitRecorder(CBrowserControl& control)
+    : QObject(&control), m_control(control), m_titleWait(TitleWaitMs, [this] { RecordTitle(); })
 {
     connect(&control, &CBrowserControl::NavigateComplete2, this, &CVisitRecorder::OnArrival);
     connect(&control, &CBrowserControl::NavigateError, this, [this] { m_address.clear(); });
     connect(&control, &CBrowserControl::LocationChange, this, &CVisitRecorder::OnLocationChange);
     connect(&control, &CBrowserControl::TitleChange, this, &CVisitRecorder::OnTitleChange);
-    m_titleWait.setSingleShot(true);
-    m_titleWait.setInterval(TitleWaitMs);
-    connect(&m_titleWait, &QTimer::timeout, this, [this] {
-        if (std::exchange(m_titleIsWaiting, false)) {
-            RecordTitle();
-            m_titleWait.start();
-        }
-    });
 }
 
 void CVisitRecorder::OnArrival()
 {
-    m_titleWait.stop();
-    m_titleIsWaiting = false;
+    m_titleWait.Drop();
     m_address = m_control.GetLocationURL();
     CEngine::Instance().History().AddVisit(m_address, Title());
 }
@@ -45,12 +37,7 @@ void CVisitRecorder::OnLocationChange()
 // title is taken at once, since the user may leave the page before any other comes.
 void CVisitRecorder::OnTitleChange()
 {
-    if (m_titleWait.isActive()) {
-        m_titleIsWaiting = true;
-        return;
-    }
-    RecordTitle();
-    m_titleWait.start();
+    m_titleWait.Request();
 }
 
 void CVisitRecorder::RecordTitle()

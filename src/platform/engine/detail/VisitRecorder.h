@@ -1,8 +1,9 @@
 // Enters what a browser control shows into the history.
 #pragma once
 
+#include "platform/kit/IntervalGate.h"
+
 #include <QObject>
-#include <QTimer>
 
 class CBrowserControl;
 
@@ -21,6 +22,5 @@ private:
 
     CBrowserControl& m_control;
     QString m_address; // of the visit that is on show; empty after a failure
-    QTimer m_titleWait;
-    bool m_titleIsWaiting = false; // a title came while the last one was being weighed
+    CIntervalGate m_titleWait;
 };
