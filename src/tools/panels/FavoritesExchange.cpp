@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QThread>
+#include <QThreadPool>
 
 #include <atomic>
 
@@ -238,10 +239,18 @@ void FavoritesExchange::Export(QWidget* owner, CFavoritesLoader& favorites)
     if (path.isEmpty())
         return;
 
-    const auto write = [owner, path, &favorites] {
-        QString error;
-        if (!ReplaceFile(path, FormatBookmarks(BookmarksOf(favorites.Latest().Root())), &error))
-            ShowMessage(owner, tr("%1 cannot be written: %2").arg(path, error));
+    // The chosen folder may be on a slow or remote disk, so the file is made and written beside the window.
+    const auto write = [owner = QPointer(owner), path, &favorites] {
+        QThreadPool::globalInstance()->start(
+            [owner, path, bookmarks = BookmarksOf(favorites.Latest().Root())] {
+                QString error;
+                if (ReplaceFile(path, FormatBookmarks(bookmarks), &error))
+                    return;
+                QMetaObject::invokeMethod(qApp, [owner, path, error] {
+                    if (owner)
+                        ShowMessage(owner, tr("%1 cannot be written: %2").arg(path, error));
+                });
+            });
     };
     if (favorites.IsLoading())
         QObject::connect(&favorites, &CFavoritesLoader::Loaded, owner, write, Qt::SingleShotConnection);

@@ -416,6 +416,7 @@ private Q_SLOTS:
         });
         Execute(Cmd::ExportFavorites);
         QCOMPARE(startedIn, QDir::homePath());
+        WAIT_UNTIL(QFileInfo::exists(file));
         DeleteDirectoryTree(Path(""));
 
         // Lists left open at the end, as other browsers leave them, end with the file.
@@ -425,6 +426,12 @@ private Q_SLOTS:
             Import(imported);
             QCOMPARE(Listing(), before);
         }
+
+        const qsizetype told = Dialogs().Messages().size();
+        Dialogs().ChooseFile(QDir::homePath() + "/missing/out.html");
+        Execute(Cmd::ExportFavorites);
+        WAIT_UNTIL(Dialogs().Messages().size() == told + 1);
+        QVERIFY(Dialogs().Messages().last().contains("cannot be written"));
     }
 
     void importRefusesWhatNoBookmarksFileHolds_data()
@@ -566,6 +573,7 @@ private Q_SLOTS:
         const QString file = QDir::homePath() + "/out.html";
         Dialogs().ChooseFile(file);
         Execute(Cmd::ExportFavorites);
+        WAIT_UNTIL(QFileInfo::exists(file));
         const QString exported = QString::fromUtf8(ReadFile(file).value());
         QVERIFY(exported.contains("Café") && exported.contains("网页") && exported.contains("?gbk"));
 
