@@ -104,12 +104,15 @@ void Folders::InstallShippedFiles(const QString& source, const QStringList& opti
     const QString listPath = Program() + DeliveredList;
     QStringList delivered = ReadLineHead(listPath, DeliveredListHead).value_or(QStringList());
     const qsizetype known = delivered.size();
-    const auto isOptional = [&optional](const QString& name) {
-        return std::ranges::any_of(optional, [&name](const QString& pattern) {
-            return QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
-                                      QRegularExpression::CaseInsensitiveOption)
-                .match(name)
-                .hasMatch();
+    // Each start asks this of every shipped file, and building a pattern costs more than matching it.
+    QList<QRegularExpression> optionalPatterns;
+    for (const QString& pattern : optional) {
+        optionalPatterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern),
+                                                   QRegularExpression::CaseInsensitiveOption));
+    }
+    const auto isOptional = [&optionalPatterns](const QString& name) {
+        return std::ranges::any_of(optionalPatterns, [&name](const QRegularExpression& pattern) {
+            return pattern.match(name).hasMatch();
         });
     };
 
