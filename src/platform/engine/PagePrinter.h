@@ -32,7 +32,8 @@ private:
     void LayOut(const CDocument& document, const QPageRanges& ranges, QObject* context,
                 std::function<void(const QByteArray& pdf)> done);
     void Output(const QByteArray& pdf);
-    bool Paint(const QByteArray& pdf);
+    // False with the reason in `error`, which may be empty when the printer gives none.
+    bool Paint(const QByteArray& pdf, QString& error);
     void ReportFailure(const QString& reason = {});
     void ShowLayingOut();
     void EndLayingOut();
