@@ -175,6 +175,11 @@ bool Programs::Run(const QString& executable, const QStringList& arguments, cons
     return process.startDetached() || Fail(error, process.errorString());
 }
 
+void Programs::LoadAhead()
+{
+    Gio::Load();
+}
+
 bool Programs::ComposeMail(const QString& attachment)
 {
     return Run("xdg-email", {"--utf8", "--attach", attachment});

@@ -164,6 +164,11 @@ void CPagePrinter::WaitForLayouts()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void CPagePrinter::LoadAhead()
+{
+    PdfSheets::Load();
+}
+
 void CPagePrinter::Output(const QByteArray& pdf)
 {
     const QString file = m_printer->outputFileName();

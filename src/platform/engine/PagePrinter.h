@@ -27,6 +27,9 @@ public:
 
     // To be called before the window is deleted: a page that is being laid out must not go with it.
     static void WaitForLayouts();
+    // Loads what the first preview would otherwise wait for on the interface thread. Best called on a
+    // worker.
+    static void LoadAhead();
 
 private:
     void LayOut(const CDocument& document, const QPageRanges& ranges, QObject* context,
