@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <memory>
+
 // For the types and the signatures; nothing here is linked.
 #include <gio/gdesktopappinfo.h>
 

@@ -310,7 +310,7 @@ void CUrlHistory::Open()
             NoteWriteFailure(whyMissing);
             return;
         }
-        const int result = functions->open_v2(QFile::encodeName(m_path).constData(), &m_database,
+        const int result = functions->open_v2(NativePath(m_path).constData(), &m_database,
                                               SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (result != SQLITE_OK) {
             // A handle comes even when the file cannot be opened, and holds the reason.
