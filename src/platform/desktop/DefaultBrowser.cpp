@@ -2,14 +2,13 @@
 
 #include "platform/desktop/Files.h"
 #include "platform/desktop/Folders.h"
+#include "platform/desktop/Gio.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QRegularExpression>
 #include <QStandardPaths>
-
-#include <gio/gdesktopappinfo.h>
 
 namespace {
 
@@ -220,9 +219,10 @@ QMap<QString, QString> DefaultBrowser::OtherHandlers()
     g_auto(GStrv) types = g_key_file_get_string_list(entry, G_KEY_FILE_DESKTOP_GROUP,
                                                      G_KEY_FILE_DESKTOP_KEY_MIME_TYPE, nullptr, nullptr);
     QMap<QString, QString> handlers;
-    for (char** type = types; type && *type; ++type) {
-        g_autoptr(GAppInfo) handler = g_app_info_get_default_for_type(*type, false);
-        const QString id = handler ? g_app_info_get_id(handler) : nullptr;
+    const Gio::Functions* gio = Gio::Get();
+    for (char** type = types; gio && type && *type; ++type) {
+        const Gio::Owned<GAppInfo> handler(gio->app_info_get_default_for_type(*type, false));
+        const QString id = handler ? gio->app_info_get_id(handler.get()) : nullptr;
         if (!id.isEmpty() && id != EntryName())
             handlers.insert(*type, id);
     }
@@ -231,6 +231,12 @@ QMap<QString, QString> DefaultBrowser::OtherHandlers()
 
 bool DefaultBrowser::Register(QString& error)
 {
+    // Without it the entry could not be checked, so nothing is written.
+    const Gio::Functions* gio = Gio::Get();
+    if (!gio) {
+        error = Gio::WhyMissing();
+        return false;
+    }
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     const QString entryPath = data + "/applications/" + EntryName();
     const QString iconName = QGuiApplication::desktopFileName() + ".svg";
@@ -265,7 +271,8 @@ bool DefaultBrowser::Register(QString& error)
     if (!PutUserFile(data + "/icons/hicolor/scalable/apps/" + iconName,
                      ReadFile(":/icons/" + iconName).value_or(QByteArray()), error))
         return false;
-    g_autoptr(GDesktopAppInfo) entry = g_desktop_app_info_new_from_filename(QFile::encodeName(entryPath));
+    const Gio::Owned<GDesktopAppInfo> entry(
+        gio->desktop_app_info_new_from_filename(QFile::encodeName(entryPath)));
     if (!entry) {
         error = QCoreApplication::translate("DefaultBrowser", "%1 is not a desktop entry.").arg(entryPath);
         return false;

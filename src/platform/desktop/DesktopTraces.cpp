@@ -1,12 +1,11 @@
 #include "platform/desktop/DesktopTraces.h"
 
 #include "platform/desktop/Files.h"
+#include "platform/desktop/Gio.h"
 #include "platform/desktop/IniFile.h"
 
 #include <QDir>
 #include <QStandardPaths>
-
-#include <gio/gio.h>
 
 namespace {
 
@@ -68,12 +67,15 @@ void EmptyFolder(const QString& folder)
 
 void EmptyTrashService()
 {
-    g_autoptr(GFile) trash = g_file_new_for_uri("trash:///");
-    g_autoptr(GFileEnumerator) entries = g_file_enumerate_children(
-        trash, G_FILE_ATTRIBUTE_STANDARD_NAME, G_FILE_QUERY_INFO_NOFOLLOW_SYMLINKS, nullptr, nullptr);
+    const Gio::Functions* gio = Gio::Get();
+    if (!gio)
+        return;
+    const Gio::Owned<GFile> trash(gio->file_new_for_uri("trash:///"));
+    const Gio::Owned<GFileEnumerator> entries(gio->file_enumerate_children(
+        trash.get(), G_FILE_ATTRIBUTE_STANDARD_NAME, G_FILE_QUERY_INFO_NOFOLLOW_SYMLINKS, nullptr, nullptr));
     GFile* entry = nullptr;
-    while (entries && g_file_enumerator_iterate(entries, nullptr, &entry, nullptr, nullptr) && entry)
-        g_file_delete(entry, nullptr, nullptr);
+    while (entries && gio->file_enumerator_iterate(entries.get(), nullptr, &entry, nullptr, nullptr) && entry)
+        gio->file_delete(entry, nullptr, nullptr);
 }
 
 } // namespace

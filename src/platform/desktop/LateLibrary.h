@@ -13,6 +13,8 @@ public:
     CLateLibrary(const char* name, int version);
 
     bool IsLoaded() const { return m_library.isLoaded(); }
+    // Why it could not be loaded, or why the last symbol was not found, as the system puts it.
+    QString ErrorString() const { return m_library.errorString(); }
 
     // Sets `function` to the symbol, or to null when it is missing. Returns whether it was found, so that a
     // table of functions is filled with one condition.

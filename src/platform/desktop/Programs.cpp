@@ -1,35 +1,37 @@
 #include "platform/desktop/Programs.h"
 
+#include "platform/desktop/Gio.h"
+
 #include <QGuiApplication>
 #include <QProcess>
 
-#include <gio/gdesktopappinfo.h>
-
 namespace {
+
+using Gio::Owned;
 
 // What we told our own engine is no business of another program's.
 constexpr const char* PrivateVariables[] = {"QTWEBENGINE_DISABLE_SANDBOX", "QTWEBENGINE_CHROMIUM_FLAGS"};
 
-struct Unref
-{
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-
-template <class T>
-using Owned = std::unique_ptr<T, Unref>;
-
 Owned<GAppInfo> EntryOf(const QString& id)
 {
-    return Owned<GAppInfo>(G_APP_INFO(g_desktop_app_info_new(id.toUtf8().constData())));
+    const Gio::Functions* gio = Gio::Get();
+    return Owned<GAppInfo>(
+        gio ? reinterpret_cast<GAppInfo*>(gio->desktop_app_info_new(id.toUtf8().constData())) : nullptr);
+}
+
+QString CategoriesOf(GAppInfo* entry)
+{
+    const Gio::Functions* gio = Gio::Get();
+    return gio->IsDesktopEntry(entry)
+               ? gio->desktop_app_info_get_categories(reinterpret_cast<GDesktopAppInfo*>(entry))
+               : nullptr;
 }
 
 bool IsBrowser(GAppInfo* entry)
 {
-    const QString categories =
-        G_IS_DESKTOP_APP_INFO(entry) ? g_desktop_app_info_get_categories(G_DESKTOP_APP_INFO(entry)) : nullptr;
-    if (categories.split(';').contains("WebBrowser"))
+    if (CategoriesOf(entry).split(';').contains("WebBrowser"))
         return true;
-    const char** types = g_app_info_get_supported_types(entry);
+    const char** types = Gio::Get()->app_info_get_supported_types(entry);
     for (; types && *types; ++types) {
         if (qstrcmp(*types, "x-scheme-handler/http") == 0 || qstrcmp(*types, "x-scheme-handler/https") == 0)
             return true;
@@ -39,10 +41,11 @@ bool IsBrowser(GAppInfo* entry)
 
 std::optional<Program> Describe(GAppInfo* entry)
 {
-    const QString id = entry ? g_app_info_get_id(entry) : nullptr;
+    const Gio::Functions* gio = Gio::Get();
+    const QString id = entry ? gio->app_info_get_id(entry) : nullptr;
     if (id.isEmpty() || id == QGuiApplication::desktopFileName() + ".desktop")
         return std::nullopt;
-    return Program{id, g_app_info_get_display_name(entry), g_app_info_supports_uris(entry) != 0,
+    return Program{id, gio->app_info_get_display_name(entry), gio->app_info_supports_uris(entry) != 0,
                    IsBrowser(entry)};
 }
 
@@ -55,7 +58,8 @@ QList<Program> Describe(GList* entries, const std::function<bool(GAppInfo*)>& is
         if (const auto program = Describe(entry); program && (!isWanted || isWanted(entry)))
             programs.append(*program);
     }
-    g_list_free_full(entries, g_object_unref);
+    if (entries)
+        g_list_free_full(entries, Gio::Get()->object_unref);
     return programs;
 }
 
@@ -80,8 +84,11 @@ bool Fail(QString* error, const QString& reason)
 
 QList<Program> Programs::ForType(const QString& mimeType)
 {
-    QList<Program> programs = Describe(g_app_info_get_all_for_type(mimeType.toUtf8().constData()));
-    const Owned<GAppInfo> entry(g_app_info_get_default_for_type(mimeType.toUtf8().constData(), false));
+    const Gio::Functions* gio = Gio::Get();
+    if (!gio)
+        return {};
+    QList<Program> programs = Describe(gio->app_info_get_all_for_type(mimeType.toUtf8().constData()));
+    const Owned<GAppInfo> entry(gio->app_info_get_default_for_type(mimeType.toUtf8().constData(), false));
     if (const auto favourite = Describe(entry.get())) {
         programs.removeIf([&favourite](const Program& program) { return program.id == favourite->id; });
         programs.prepend(*favourite);
@@ -96,9 +103,11 @@ QList<Program> Programs::ForScheme(const QString& scheme)
 
 QList<Program> Programs::InCategory(const QString& category)
 {
-    QList<Program> programs = Describe(g_app_info_get_all(), [&category](GAppInfo* entry) {
-        const QString categories = g_desktop_app_info_get_categories(G_DESKTOP_APP_INFO(entry));
-        return g_app_info_should_show(entry) && categories.split(';').contains(category);
+    const Gio::Functions* gio = Gio::Get();
+    if (!gio)
+        return {};
+    QList<Program> programs = Describe(gio->app_info_get_all(), [gio, &category](GAppInfo* entry) {
+        return gio->app_info_should_show(entry) && CategoriesOf(entry).split(';').contains(category);
     });
     std::ranges::sort(programs, [](const Program& left, const Program& right) {
         return std::pair(left.name.toCaseFolded(), left.id) < std::pair(right.name.toCaseFolded(), right.id);
@@ -129,21 +138,24 @@ std::optional<Program> Programs::TextEditor()
 
 bool Programs::Start(const Program& program, const QList<QUrl>& targets, QString* error)
 {
+    const Gio::Functions* gio = Gio::Get();
+    if (!gio)
+        return Fail(error, Gio::WhyMissing());
     const Owned<GAppInfo> entry = EntryOf(program.id);
     if (!entry)
         return Fail(error, qt_error_string(ENOENT));
     if (!std::ranges::all_of(targets, [](const QUrl& url) { return url.isValid() && !url.isRelative(); }))
         return Fail(error, qt_error_string(EINVAL));
 
-    const Owned<GAppLaunchContext> context(g_app_launch_context_new());
+    const Owned<GAppLaunchContext> context(gio->app_launch_context_new());
     for (const char* variable : PrivateVariables)
-        g_app_launch_context_unsetenv(context.get(), variable);
+        gio->app_launch_context_unsetenv(context.get(), variable);
 
     GList* addresses = nullptr;
     for (const QUrl& target : targets)
         addresses = g_list_append(addresses, g_strdup(target.toEncoded().constData()));
     g_autoptr(GError) failure = nullptr;
-    const bool started = g_app_info_launch_uris(entry.get(), addresses, context.get(), &failure);
+    const bool started = gio->app_info_launch_uris(entry.get(), addresses, context.get(), &failure);
     g_list_free_full(addresses, g_free);
     return started || Fail(error, failure ? failure->message : "");
 }
@@ -161,6 +173,11 @@ bool Programs::Run(const QString& executable, const QStringList& arguments, cons
     process.setWorkingDirectory(workingFolder);
     process.setProcessEnvironment(environment);
     return process.startDetached() || Fail(error, process.errorString());
+}
+
+void Programs::LoadAhead()
+{
+    Gio::Load();
 }
 
 bool Programs::ComposeMail(const QString& attachment)

@@ -40,4 +40,8 @@ bool Run(const QString& executable, const QStringList& arguments, const QString&
 // Has the mail program open a new mail with a file, given by its absolute path, attached.
 bool ComposeMail(const QString& attachment);
 
+// Loads the desktop's library ahead of the first listing or start of a program, or the first change of
+// the default browser, which would otherwise wait for it on the interface thread. Best called on a worker.
+void LoadAhead();
+
 } // namespace Programs

@@ -1,8 +1,38 @@
 #include "platform/desktop/SoundPlayer.h"
 
+#include "platform/desktop/LateLibrary.h"
+
 #include <QFile>
 
 #include <canberra.h>
+
+namespace {
+
+// The sound library, with the decoders and the modules below it, is loaded by the worker on the first
+// sound, so that neither start-up nor the interface thread pays for it.
+struct Canberra
+{
+    decltype(&ca_context_create) context_create = nullptr;
+    decltype(&ca_context_destroy) context_destroy = nullptr;
+    decltype(&ca_context_play) context_play = nullptr;
+};
+
+// Null when the library is missing, which leaves the program quiet as a machine without audio does.
+const Canberra* Library()
+{
+    static const std::optional<Canberra> loaded = []() -> std::optional<Canberra> {
+        CLateLibrary library("canberra", 0);
+        Canberra functions;
+        if (library.Resolve(functions.context_create, "ca_context_create") &&
+            library.Resolve(functions.context_destroy, "ca_context_destroy") &&
+            library.Resolve(functions.context_play, "ca_context_play"))
+            return functions;
+        return std::nullopt;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
+} // namespace
 
 CSoundPlayer::CSoundPlayer()
 {
@@ -13,7 +43,7 @@ CSoundPlayer::~CSoundPlayer()
 {
     m_worker.waitForDone();
     if (m_context)
-        ca_context_destroy(m_context);
+        Library()->context_destroy(m_context);
 }
 
 void CSoundPlayer::Play(const QString& path)
@@ -28,11 +58,13 @@ void CSoundPlayer::Play(const QString& path)
 void CSoundPlayer::PlayNow(const QString& path)
 {
     constexpr std::chrono::minutes Pause(5);
-    if (!m_nextAttempt.hasExpired() || !QFile::exists(path) ||
-        (!m_context && ca_context_create(&m_context) != CA_SUCCESS))
+    if (!m_nextAttempt.hasExpired() || !QFile::exists(path))
         return;
-    const int result =
-        ca_context_play(m_context, 0, CA_PROP_MEDIA_FILENAME, QFile::encodeName(path).constData(), nullptr);
+    const Canberra* canberra = Library();
+    if (!canberra || (!m_context && canberra->context_create(&m_context) != CA_SUCCESS))
+        return;
+    const int result = canberra->context_play(m_context, 0, CA_PROP_MEDIA_FILENAME,
+                                              QFile::encodeName(path).constData(), nullptr);
     if (result != CA_SUCCESS && result != CA_ERROR_CORRUPT && result != CA_ERROR_NOTSUPPORTED)
         m_nextAttempt.setRemainingTime(Pause);
 }

@@ -3,17 +3,16 @@
 #include "platform/desktop/Files.h"
 #include "platform/engine/BrowserControl.h"
 #include "platform/engine/detail/EnginePage.h"
+#include "platform/engine/detail/PdfSheets.h"
 #include "platform/engine/detail/PrintPreviewDlg.h"
 #include "platform/kit/Dialogs.h"
 #include "platform/kit/PlainText.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -116,7 +115,12 @@ void CPagePrinter::Preview(const CDocument& document)
 {
     auto* preview = new CPrintPreviewDlg(&m_window);
     const auto refresh = [=, this] {
-        LayOut(document, {}, preview, [preview](const QByteArray& pdf) { preview->ShowPdf(pdf); });
+        LayOut(document, {}, preview, [this, preview](const QByteArray& pdf) {
+            if (QString error; !preview->ShowPdf(pdf, error)) {
+                preview->close();
+                ReportFailure(error);
+            }
+        });
     };
     connect(preview, &CPrintPreviewDlg::PageSetupChosen, this, [=, this] {
         if (SetUpPage())
@@ -160,22 +164,27 @@ void CPagePrinter::WaitForLayouts()
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+void CPagePrinter::LoadAhead()
+{
+    PdfSheets::Load();
+}
+
 void CPagePrinter::Output(const QByteArray& pdf)
 {
     const QString file = m_printer->outputFileName();
-    if (QString error; !(file.isEmpty() ? Paint(pdf) : ReplaceFile(file, pdf, &error)))
+    if (QString error; !(file.isEmpty() ? Paint(pdf, error) : ReplaceFile(file, pdf, &error)))
         ReportFailure(error);
 }
 
-bool CPagePrinter::Paint(const QByteArray& pdf)
+bool CPagePrinter::Paint(const QByteArray& pdf, QString& error)
 {
-    QBuffer bytes;
-    bytes.setData(pdf);
-    bytes.open(QIODevice::ReadOnly);
-    QPdfDocument sheets(nullptr);
-    sheets.load(&bytes);
+    const std::unique_ptr<CPdfSheets> sheets = PdfSheets::Read(pdf);
+    if (!sheets) {
+        error = PdfSheets::WhyMissing();
+        return false;
+    }
 
-    const int count = sheets.pageCount();
+    const int count = sheets->Count();
     QPainter painter;
     if (count == 0 || !painter.begin(m_printer.get()))
         return false;
@@ -189,9 +198,9 @@ bool CPagePrinter::Paint(const QByteArray& pdf)
         if (done > 0 && !m_printer->newPage())
             return false;
         const int sheet = m_printer->pageOrder() == QPrinter::LastPageFirst ? count - 1 - done : done;
-        const QSizeF size = sheets.pagePointSize(sheet);
+        const QSizeF size = sheets->PointSize(sheet);
         painter.drawImage(QRectF({}, size.scaled(paper.size(), Qt::KeepAspectRatio)),
-                          sheets.render(sheet, (size * DotsPerInch / PointsPerInch).toSize()));
+                          sheets->Render(sheet, (size * DotsPerInch / PointsPerInch).toSize()));
     }
     if (progress.wasCanceled())
         m_printer->abort();

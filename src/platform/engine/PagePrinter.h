@@ -27,12 +27,16 @@ public:
 
     // To be called before the window is deleted: a page that is being laid out must not go with it.
     static void WaitForLayouts();
+    // Loads what the first preview would otherwise wait for on the interface thread. Best called on a
+    // worker.
+    static void LoadAhead();
 
 private:
     void LayOut(const CDocument& document, const QPageRanges& ranges, QObject* context,
                 std::function<void(const QByteArray& pdf)> done);
     void Output(const QByteArray& pdf);
-    bool Paint(const QByteArray& pdf);
+    // False with the reason in `error`, which may be empty when the printer gives none.
+    bool Paint(const QByteArray& pdf, QString& error);
     void ReportFailure(const QString& reason = {});
     void ShowLayingOut();
     void EndLayingOut();

@@ -1,16 +1,122 @@
 #include "platform/engine/UrlHistory.h"
 
 #include "platform/desktop/Files.h"
+#include "platform/desktop/LateLibrary.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QUrl>
 
+#include <sqlite3.h>
+
 namespace {
+
+// The database's own library, loaded by the worker on its first call, so that start-up does not pay for it.
+struct Sqlite
+{
+    decltype(&sqlite3_open_v2) open_v2 = nullptr;
+    decltype(&sqlite3_close) close = nullptr;
+    decltype(&sqlite3_busy_timeout) busy_timeout = nullptr;
+    decltype(&sqlite3_extended_result_codes) extended_result_codes = nullptr;
+    decltype(&sqlite3_extended_errcode) extended_errcode = nullptr;
+    decltype(&sqlite3_errmsg) errmsg = nullptr;
+    decltype(&sqlite3_prepare_v2) prepare_v2 = nullptr;
+    decltype(&sqlite3_finalize) finalize = nullptr;
+    decltype(&sqlite3_step) step = nullptr;
+    decltype(&sqlite3_bind_null) bind_null = nullptr;
+    decltype(&sqlite3_bind_int64) bind_int64 = nullptr;
+    decltype(&sqlite3_bind_double) bind_double = nullptr;
+    decltype(&sqlite3_bind_text) bind_text = nullptr;
+    decltype(&sqlite3_bind_blob) bind_blob = nullptr;
+    decltype(&sqlite3_column_count) column_count = nullptr;
+    decltype(&sqlite3_column_type) column_type = nullptr;
+    decltype(&sqlite3_column_int64) column_int64 = nullptr;
+    decltype(&sqlite3_column_double) column_double = nullptr;
+    decltype(&sqlite3_column_text) column_text = nullptr;
+    decltype(&sqlite3_column_blob) column_blob = nullptr;
+    decltype(&sqlite3_column_bytes) column_bytes = nullptr;
+};
+
+struct LoadedSqlite
+{
+    std::optional<Sqlite> functions;
+    QString whyMissing;
+};
+
+const LoadedSqlite& Library()
+{
+    static const LoadedSqlite loaded = [] {
+        CLateLibrary library("sqlite3", 0);
+        Sqlite f;
+        const bool complete =
+            library.Resolve(f.open_v2, "sqlite3_open_v2") && library.Resolve(f.close, "sqlite3_close") &&
+            library.Resolve(f.busy_timeout, "sqlite3_busy_timeout") &&
+            library.Resolve(f.extended_result_codes, "sqlite3_extended_result_codes") &&
+            library.Resolve(f.extended_errcode, "sqlite3_extended_errcode") &&
+            library.Resolve(f.errmsg, "sqlite3_errmsg") &&
+            library.Resolve(f.prepare_v2, "sqlite3_prepare_v2") &&
+            library.Resolve(f.finalize, "sqlite3_finalize") && library.Resolve(f.step, "sqlite3_step") &&
+            library.Resolve(f.bind_null, "sqlite3_bind_null") &&
+            library.Resolve(f.bind_int64, "sqlite3_bind_int64") &&
+            library.Resolve(f.bind_double, "sqlite3_bind_double") &&
+            library.Resolve(f.bind_text, "sqlite3_bind_text") &&
+            library.Resolve(f.bind_blob, "sqlite3_bind_blob") &&
+            library.Resolve(f.column_count, "sqlite3_column_count") &&
+            library.Resolve(f.column_type, "sqlite3_column_type") &&
+            library.Resolve(f.column_int64, "sqlite3_column_int64") &&
+            library.Resolve(f.column_double, "sqlite3_column_double") &&
+            library.Resolve(f.column_text, "sqlite3_column_text") &&
+            library.Resolve(f.column_blob, "sqlite3_column_blob") &&
+            library.Resolve(f.column_bytes, "sqlite3_column_bytes");
+        return complete ? LoadedSqlite{f, {}} : LoadedSqlite{std::nullopt, library.ErrorString()};
+    }();
+    return loaded;
+}
+
+// A null text is stored as NULL, which the statements turn into an empty one where they must.
+int Bind(const Sqlite& sqlite, sqlite3_stmt* statement, int index, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        if (text.isNull())
+            return sqlite.bind_null(statement, index);
+        const QByteArray utf8 = text.toUtf8();
+        return sqlite.bind_text(statement, index, utf8.constData(), static_cast<int>(utf8.size()),
+                                SQLITE_TRANSIENT);
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray bytes = value.toByteArray();
+        return bytes.isNull() ? sqlite.bind_null(statement, index)
+                              : sqlite.bind_blob(statement, index, bytes.constData(),
+                                                 static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Double:
+        return sqlite.bind_double(statement, index, value.toDouble());
+    case QMetaType::UnknownType:
+        return sqlite.bind_null(statement, index);
+    default:
+        return sqlite.bind_int64(statement, index, value.toLongLong());
+    }
+}
+
+QVariant ColumnOf(const Sqlite& sqlite, sqlite3_stmt* statement, int column)
+{
+    switch (sqlite.column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong{sqlite.column_int64(statement, column)};
+    case SQLITE_FLOAT:
+        return sqlite.column_double(statement, column);
+    case SQLITE_TEXT:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite.column_text(statement, column)),
+                                 sqlite.column_bytes(statement, column));
+    case SQLITE_BLOB:
+        return QByteArray(static_cast<const char*>(sqlite.column_blob(statement, column)),
+                          sqlite.column_bytes(statement, column));
+    default:
+        return {};
+    }
+}
 
 constexpr qsizetype LongestAddress = 8192;
 constexpr qsizetype LongestTitle = 500;
@@ -26,23 +132,23 @@ constexpr const char* Schema[] = {
     "CREATE INDEX IF NOT EXISTS pages_by_stem ON pages (stem)",
 };
 
-// As opposed to a full disk or a lock, which pass.
-bool MeansDamage(const QSqlError& error)
+// The primary code, without the detail that an extended one adds.
+int PrimaryCode(int code)
 {
-    constexpr int ForeignSchema = 1;
-    constexpr int Corrupt = 11;
-    constexpr int NotADatabase = 26;
-    const int code = error.nativeErrorCode().toInt() & 0xFF;
-    return code == ForeignSchema || code == Corrupt || code == NotADatabase;
+    return code & 0xFF;
+}
+
+// As opposed to a full disk or a lock, which pass. A plain error is a table of another layout.
+bool MeansDamage(int code)
+{
+    return PrimaryCode(code) == SQLITE_ERROR || PrimaryCode(code) == SQLITE_CORRUPT ||
+           PrimaryCode(code) == SQLITE_NOTADB;
 }
 
 // Another program holds the file: the user need not hear of it, as the changes wait for the next try.
-bool MeansBusy(const QSqlError& error)
+bool MeansBusy(int code)
 {
-    constexpr int Busy = 5;
-    constexpr int Locked = 6;
-    const int code = error.nativeErrorCode().toInt() & 0xFF;
-    return code == Busy || code == Locked;
+    return PrimaryCode(code) == SQLITE_BUSY || PrimaryCode(code) == SQLITE_LOCKED;
 }
 
 // The part of an address that people type.
@@ -148,14 +254,14 @@ bool CUrlHistory::Write(const QList<HistoryChange>& changes)
     Run("COMMIT");
     // A file that cannot be opened, such as a folder in its place or one made read-only, lost the changes
     // as surely as a lock; a failed statement closed the file.
-    const bool written = m_open;
+    const bool written = m_database != nullptr;
     SetAsideIfDamaged();
     return written;
 }
 
 CUrlHistory::Rows CUrlHistory::Select(const QString& statement, const QVariantList& values)
 {
-    if (!m_open && !QFile::exists(m_path))
+    if (!m_database && !QFile::exists(m_path))
         return {};
     Open();
     const Rows rows = Run(statement, values);
@@ -166,53 +272,59 @@ CUrlHistory::Rows CUrlHistory::Select(const QString& statement, const QVariantLi
 // A failure closes the file: the statements that follow do nothing, and the next use begins afresh.
 CUrlHistory::Rows CUrlHistory::Run(const QString& statement, const QVariantList& values)
 {
-    if (!m_open)
+    if (!m_database)
         return {};
 
+    const Sqlite& sqlite = *Library().functions;
     Rows rows;
-    QSqlError error;
-    {
-        QSqlQuery query(QSqlDatabase::database(m_path));
-        query.setForwardOnly(true);
-        if (query.prepare(statement)) {
-            for (const QVariant& value : values)
-                query.addBindValue(value);
-            query.exec();
-        }
-        const int columns = query.record().count();
-        while (query.isActive() && query.next()) {
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite.prepare_v2(m_database, statement.toUtf8().constData(), -1, &prepared, nullptr);
+    for (int index = 0; result == SQLITE_OK && index < values.size(); ++index)
+        result = Bind(sqlite, prepared, index + 1, values[index]);
+    if (result == SQLITE_OK) {
+        const int columns = sqlite.column_count(prepared);
+        while ((result = sqlite.step(prepared)) == SQLITE_ROW) {
             QVariantList& row = rows.emplace_back();
             for (int column = 0; column < columns; ++column)
-                row.append(query.value(column));
+                row.append(ColumnOf(sqlite, prepared, column));
         }
-        error = query.lastError();
     }
-    if (error.isValid()) {
-        m_damaged = MeansDamage(error);
-        if (!m_damaged && !MeansBusy(error))
-            NoteWriteFailure(error.text());
+    if (result != SQLITE_DONE && result != SQLITE_OK) {
+        const int code = sqlite.extended_errcode(m_database);
+        m_damaged = MeansDamage(code);
+        if (!m_damaged && !MeansBusy(code))
+            NoteWriteFailure(QString::fromUtf8(sqlite.errmsg(m_database)));
+        sqlite.finalize(prepared);
         Close();
+        return rows;
     }
+    sqlite.finalize(prepared);
     return rows;
 }
 
 void CUrlHistory::Open()
 {
     const auto connectToFile = [this] {
-        {
-            QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", m_path);
-            database.setDatabaseName(m_path);
-            database.setConnectOptions(QString("QSQLITE_BUSY_TIMEOUT=%1").arg(m_busyMs));
-            m_open = database.open();
-            if (!m_open)
-                NoteWriteFailure(database.lastError().text());
+        const auto& [functions, whyMissing] = Library();
+        if (!functions) {
+            NoteWriteFailure(whyMissing);
+            return;
         }
-        if (!m_open)
-            QSqlDatabase::removeDatabase(m_path);
+        const int result = functions->open_v2(NativePath(m_path).constData(), &m_database,
+                                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (result != SQLITE_OK) {
+            // A handle comes even when the file cannot be opened, and holds the reason.
+            NoteWriteFailure(m_database ? QString::fromUtf8(functions->errmsg(m_database))
+                                        : qt_error_string(ENOMEM));
+            functions->close(std::exchange(m_database, nullptr));
+            return;
+        }
+        functions->busy_timeout(m_database, m_busyMs);
+        functions->extended_result_codes(m_database, 1);
         for (const char* statement : Schema)
             Run(statement);
     };
-    if (!m_open)
+    if (!m_database)
         connectToFile();
     if (m_damaged) {
         SetAsideIfDamaged();
@@ -222,8 +334,8 @@ void CUrlHistory::Open()
 
 void CUrlHistory::Close()
 {
-    if (std::exchange(m_open, false))
-        QSqlDatabase::removeDatabase(m_path);
+    if (m_database)
+        Library().functions->close(std::exchange(m_database, nullptr));
 }
 
 void CUrlHistory::RemoveJournals() const

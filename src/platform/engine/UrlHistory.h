@@ -77,9 +77,9 @@ private:
     QString DamagedCopy(int number) const;
     void NoteWriteFailure(const QString& reason);
 
-    QString m_path; // also the name of the connection
+    QString m_path;
     int m_busyMs;
-    bool m_open = false;
+    struct sqlite3* m_database = nullptr; // null while the file is closed
     bool m_damaged = false;
     std::optional<QString> m_setAside;
     std::optional<QString> m_writeFailure;

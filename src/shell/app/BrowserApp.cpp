@@ -5,6 +5,7 @@
 #include "common/Product.h"
 #include "platform/desktop/Activation.h"
 #include "platform/desktop/Folders.h"
+#include "platform/desktop/Programs.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationWatcher.h"
 #include "platform/engine/BrowsingData.h"
@@ -222,6 +223,16 @@ void CBrowserApp::PlaySound(const char* fileName)
 {
     if (m_bSound)
         m_soundPlayer.Play(Folders::ProgramFile(fileName));
+}
+
+void CBrowserApp::OnPageLoaded()
+{
+    if (std::exchange(m_librariesLoading, true))
+        return;
+    m_libraryLoader.start([] {
+        Programs::LoadAhead();
+        CPagePrinter::LoadAhead();
+    });
 }
 
 void CBrowserApp::BindCommands()

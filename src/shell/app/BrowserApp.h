@@ -6,6 +6,7 @@
 #include "platform/kit/CommandTarget.h"
 
 #include <QObject>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -70,6 +71,10 @@ public:
     // Silent unless the user wants sounds.
     void PlaySound(const char* fileName);
 
+    // Each page that has loaded says so; the first starts loading, on a worker, the libraries that
+    // start-up left out and that the interface thread would otherwise wait for on their first use.
+    void OnPageLoaded();
+
     CCachedSetting<BoolSetting> m_bSound{Settings::Sound};
     CCachedSetting<BoolSetting> m_bNoStatusText{Settings::NoStatusText};
     CCachedSetting<BoolSetting> m_bNewWindowActive{Settings::NewWindowActive};
@@ -102,6 +107,8 @@ private:
 
     CCommandTarget m_commands;
     CSoundPlayer m_soundPlayer;
+    QThreadPool m_libraryLoader;
+    bool m_librariesLoading = false;
     std::unique_ptr<CSingleInstance> m_pInstance;
     std::unique_ptr<CTerminationWatcher> m_pTermination;
     std::unique_ptr<CSplashDlg> m_pSplash;

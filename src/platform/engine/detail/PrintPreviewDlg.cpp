@@ -1,11 +1,9 @@
 #include "platform/engine/detail/PrintPreviewDlg.h"
 
+#include "platform/engine/detail/PdfSheets.h"
 #include "platform/kit/Dialogs.h"
 
-#include <QBuffer>
 #include <QDialogButtonBox>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -30,19 +28,17 @@ CPrintPreviewDlg::CPrintPreviewDlg(QWidget* parent) : QDialog(parent)
 CPrintPreviewDlg::~CPrintPreviewDlg() = default;
 
 // A view keeps the pictures of its old sheets, so new ones get a new view.
-void CPrintPreviewDlg::ShowPdf(const QByteArray& pdf)
+bool CPrintPreviewDlg::ShowPdf(const QByteArray& pdf, QString& error)
 {
-    m_sheets = std::make_unique<QPdfView>(this);
-    m_document = std::make_unique<QPdfDocument>(nullptr);
-    auto* bytes = new QBuffer(m_document.get());
-    bytes->setData(pdf);
-    bytes->open(QIODevice::ReadOnly);
-    m_document->load(bytes);
-
-    m_sheets->setPageMode(QPdfView::PageMode::MultiPage);
-    m_sheets->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    m_sheets->setDocument(m_document.get());
+    m_sheets.reset();
+    m_document = PdfSheets::Read(pdf);
+    if (!m_document) {
+        error = PdfSheets::WhyMissing();
+        return false;
+    }
+    m_sheets = m_document->NewView(this);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_sheets.get(), 1);
     m_sheets->setFocus();
-    setWindowTitle(tr("Print Preview (Pages: %1)").arg(m_document->pageCount()));
+    setWindowTitle(tr("Print Preview (Pages: %1)").arg(m_document->Count()));
+    return true;
 }

@@ -5,8 +5,7 @@
 
 #include <memory>
 
-class QPdfDocument;
-class QPdfView;
+class CPdfSheets;
 
 class CPrintPreviewDlg : public QDialog
 {
@@ -16,13 +15,14 @@ public:
     explicit CPrintPreviewDlg(QWidget* parent);
     ~CPrintPreviewDlg() override;
 
-    void ShowPdf(const QByteArray& pdf);
+    // False when the sheets cannot be shown, with the reason in `error`.
+    bool ShowPdf(const QByteArray& pdf, QString& error);
 
 Q_SIGNALS:
     void PageSetupChosen();
 
 private:
     // The view must go before its document.
-    std::unique_ptr<QPdfDocument> m_document;
-    std::unique_ptr<QPdfView> m_sheets;
+    std::unique_ptr<CPdfSheets> m_document;
+    std::unique_ptr<QWidget> m_sheets;
 };
