@@ -34,7 +34,7 @@ thread_local QHash<QString, unsigned long> t_offeredSchemes;
 void NoteOfferedSchemes(CURL* transfer, const QString& proxy)
 {
     long offered = 0;
-    curl_easy_getinfo(transfer, CURLINFO_PROXYAUTH_AVAIL, &offered);
+    Curl()->easyGetinfo(transfer, CURLINFO_PROXYAUTH_AVAIL, &offered);
     if (offered & ProxySchemes)
         t_offeredSchemes.insert(proxy, offered & ProxySchemes);
 }
@@ -43,7 +43,7 @@ void NoteOfferedSchemes(CURL* transfer, const QString& proxy)
 QByteArray HeaderOf(CURL* transfer, const char* name, unsigned int origin = CURLH_HEADER)
 {
     curl_header* header = nullptr;
-    return curl_easy_header(transfer, name, 0, origin, -1, &header) == CURLHE_OK ? header->value : "";
+    return Curl()->easyHeader(transfer, name, 0, origin, -1, &header) == CURLHE_OK ? header->value : "";
 }
 
 bool IsRedirect(int status)
@@ -56,7 +56,7 @@ QString HeadersOf(CURL* transfer, unsigned int origin, int status, const QByteAr
 {
     QString text = "HTTP/1.1 " + QString::number(status) + ' ' + QString::fromUtf8(reason) + "\r\n";
     for (curl_header* header = nullptr;
-         text.size() <= LongestSummary && (header = curl_easy_nextheader(transfer, origin, -1, header));) {
+         text.size() <= LongestSummary && (header = Curl()->easyNextheader(transfer, origin, -1, header));) {
         const QByteArray name = QByteArray(header->name).toLower();
         if (origin == CURLH_CONNECT ? name.startsWith("proxy-") : !name.startsWith("set-cookie"))
             text += QString::fromUtf8(header->name + QByteArray(": ") + header->value + "\r\n");
@@ -70,7 +70,7 @@ QString FactsOf(CURL* transfer, const QByteArray& reason)
     const auto piece = [](const QString& fact, const char* suffix) {
         return fact.isEmpty() ? fact : fact + suffix;
     };
-    const time_t modified = curl_getdate(HeaderOf(transfer, "Last-Modified").constData(), nullptr);
+    const time_t modified = Curl()->getdate(HeaderOf(transfer, "Last-Modified").constData(), nullptr);
     const QString facts =
         piece(QString::fromUtf8(reason), ",") +
         piece(QString::fromUtf8(HeaderOf(transfer, "Content-Type")), ",") +
@@ -100,7 +100,7 @@ QByteArray AddedAuthorities()
 } // namespace
 
 CHttpFetcher::CHttpFetcher(QObject* parent)
-    : QObject(parent), m_signIn(parent), m_transfer(curl_easy_init(), &curl_easy_cleanup)
+    : QObject(parent), m_signIn(parent), m_transfer(Curl() ? Curl()->easyInit() : nullptr)
 {
     for (QTimer* timer : {&m_stall, &m_deadline}) {
         timer->setSingleShot(true);
@@ -116,6 +116,11 @@ CHttpFetcher::CHttpFetcher(QObject* parent)
 CHttpFetcher::~CHttpFetcher()
 {
     DropTransfer();
+}
+
+void CHttpFetcher::Prepare()
+{
+    std::ignore = Curl();
 }
 
 void CHttpFetcher::Abort()
@@ -189,47 +194,48 @@ void CHttpFetcher::Connect()
 // for; what a server packs all the same is unpacked, and counted as it is.
 void CHttpFetcher::Configure(CURL* transfer)
 {
-    curl_easy_reset(transfer);
+    const CurlLibrary& curl = *Curl();
+    curl.easyReset(transfer);
     const QUrl address = m_request.address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
-    curl_easy_setopt(transfer, CURLOPT_URL, address.toEncoded().constData());
-    curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(transfer, CURLOPT_USERAGENT, Product::Title);
-    curl_easy_setopt(transfer, CURLOPT_ACCEPT_ENCODING, "identity");
-    curl_easy_setopt(transfer, CURLOPT_HEADERFUNCTION, &CHttpFetcher::OnHeaderLine);
-    curl_easy_setopt(transfer, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &CHttpFetcher::OnBody);
-    curl_easy_setopt(transfer, CURLOPT_WRITEDATA, this);
+    curl.easySetopt(transfer, CURLOPT_URL, address.toEncoded().constData());
+    curl.easySetopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easySetopt(transfer, CURLOPT_NOSIGNAL, 1L);
+    curl.easySetopt(transfer, CURLOPT_USERAGENT, Product::Title);
+    curl.easySetopt(transfer, CURLOPT_ACCEPT_ENCODING, "identity");
+    curl.easySetopt(transfer, CURLOPT_HEADERFUNCTION, &CHttpFetcher::OnHeaderLine);
+    curl.easySetopt(transfer, CURLOPT_HEADERDATA, this);
+    curl.easySetopt(transfer, CURLOPT_WRITEFUNCTION, &CHttpFetcher::OnBody);
+    curl.easySetopt(transfer, CURLOPT_WRITEDATA, this);
     if (m_request.method == "HEAD") {
-        curl_easy_setopt(transfer, CURLOPT_NOBODY, 1L);
-        static curl_slist* const alwaysAnew = curl_slist_append(nullptr, "Cache-Control: no-cache");
-        curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, alwaysAnew);
+        curl.easySetopt(transfer, CURLOPT_NOBODY, 1L);
+        static curl_slist* const alwaysAnew = curl.slistAppend(nullptr, "Cache-Control: no-cache");
+        curl.easySetopt(transfer, CURLOPT_HTTPHEADER, alwaysAnew);
     } else {
-        curl_easy_setopt(transfer, CURLOPT_REFERER, address.host(QUrl::FullyEncoded).toLatin1().constData());
-        curl_easy_setopt(transfer, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_sizeLimit));
+        curl.easySetopt(transfer, CURLOPT_REFERER, address.host(QUrl::FullyEncoded).toLatin1().constData());
+        curl.easySetopt(transfer, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_sizeLimit));
     }
     if (const QByteArray cookie = CookiesFor(address); !cookie.isEmpty())
-        curl_easy_setopt(transfer, CURLOPT_COOKIE, cookie.constData());
+        curl.easySetopt(transfer, CURLOPT_COOKIE, cookie.constData());
 
     // A certificate that does not check out fails the request.
-    curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easySetopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easySetopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
 
     if (QByteArray pem = AddedAuthorities(); !pem.isEmpty()) {
         curl_blob authorities{pem.data(), static_cast<size_t>(pem.size()), CURL_BLOB_COPY};
-        curl_easy_setopt(transfer, CURLOPT_CAINFO_BLOB, &authorities);
+        curl.easySetopt(transfer, CURLOPT_CAINFO_BLOB, &authorities);
     }
 
     // An empty proxy and an empty exception list keep the environment's out of it.
     m_proxy = ProxyFor(address);
     const QByteArray proxyAddress = m_proxy.isEmpty() ? QByteArray() : "http://" + m_proxy.toUtf8();
-    curl_easy_setopt(transfer, CURLOPT_PROXY, proxyAddress.constData());
-    curl_easy_setopt(transfer, CURLOPT_NOPROXY, "");
-    curl_easy_setopt(transfer, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl.easySetopt(transfer, CURLOPT_PROXY, proxyAddress.constData());
+    curl.easySetopt(transfer, CURLOPT_NOPROXY, "");
+    curl.easySetopt(transfer, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     if (const Credentials known = CProxySignIn::Known(m_proxy); !m_proxy.isEmpty() && !known.user.isEmpty()) {
-        curl_easy_setopt(transfer, CURLOPT_PROXYUSERNAME, known.user.toUtf8().constData());
-        curl_easy_setopt(transfer, CURLOPT_PROXYPASSWORD, known.password.toUtf8().constData());
-        curl_easy_setopt(transfer, CURLOPT_PROXYAUTH, t_offeredSchemes.value(m_proxy, ProxySchemes));
+        curl.easySetopt(transfer, CURLOPT_PROXYUSERNAME, known.user.toUtf8().constData());
+        curl.easySetopt(transfer, CURLOPT_PROXYPASSWORD, known.password.toUtf8().constData());
+        curl.easySetopt(transfer, CURLOPT_PROXYAUTH, t_offeredSchemes.value(m_proxy, ProxySchemes));
     }
 }
 
@@ -326,7 +332,7 @@ void CHttpFetcher::OnEnded(int outcome)
     m_stall.stop();
     // The proxy speaks only for itself when it refuses a tunnel: its status, and its own headers.
     long tunnelStatus = 0;
-    curl_easy_getinfo(m_transfer.get(), CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
+    Curl()->easyGetinfo(m_transfer.get(), CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
     m_headOrigin = CURLH_HEADER;
     if (outcome != CURLE_OK && tunnelStatus >= FirstErrorStatus) {
         m_head = {static_cast<int>(tunnelStatus)};

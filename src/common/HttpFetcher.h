@@ -2,14 +2,13 @@
 // neither reads nor changes the browser's cookies and cache.
 #pragma once
 
+#include "common/CurlLibrary.h"
 #include "platform/engine/ProxySignIn.h"
 
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
-
-#include <curl/curl.h>
 
 #include <chrono>
 #include <memory>
@@ -53,6 +52,10 @@ public:
     // sign-in, answered or cancelled, holds for all of them.
     explicit CHttpFetcher(QObject* parent = nullptr);
     ~CHttpFetcher() override;
+
+    // Loads the HTTP library, which the first request does otherwise; a worker may call it. Without the
+    // library every request fails as a broken transfer does.
+    static void Prepare();
 
     // How long a server may be silent before the request fails.
     void SetStallTimeout(std::chrono::milliseconds timeout);
@@ -123,8 +126,8 @@ private:
 
     // A callback of an aborted request, and a question that answers late, is ignored.
     quint64 m_requestNumber = 0;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_transfer; // the library's, reused for each request
-    QString m_proxy;                                                // that the request in hand goes through
+    CurlTransfer m_transfer; // reused for each request
+    QString m_proxy;         // that the request in hand goes through
     ReceivedHead m_head;
     unsigned int m_headOrigin = 0; // the server's or the tunnelling proxy's
     qsizetype m_headSize = 0;

@@ -21,8 +21,6 @@ thread_local QPointer<CTransferLoop> t_loop;
 
 CTransferLoop& CTransferLoop::Instance()
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_ASSERT(initialised);
     QPointer<CTransferLoop>& loop = t_loop;
     if (!loop) {
         QObject* owner = qApp && QThread::currentThread() == qApp->thread() ? qApp : nullptr;
@@ -33,27 +31,27 @@ CTransferLoop& CTransferLoop::Instance()
     return *loop;
 }
 
-CTransferLoop::CTransferLoop(QObject* parent) : QObject(parent), m_multi(curl_multi_init())
+CTransferLoop::CTransferLoop(QObject* parent) : QObject(parent), m_multi(Curl()->multiInit())
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CTransferLoop::OnSocket);
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CTransferLoop::OnTimer);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    Curl()->multiSetopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CTransferLoop::OnSocket);
+    Curl()->multiSetopt(m_multi, CURLMOPT_SOCKETDATA, this);
+    Curl()->multiSetopt(m_multi, CURLMOPT_TIMERFUNCTION, &CTransferLoop::OnTimer);
+    Curl()->multiSetopt(m_multi, CURLMOPT_TIMERDATA, this);
 }
 
 CTransferLoop::~CTransferLoop()
 {
     for (CURL* transfer : m_transfers.keys())
-        curl_multi_remove_handle(m_multi, transfer);
-    curl_multi_cleanup(m_multi);
+        Curl()->multiRemoveHandle(m_multi, transfer);
+    Curl()->multiCleanup(m_multi);
 }
 
 void CTransferLoop::Add(CURL* transfer, Done done)
 {
     m_transfers.insert(transfer, std::move(done));
-    curl_multi_add_handle(m_multi, transfer);
+    Curl()->multiAddHandle(m_multi, transfer);
     // Starting now rather than from the timer saves a turn of a loop that a busy page may keep long.
     Act(CURL_SOCKET_TIMEOUT, 0);
 }
@@ -62,7 +60,7 @@ void CTransferLoop::Add(CURL* transfer, Done done)
 void CTransferLoop::Remove(CURL* transfer)
 {
     if (CTransferLoop* loop = t_loop; loop && loop->m_transfers.remove(transfer))
-        curl_multi_remove_handle(loop->m_multi, transfer);
+        Curl()->multiRemoveHandle(loop->m_multi, transfer);
 }
 
 int CTransferLoop::OnSocket(CURL*, curl_socket_t socket, int what, void* loop, void*)
@@ -105,20 +103,20 @@ void CTransferLoop::Watch(curl_socket_t socket, int what)
 void CTransferLoop::Act(curl_socket_t socket, int events)
 {
     int running = 0;
-    curl_multi_socket_action(m_multi, socket, events, &running);
+    Curl()->multiSocketAction(m_multi, socket, events, &running);
     TakeFinished();
 }
 
 void CTransferLoop::TakeFinished()
 {
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+    while (CURLMsg* message = Curl()->multiInfoRead(m_multi, &left)) {
         if (message->msg != CURLMSG_DONE)
             continue;
         CURL* transfer = message->easy_handle;
         const CURLcode outcome = message->data.result;
         const Done done = m_transfers.take(transfer);
-        curl_multi_remove_handle(m_multi, transfer);
+        Curl()->multiRemoveHandle(m_multi, transfer);
         if (done)
             done(outcome);
     }

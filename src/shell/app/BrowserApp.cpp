@@ -1,6 +1,7 @@
 #include "shell/app/BrowserApp.h"
 
 #include "common/CommandIds.h"
+#include "common/HttpFetcher.h"
 #include "common/InternetShortcut.h"
 #include "common/Product.h"
 #include "platform/desktop/Activation.h"
@@ -160,9 +161,18 @@ void CBrowserApp::CheckBuildStamp()
     Profile::Write(Settings::Build, Product::BuildStamp);
 }
 
+void CBrowserApp::OnPageLoaded()
+{
+    if (m_lateLibraries.valid())
+        return;
+    m_lateLibraries = std::async(std::launch::async, [] { CHttpFetcher::Prepare(); });
+}
+
 // Pages must go before their engine, and the engine before another process may have its storage.
 std::function<void()> CBrowserApp::ExitInstance()
 {
+    if (m_lateLibraries.valid())
+        m_lateLibraries.wait();
     CPagePrinter::WaitForLayouts();
     m_pSplash.reset();
     m_pMainWnd.reset();

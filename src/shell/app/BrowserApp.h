@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <future>
 #include <memory>
 
 class CEngine;
@@ -67,6 +68,9 @@ public:
 
     static void ApplyVisualStyle(int skin);
 
+    // Once the first page has loaded, the libraries that start-up did without are loaded beside the window.
+    void OnPageLoaded();
+
     // Silent unless the user wants sounds.
     void PlaySound(const char* fileName);
 
@@ -110,6 +114,7 @@ private:
     bool m_favoritesTreeOutdated = true; // until the model that the tree shows has been read
     bool m_favoritesCutSaid = false;
     std::unique_ptr<CWMain> m_pMainWnd;
+    std::future<void> m_lateLibraries;
 };
 
 inline CBrowserApp* theApp = nullptr;

@@ -183,6 +183,7 @@ QString CWebBrowser2::ShownAddress() const
 
 void CWebBrowser2::OnDocumentComplete()
 {
+    theApp->OnPageLoaded();
     if (m_nState == PageStateFailed)
         SetTabImageUnlessLocked(TabImageFailed);
     else
