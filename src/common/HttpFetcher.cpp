@@ -357,19 +357,14 @@ void CHttpFetcher::OnEnded(int outcome)
             }
         });
     } else if (IsRedirect(result.status) && m_request.redirects == Redirects::Follow && !location.isEmpty()) {
-        Redirect(QUrl::fromEncoded(location));
+        m_request.address = m_request.address.resolved(QUrl::fromEncoded(location));
+        if (++m_request.redirectCount <= MostRedirects)
+            Connect();
+        else
+            Finish();
     } else {
         Finish(result);
     }
-}
-
-void CHttpFetcher::Redirect(const QUrl& target)
-{
-    m_request.address = m_request.address.resolved(target);
-    if (++m_request.redirectCount <= MostRedirects)
-        Connect();
-    else
-        Finish();
 }
 
 void CHttpFetcher::Finish(const HttpResult& result)

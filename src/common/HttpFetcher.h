@@ -80,12 +80,6 @@ public:
     void Save(const QUrl& address, const QString& path, Acceptance accept, Callback done);
 
 private:
-    struct Cookie
-    {
-        QUrl origin;
-        QByteArray pair;
-    };
-
     struct Request
     {
         QByteArray method;
@@ -113,12 +107,11 @@ private:
     void OnEnded(int outcome);
     HttpResult ResultOf(bool whole);
     bool Keep(const QByteArray& bytes, bool isFinal);
-    void Redirect(const QUrl& target);
     void DropTransfer();
     void Finish(const HttpResult& result = {});
 
     CProxySignIn m_signIn;
-    QList<Cookie> m_cookies;
+    QList<std::pair<QUrl, QByteArray>> m_cookies; // the origin that each name=value pair goes to
     Request m_request{};
     qint64 m_sizeLimit = DefaultSizeLimit;
     QTimer m_stall;

@@ -63,12 +63,6 @@ void CTransferLoop::Remove(CURL* transfer)
         Curl()->multiRemoveHandle(loop->m_multi, transfer);
 }
 
-int CTransferLoop::OnSocket(CURL*, curl_socket_t socket, int what, void* loop, void*)
-{
-    static_cast<CTransferLoop*>(loop)->Watch(socket, what);
-    return 0;
-}
-
 // The library asks for a call after so many milliseconds, at once for 0, and for none for -1. It may not be
 // called from inside this callback, hence the timer even for 0.
 int CTransferLoop::OnTimer(CURLM*, long milliseconds, void* loop)
@@ -82,33 +76,30 @@ int CTransferLoop::OnTimer(CURLM*, long milliseconds, void* loop)
 }
 
 // The library asks for reading, writing, both or neither, with the same bits as for the events.
-void CTransferLoop::Watch(curl_socket_t socket, int what)
+int CTransferLoop::OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*)
 {
-    SocketWatch& watch = m_watches[socket];
+    auto& loop = *static_cast<CTransferLoop*>(self);
+    SocketWatch& watch = loop.m_watches[socket];
     const auto want = [&](std::unique_ptr<QSocketNotifier>& notifier, QSocketNotifier::Type type, int event) {
         if (!(what & event)) {
             Retire(notifier);
         } else if (!notifier) {
             notifier = std::make_unique<QSocketNotifier>(socket, type);
-            connect(notifier.get(), &QSocketNotifier::activated, this,
-                    [this, socket, event] { Act(socket, event); });
+            connect(notifier.get(), &QSocketNotifier::activated, &loop,
+                    [&loop, socket, event] { loop.Act(socket, event); });
         }
     };
     want(watch.reading, QSocketNotifier::Read, CURL_CSELECT_IN);
     want(watch.writing, QSocketNotifier::Write, CURL_CSELECT_OUT);
     if (what == CURL_POLL_REMOVE)
-        m_watches.erase(socket);
+        loop.m_watches.erase(socket);
+    return 0;
 }
 
 void CTransferLoop::Act(curl_socket_t socket, int events)
 {
     int running = 0;
     Curl()->multiSocketAction(m_multi, socket, events, &running);
-    TakeFinished();
-}
-
-void CTransferLoop::TakeFinished()
-{
     int left = 0;
     while (CURLMsg* message = Curl()->multiInfoRead(m_multi, &left)) {
         if (message->msg != CURLMSG_DONE)

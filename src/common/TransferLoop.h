@@ -43,9 +43,8 @@ private:
 
     static int OnSocket(CURL* transfer, curl_socket_t socket, int what, void* loop, void* socketData);
     static int OnTimer(CURLM* multi, long milliseconds, void* loop);
-    void Watch(curl_socket_t socket, int what);
+    // Lets the library act on the socket's events, or on its timer, and ends the transfers that it finished.
     void Act(curl_socket_t socket, int events);
-    void TakeFinished();
 
     CURLM* m_multi;
     QTimer m_timer;
