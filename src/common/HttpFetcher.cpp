@@ -130,11 +130,6 @@ void CHttpFetcher::Abort()
     ++m_requestNumber;
 }
 
-void CHttpFetcher::SetStallTimeout(std::chrono::milliseconds timeout)
-{
-    m_stall.setInterval(timeout);
-}
-
 void CHttpFetcher::SetCookie(const QUrl& address, const QString& name, const QString& value)
 {
     m_cookies.append({address, (name + '=' + value).toUtf8()});
@@ -297,14 +292,14 @@ bool CHttpFetcher::Keep(const QByteArray& bytes, bool isFinal)
 }
 
 // A transfer that breaks off has no status, unless the server has refused the request anyway.
-HttpResult CHttpFetcher::ResultOf(bool whole)
+HttpResult CHttpFetcher::ResultOf(bool whole, unsigned int headOrigin)
 {
     HttpResult result{m_head.status};
     if (result.status == 0 || (result.status < FirstErrorStatus && !whole))
         return {};
     const bool refused = result.status >= FirstErrorStatus;
     if (m_request.method == "HEAD") {
-        result.summary = refused ? HeadersOf(m_transfer.get(), m_headOrigin, m_head.status, m_head.reason)
+        result.summary = refused ? HeadersOf(m_transfer.get(), headOrigin, m_head.status, m_head.reason)
                                  : FactsOf(m_transfer.get(), m_head.reason);
         return result;
     }
@@ -333,12 +328,12 @@ void CHttpFetcher::OnEnded(int outcome)
     // The proxy speaks only for itself when it refuses a tunnel: its status, and its own headers.
     long tunnelStatus = 0;
     Curl()->easyGetinfo(m_transfer.get(), CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
-    m_headOrigin = CURLH_HEADER;
+    unsigned int headOrigin = CURLH_HEADER;
     if (outcome != CURLE_OK && tunnelStatus >= FirstErrorStatus) {
         m_head = {static_cast<int>(tunnelStatus)};
-        m_headOrigin = CURLH_CONNECT;
+        headOrigin = CURLH_CONNECT;
     }
-    const HttpResult result = ResultOf(outcome == CURLE_OK);
+    const HttpResult result = ResultOf(outcome == CURLE_OK, headOrigin);
     const QByteArray location = HeaderOf(m_transfer.get(), "Location");
     m_file.reset();
     m_body.clear();

@@ -58,7 +58,7 @@ public:
     static void Prepare();
 
     // How long a server may be silent before the request fails.
-    void SetStallTimeout(std::chrono::milliseconds timeout);
+    void SetStallTimeout(std::chrono::milliseconds timeout) { m_stall.setInterval(timeout); }
 
     // How long a whole request may take, redirections included, and how large its body may be once unpacked.
     void SetDeadline(std::chrono::milliseconds deadline) { m_deadline.setInterval(deadline); }
@@ -105,7 +105,8 @@ private:
     static size_t OnHeaderLine(char* data, size_t size, size_t count, void* fetcher);
     static size_t OnBody(char* data, size_t size, size_t count, void* fetcher);
     void OnEnded(int outcome);
-    HttpResult ResultOf(bool whole);
+    // Of the head from that origin: the server's, or the tunnelling proxy's.
+    HttpResult ResultOf(bool whole, unsigned int headOrigin);
     bool Keep(const QByteArray& bytes, bool isFinal);
     void DropTransfer();
     void Finish(const HttpResult& result = {});
@@ -122,7 +123,6 @@ private:
     CurlTransfer m_transfer; // reused for each request
     QString m_proxy;         // that the request in hand goes through
     ReceivedHead m_head;
-    unsigned int m_headOrigin = 0; // the server's or the tunnelling proxy's
     qsizetype m_headSize = 0;
     int m_interimAnswers = 0;
     QByteArray m_body;
