@@ -34,7 +34,7 @@ thread_local QHash<QString, unsigned long> t_offeredSchemes;
 void NoteOfferedSchemes(CURL* transfer, const QString& proxy)
 {
     long offered = 0;
-    curl_easy_getinfo(transfer, CURLINFO_PROXYAUTH_AVAIL, &offered);
+    Curl()->easy_getinfo(transfer, CURLINFO_PROXYAUTH_AVAIL, &offered);
     if (offered & ProxySchemes)
         t_offeredSchemes.insert(proxy, offered & ProxySchemes);
 }
@@ -43,7 +43,7 @@ void NoteOfferedSchemes(CURL* transfer, const QString& proxy)
 QByteArray HeaderOf(CURL* transfer, const char* name, unsigned int origin = CURLH_HEADER)
 {
     curl_header* header = nullptr;
-    return curl_easy_header(transfer, name, 0, origin, -1, &header) == CURLHE_OK ? header->value : "";
+    return Curl()->easy_header(transfer, name, 0, origin, -1, &header) == CURLHE_OK ? header->value : "";
 }
 
 bool IsRedirect(int status)
@@ -56,7 +56,7 @@ QString HeadersOf(CURL* transfer, unsigned int origin, int status, const QByteAr
 {
     QString text = "HTTP/1.1 " + QString::number(status) + ' ' + QString::fromUtf8(reason) + "\r\n";
     for (curl_header* header = nullptr;
-         text.size() <= LongestSummary && (header = curl_easy_nextheader(transfer, origin, -1, header));) {
+         text.size() <= LongestSummary && (header = Curl()->easy_nextheader(transfer, origin, -1, header));) {
         const QByteArray name = QByteArray(header->name).toLower();
         if (origin == CURLH_CONNECT ? name.startsWith("proxy-") : !name.startsWith("set-cookie"))
             text += QString::fromUtf8(header->name + QByteArray(": ") + header->value + "\r\n");
@@ -70,7 +70,7 @@ QString FactsOf(CURL* transfer, const QByteArray& reason)
     const auto piece = [](const QString& fact, const char* suffix) {
         return fact.isEmpty() ? fact : fact + suffix;
     };
-    const time_t modified = curl_getdate(HeaderOf(transfer, "Last-Modified").constData(), nullptr);
+    const time_t modified = Curl()->getdate(HeaderOf(transfer, "Last-Modified").constData(), nullptr);
     const QString facts =
         piece(QString::fromUtf8(reason), ",") +
         piece(QString::fromUtf8(HeaderOf(transfer, "Content-Type")), ",") +
@@ -100,7 +100,7 @@ QByteArray AddedAuthorities()
 } // namespace
 
 CHttpFetcher::CHttpFetcher(QObject* parent)
-    : QObject(parent), m_signIn(parent), m_transfer(curl_easy_init(), &curl_easy_cleanup)
+    : QObject(parent), m_signIn(parent), m_transfer(Curl() ? Curl()->easy_init() : nullptr)
 {
     for (QTimer* timer : {&m_stall, &m_deadline}) {
         timer->setSingleShot(true);
@@ -118,16 +118,16 @@ CHttpFetcher::~CHttpFetcher()
     DropTransfer();
 }
 
+void CHttpFetcher::LoadAhead()
+{
+    std::ignore = Curl();
+}
+
 void CHttpFetcher::Abort()
 {
     DropTransfer();
     m_request.done = {};
     ++m_requestNumber;
-}
-
-void CHttpFetcher::SetStallTimeout(std::chrono::milliseconds timeout)
-{
-    m_stall.setInterval(timeout);
 }
 
 void CHttpFetcher::SetCookie(const QUrl& address, const QString& name, const QString& value)
@@ -189,47 +189,48 @@ void CHttpFetcher::Connect()
 // for; what a server packs all the same is unpacked, and counted as it is.
 void CHttpFetcher::Configure(CURL* transfer)
 {
-    curl_easy_reset(transfer);
+    const CurlLibrary& curl = *Curl();
+    curl.easy_reset(transfer);
     const QUrl address = m_request.address.adjusted(QUrl::RemoveUserInfo | QUrl::RemoveFragment);
-    curl_easy_setopt(transfer, CURLOPT_URL, address.toEncoded().constData());
-    curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(transfer, CURLOPT_USERAGENT, Product::Title);
-    curl_easy_setopt(transfer, CURLOPT_ACCEPT_ENCODING, "identity");
-    curl_easy_setopt(transfer, CURLOPT_HEADERFUNCTION, &CHttpFetcher::OnHeaderLine);
-    curl_easy_setopt(transfer, CURLOPT_HEADERDATA, this);
-    curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &CHttpFetcher::OnBody);
-    curl_easy_setopt(transfer, CURLOPT_WRITEDATA, this);
+    curl.easy_setopt(transfer, CURLOPT_URL, address.toEncoded().constData());
+    curl.easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
+    curl.easy_setopt(transfer, CURLOPT_USERAGENT, Product::Title);
+    curl.easy_setopt(transfer, CURLOPT_ACCEPT_ENCODING, "identity");
+    curl.easy_setopt(transfer, CURLOPT_HEADERFUNCTION, &CHttpFetcher::OnHeaderLine);
+    curl.easy_setopt(transfer, CURLOPT_HEADERDATA, this);
+    curl.easy_setopt(transfer, CURLOPT_WRITEFUNCTION, &CHttpFetcher::OnBody);
+    curl.easy_setopt(transfer, CURLOPT_WRITEDATA, this);
     if (m_request.method == "HEAD") {
-        curl_easy_setopt(transfer, CURLOPT_NOBODY, 1L);
-        static curl_slist* const alwaysAnew = curl_slist_append(nullptr, "Cache-Control: no-cache");
-        curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, alwaysAnew);
+        curl.easy_setopt(transfer, CURLOPT_NOBODY, 1L);
+        static curl_slist* const alwaysAnew = curl.slist_append(nullptr, "Cache-Control: no-cache");
+        curl.easy_setopt(transfer, CURLOPT_HTTPHEADER, alwaysAnew);
     } else {
-        curl_easy_setopt(transfer, CURLOPT_REFERER, address.host(QUrl::FullyEncoded).toLatin1().constData());
-        curl_easy_setopt(transfer, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_sizeLimit));
+        curl.easy_setopt(transfer, CURLOPT_REFERER, address.host(QUrl::FullyEncoded).toLatin1().constData());
+        curl.easy_setopt(transfer, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_sizeLimit));
     }
     if (const QByteArray cookie = CookiesFor(address); !cookie.isEmpty())
-        curl_easy_setopt(transfer, CURLOPT_COOKIE, cookie.constData());
+        curl.easy_setopt(transfer, CURLOPT_COOKIE, cookie.constData());
 
     // A certificate that does not check out fails the request.
-    curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.easy_setopt(transfer, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.easy_setopt(transfer, CURLOPT_SSL_VERIFYHOST, 2L);
 
     if (QByteArray pem = AddedAuthorities(); !pem.isEmpty()) {
         curl_blob authorities{pem.data(), static_cast<size_t>(pem.size()), CURL_BLOB_COPY};
-        curl_easy_setopt(transfer, CURLOPT_CAINFO_BLOB, &authorities);
+        curl.easy_setopt(transfer, CURLOPT_CAINFO_BLOB, &authorities);
     }
 
     // An empty proxy and an empty exception list keep the environment's out of it.
     m_proxy = ProxyFor(address);
     const QByteArray proxyAddress = m_proxy.isEmpty() ? QByteArray() : "http://" + m_proxy.toUtf8();
-    curl_easy_setopt(transfer, CURLOPT_PROXY, proxyAddress.constData());
-    curl_easy_setopt(transfer, CURLOPT_NOPROXY, "");
-    curl_easy_setopt(transfer, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
+    curl.easy_setopt(transfer, CURLOPT_PROXY, proxyAddress.constData());
+    curl.easy_setopt(transfer, CURLOPT_NOPROXY, "");
+    curl.easy_setopt(transfer, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
     if (const Credentials known = CProxySignIn::Known(m_proxy); !m_proxy.isEmpty() && !known.user.isEmpty()) {
-        curl_easy_setopt(transfer, CURLOPT_PROXYUSERNAME, known.user.toUtf8().constData());
-        curl_easy_setopt(transfer, CURLOPT_PROXYPASSWORD, known.password.toUtf8().constData());
-        curl_easy_setopt(transfer, CURLOPT_PROXYAUTH, t_offeredSchemes.value(m_proxy, ProxySchemes));
+        curl.easy_setopt(transfer, CURLOPT_PROXYUSERNAME, known.user.toUtf8().constData());
+        curl.easy_setopt(transfer, CURLOPT_PROXYPASSWORD, known.password.toUtf8().constData());
+        curl.easy_setopt(transfer, CURLOPT_PROXYAUTH, t_offeredSchemes.value(m_proxy, ProxySchemes));
     }
 }
 
@@ -291,14 +292,14 @@ bool CHttpFetcher::Keep(const QByteArray& bytes, bool isFinal)
 }
 
 // A transfer that breaks off has no status, unless the server has refused the request anyway.
-HttpResult CHttpFetcher::ResultOf(bool whole)
+HttpResult CHttpFetcher::ResultOf(bool whole, unsigned int headOrigin)
 {
     HttpResult result{m_head.status};
     if (result.status == 0 || (result.status < FirstErrorStatus && !whole))
         return {};
     const bool refused = result.status >= FirstErrorStatus;
     if (m_request.method == "HEAD") {
-        result.summary = refused ? HeadersOf(m_transfer.get(), m_headOrigin, m_head.status, m_head.reason)
+        result.summary = refused ? HeadersOf(m_transfer.get(), headOrigin, m_head.status, m_head.reason)
                                  : FactsOf(m_transfer.get(), m_head.reason);
         return result;
     }
@@ -326,13 +327,13 @@ void CHttpFetcher::OnEnded(int outcome)
     m_stall.stop();
     // The proxy speaks only for itself when it refuses a tunnel: its status, and its own headers.
     long tunnelStatus = 0;
-    curl_easy_getinfo(m_transfer.get(), CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
-    m_headOrigin = CURLH_HEADER;
+    Curl()->easy_getinfo(m_transfer.get(), CURLINFO_HTTP_CONNECTCODE, &tunnelStatus);
+    unsigned int headOrigin = CURLH_HEADER;
     if (outcome != CURLE_OK && tunnelStatus >= FirstErrorStatus) {
         m_head = {static_cast<int>(tunnelStatus)};
-        m_headOrigin = CURLH_CONNECT;
+        headOrigin = CURLH_CONNECT;
     }
-    const HttpResult result = ResultOf(outcome == CURLE_OK);
+    const HttpResult result = ResultOf(outcome == CURLE_OK, headOrigin);
     const QByteArray location = HeaderOf(m_transfer.get(), "Location");
     m_file.reset();
     m_body.clear();
@@ -351,19 +352,14 @@ void CHttpFetcher::OnEnded(int outcome)
             }
         });
     } else if (IsRedirect(result.status) && m_request.redirects == Redirects::Follow && !location.isEmpty()) {
-        Redirect(QUrl::fromEncoded(location));
+        m_request.address = m_request.address.resolved(QUrl::fromEncoded(location));
+        if (++m_request.redirectCount <= MostRedirects)
+            Connect();
+        else
+            Finish();
     } else {
         Finish(result);
     }
-}
-
-void CHttpFetcher::Redirect(const QUrl& target)
-{
-    m_request.address = m_request.address.resolved(target);
-    if (++m_request.redirectCount <= MostRedirects)
-        Connect();
-    else
-        Finish();
 }
 
 void CHttpFetcher::Finish(const HttpResult& result)

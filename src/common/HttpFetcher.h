@@ -2,14 +2,13 @@
 // neither reads nor changes the browser's cookies and cache.
 #pragma once
 
+#include "common/CurlLibrary.h"
 #include "platform/engine/ProxySignIn.h"
 
 #include <QPointer>
 #include <QSaveFile>
 #include <QTimer>
 #include <QUrl>
-
-#include <curl/curl.h>
 
 #include <chrono>
 #include <memory>
@@ -54,8 +53,12 @@ public:
     explicit CHttpFetcher(QObject* parent = nullptr);
     ~CHttpFetcher() override;
 
+    // Loads the HTTP library, which the first request does otherwise; a worker may call it. Without the
+    // library every request fails as a broken transfer does.
+    static void LoadAhead();
+
     // How long a server may be silent before the request fails.
-    void SetStallTimeout(std::chrono::milliseconds timeout);
+    void SetStallTimeout(std::chrono::milliseconds timeout) { m_stall.setInterval(timeout); }
 
     // How long a whole request may take, redirections included, and how large its body may be once unpacked.
     void SetDeadline(std::chrono::milliseconds deadline) { m_deadline.setInterval(deadline); }
@@ -77,12 +80,6 @@ public:
     void Save(const QUrl& address, const QString& path, Acceptance accept, Callback done);
 
 private:
-    struct Cookie
-    {
-        QUrl origin;
-        QByteArray pair;
-    };
-
     struct Request
     {
         QByteArray method;
@@ -108,14 +105,14 @@ private:
     static size_t OnHeaderLine(char* data, size_t size, size_t count, void* fetcher);
     static size_t OnBody(char* data, size_t size, size_t count, void* fetcher);
     void OnEnded(int outcome);
-    HttpResult ResultOf(bool whole);
+    // Of the head from that origin: the server's, or the tunnelling proxy's.
+    HttpResult ResultOf(bool whole, unsigned int headOrigin);
     bool Keep(const QByteArray& bytes, bool isFinal);
-    void Redirect(const QUrl& target);
     void DropTransfer();
     void Finish(const HttpResult& result = {});
 
     CProxySignIn m_signIn;
-    QList<Cookie> m_cookies;
+    QList<std::pair<QUrl, QByteArray>> m_cookies; // the origin that each name=value pair goes to
     Request m_request{};
     qint64 m_sizeLimit = DefaultSizeLimit;
     QTimer m_stall;
@@ -123,10 +120,9 @@ private:
 
     // A callback of an aborted request, and a question that answers late, is ignored.
     quint64 m_requestNumber = 0;
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_transfer; // the library's, reused for each request
-    QString m_proxy;                                                // that the request in hand goes through
+    CurlTransfer m_transfer; // reused for each request
+    QString m_proxy;         // that the request in hand goes through
     ReceivedHead m_head;
-    unsigned int m_headOrigin = 0; // the server's or the tunnelling proxy's
     qsizetype m_headSize = 0;
     int m_interimAnswers = 0;
     QByteArray m_body;

@@ -21,8 +21,6 @@ thread_local QPointer<CTransferLoop> t_loop;
 
 CTransferLoop& CTransferLoop::Instance()
 {
-    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    Q_ASSERT(initialised);
     QPointer<CTransferLoop>& loop = t_loop;
     if (!loop) {
         QObject* owner = qApp && QThread::currentThread() == qApp->thread() ? qApp : nullptr;
@@ -33,27 +31,27 @@ CTransferLoop& CTransferLoop::Instance()
     return *loop;
 }
 
-CTransferLoop::CTransferLoop(QObject* parent) : QObject(parent), m_multi(curl_multi_init())
+CTransferLoop::CTransferLoop(QObject* parent) : QObject(parent), m_multi(Curl()->multi_init())
 {
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, [this] { Act(CURL_SOCKET_TIMEOUT, 0); });
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CTransferLoop::OnSocket);
-    curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CTransferLoop::OnTimer);
-    curl_multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
+    Curl()->multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &CTransferLoop::OnSocket);
+    Curl()->multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
+    Curl()->multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &CTransferLoop::OnTimer);
+    Curl()->multi_setopt(m_multi, CURLMOPT_TIMERDATA, this);
 }
 
 CTransferLoop::~CTransferLoop()
 {
     for (CURL* transfer : m_transfers.keys())
-        curl_multi_remove_handle(m_multi, transfer);
-    curl_multi_cleanup(m_multi);
+        Curl()->multi_remove_handle(m_multi, transfer);
+    Curl()->multi_cleanup(m_multi);
 }
 
 void CTransferLoop::Add(CURL* transfer, Done done)
 {
     m_transfers.insert(transfer, std::move(done));
-    curl_multi_add_handle(m_multi, transfer);
+    Curl()->multi_add_handle(m_multi, transfer);
     // Starting now rather than from the timer saves a turn of a loop that a busy page may keep long.
     Act(CURL_SOCKET_TIMEOUT, 0);
 }
@@ -62,13 +60,7 @@ void CTransferLoop::Add(CURL* transfer, Done done)
 void CTransferLoop::Remove(CURL* transfer)
 {
     if (CTransferLoop* loop = t_loop; loop && loop->m_transfers.remove(transfer))
-        curl_multi_remove_handle(loop->m_multi, transfer);
-}
-
-int CTransferLoop::OnSocket(CURL*, curl_socket_t socket, int what, void* loop, void*)
-{
-    static_cast<CTransferLoop*>(loop)->Watch(socket, what);
-    return 0;
+        Curl()->multi_remove_handle(loop->m_multi, transfer);
 }
 
 // The library asks for a call after so many milliseconds, at once for 0, and for none for -1. It may not be
@@ -84,41 +76,38 @@ int CTransferLoop::OnTimer(CURLM*, long milliseconds, void* loop)
 }
 
 // The library asks for reading, writing, both or neither, with the same bits as for the events.
-void CTransferLoop::Watch(curl_socket_t socket, int what)
+int CTransferLoop::OnSocket(CURL*, curl_socket_t socket, int what, void* self, void*)
 {
-    SocketWatch& watch = m_watches[socket];
+    auto& loop = *static_cast<CTransferLoop*>(self);
+    SocketWatch& watch = loop.m_watches[socket];
     const auto want = [&](std::unique_ptr<QSocketNotifier>& notifier, QSocketNotifier::Type type, int event) {
         if (!(what & event)) {
             Retire(notifier);
         } else if (!notifier) {
             notifier = std::make_unique<QSocketNotifier>(socket, type);
-            connect(notifier.get(), &QSocketNotifier::activated, this,
-                    [this, socket, event] { Act(socket, event); });
+            connect(notifier.get(), &QSocketNotifier::activated, &loop,
+                    [&loop, socket, event] { loop.Act(socket, event); });
         }
     };
     want(watch.reading, QSocketNotifier::Read, CURL_CSELECT_IN);
     want(watch.writing, QSocketNotifier::Write, CURL_CSELECT_OUT);
     if (what == CURL_POLL_REMOVE)
-        m_watches.erase(socket);
+        loop.m_watches.erase(socket);
+    return 0;
 }
 
 void CTransferLoop::Act(curl_socket_t socket, int events)
 {
     int running = 0;
-    curl_multi_socket_action(m_multi, socket, events, &running);
-    TakeFinished();
-}
-
-void CTransferLoop::TakeFinished()
-{
+    Curl()->multi_socket_action(m_multi, socket, events, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(m_multi, &left)) {
+    while (CURLMsg* message = Curl()->multi_info_read(m_multi, &left)) {
         if (message->msg != CURLMSG_DONE)
             continue;
         CURL* transfer = message->easy_handle;
         const CURLcode outcome = message->data.result;
         const Done done = m_transfers.take(transfer);
-        curl_multi_remove_handle(m_multi, transfer);
+        Curl()->multi_remove_handle(m_multi, transfer);
         if (done)
             done(outcome);
     }

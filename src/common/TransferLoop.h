@@ -3,11 +3,11 @@
 // cache of connections serves every fetcher of the thread, so that requests to one server share connections.
 #pragma once
 
+#include "common/CurlLibrary.h"
+
 #include <QHash>
 #include <QObject>
 #include <QTimer>
-
-#include <curl/curl.h>
 
 #include <functional>
 #include <map>
@@ -20,7 +20,8 @@ class CTransferLoop : public QObject
 public:
     using Done = std::function<void(CURLcode outcome)>;
 
-    // The loop of this thread, made on first use and ended with the thread's event loop object.
+    // The loop of this thread, made on first use, once the library is loaded, and ended with the thread's
+    // event loop object.
     static CTransferLoop& Instance();
 
     // `done` comes once the library has let go of the transfer, never from a callback of the library, so
@@ -42,9 +43,8 @@ private:
 
     static int OnSocket(CURL* transfer, curl_socket_t socket, int what, void* loop, void* socketData);
     static int OnTimer(CURLM* multi, long milliseconds, void* loop);
-    void Watch(curl_socket_t socket, int what);
+    // Lets the library act on the socket's events, or on its timer, and ends the transfers that it finished.
     void Act(curl_socket_t socket, int events);
-    void TakeFinished();
 
     CURLM* m_multi;
     QTimer m_timer;

@@ -6,8 +6,12 @@
 #include "support/BrowserTest.h"
 #include "support/ProxyServer.h"
 
+#include <QLibrary>
 #include <QNetworkProxy>
+#include <QProcessEnvironment>
 #include <QScopeGuard>
+
+#include <dlfcn.h>
 
 using namespace std::chrono_literals;
 
@@ -392,6 +396,39 @@ private Q_SLOTS:
         SignInWith(Dialogs(), "secret");
         Open("http://site.test/");
         QCOMPARE(Get("http://site.test/").body, "welcome");
+    }
+
+    // The library is loaded on first use, so a machine without it still starts the program. This test runs
+    // again in a namespace of its own where the library's file is empty.
+    void withoutTheLibraryEachRequestFailsAndOneWarningSaysWhy()
+    {
+        const QString childFolder = QDir::homePath() + "/without-library";
+        if (QLibrary library("curl", 4); library.load()) {
+            QVERIFY(!qEnvironmentVariable("WAYFARER_SANDBOX").endsWith("/without-library"));
+            Dl_info file{};
+            QVERIFY(dladdr(reinterpret_cast<void*>(library.resolve("curl_easy_init")), &file) != 0);
+            QVERIFY(QDir().mkpath(childFolder + "/home"));
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("WAYFARER_SANDBOX", childFolder);
+            environment.insert("HOME", childFolder + "/home");
+            QProcess child;
+            child.setProcessEnvironment(environment);
+            child.setProcessChannelMode(QProcess::MergedChannels);
+            child.start("unshare", {"--user", "--map-root-user", "--mount", "--propagation", "private", "sh",
+                                    "-c", R"(mount --bind /dev/null "$0" && exec "$@")", file.dli_fname,
+                                    QCoreApplication::applicationFilePath(), "HttpFetcherTest",
+                                    QTest::currentTestFunction()});
+            const bool passed = WaitForExit(child);
+            QVERIFY2(passed, child.readAll());
+            return;
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("curl"));
+        QTest::failOnWarning(QRegularExpression("curl"));
+        Server().ServePage("/", "unseen");
+        CHttpFetcher::LoadAhead();
+        QCOMPARE(Get(Server().Url("/")).status, 0);
+        QCOMPARE(Head(Server().Url("/")).status, 0);
+        QVERIFY(Server().Requests().isEmpty());
     }
 };
 

@@ -1,5 +1,5 @@
-// Puts texts around the texts of anchors that read-links.js has kept, in a slice short enough that the page's
-// own work does not wait for it, and says how many it wrote and whether the page is ready for more. Without
+// Puts texts around the texts of anchors that read-links.js has kept, in a slice that is a small share of the
+// page's own time, and says how many it wrote and whether the page is ready for more. Without
 // marks it only answers that, and starts reading the texts ahead; with null it forgets the anchors. Another
 // document has no anchors kept.
 //
@@ -7,8 +7,13 @@
 // writing would have the page laid out at every slice. The texts are read in the page's idle time, ahead of
 // their marks, and a link whose text has changed since is read again. After a write the page is ready for
 // more once it has been laid out, drawn and idle.
+//
+// Laying out and drawing a long page after a write takes the page 70 ms or more however few marks it got, so
+// a slice grows to a quarter of the time that the page took after the last one, and stays short of a long
+// task.
 function (key, marks) {
     const sliceMs = 8;
+    const longestSliceMs = 32;
     // A page that is never idle, or that is not shown, still takes marks this often.
     const longestWaitMs = 100;
     const place = Symbol.for(key);
@@ -33,6 +38,8 @@ function (key, marks) {
         if (writes !== state.writes)
             return later(state);
         const start = performance.now();
+        if (!state.idleSinceWrite)
+            state.sliceMs = Math.min(Math.max((start - state.writtenAt) / 4, sliceMs), longestSliceMs);
         state.idleSinceWrite = true;
         for (; state.readAhead < kept.length && deadline.timeRemaining() > 0; ++state.readAhead) {
             if (performance.now() - start > sliceMs)
@@ -54,7 +61,7 @@ function (key, marks) {
     };
     if (!kept.state) {
         kept.state = { texts: [], contents: [], readAhead: 0, idleSinceWrite: true,
-                       waiting: false, writes: 0 };
+                       waiting: false, writes: 0, writtenAt: 0, sliceMs };
         later(kept.state);
     }
     const state = kept.state;
@@ -63,6 +70,7 @@ function (key, marks) {
 
     const start = performance.now();
     const elapsed = () => performance.now() - start;
+    const slice = state.sliceMs;
     const textOf = (index) => {
         if (state.texts[index] === undefined || (kept[index]?.textContent ?? "") !== state.contents[index])
             read(state, index);
@@ -70,14 +78,14 @@ function (key, marks) {
     };
     // Half the slice at most for reading, where the texts have not been read ahead.
     const texts = [];
-    while (texts.length < marks.length && (texts.length === 0 || elapsed() < sliceMs / 2))
+    while (texts.length < marks.length && (texts.length === 0 || elapsed() < slice / 2))
         texts.push(textOf(marks[texts.length][0]));
-    for (; state.readAhead < kept.length && elapsed() < sliceMs / 2; ++state.readAhead) {
+    for (; state.readAhead < kept.length && elapsed() < slice / 2; ++state.readAhead) {
         if (state.texts[state.readAhead] === undefined)
             read(state, state.readAhead);
     }
     let written = 0;
-    for (; written < texts.length && (written === 0 || elapsed() < sliceMs); ++written) {
+    for (; written < texts.length && (written === 0 || elapsed() < slice); ++written) {
         const [index, before, after, title] = marks[written];
         const anchor = kept[index];
         if (!anchor)
@@ -89,6 +97,7 @@ function (key, marks) {
     }
 
     state.idleSinceWrite = false;
+    state.writtenAt = performance.now();
     ++state.writes;
     later(state);
     return [written, false];
