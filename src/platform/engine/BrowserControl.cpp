@@ -66,6 +66,12 @@ CBrowserControl::~CBrowserControl()
 {
     m_closed = true;
     m_page->disconnect(this);
+    // What works on this page, such as a link check, is its child and may speak to the page as it ends.
+    // QWidget deletes its children only once this class is gone, so they go here, while the page is whole.
+    for (const QPointer<QObject>& child : QList<QPointer<QObject>>(children().begin(), children().end())) {
+        if (child && !child->isWidgetType() && !qobject_cast<QLayout*>(child))
+            delete child;
+    }
 }
 
 void CBrowserControl::ConnectPage()
