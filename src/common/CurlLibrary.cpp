@@ -3,10 +3,30 @@
 #include "platform/desktop/LateLibrary.h"
 
 #include <QDebug>
+#include <QThreadPool>
 
+#include <atomic>
+#include <mutex>
 #include <optional>
 
 namespace {
+
+std::atomic<bool> s_lookedFor = false;
+
+// Tells the waiting fetchers of every thread that the library has been looked for.
+class CCurlLoading : public QObject
+{
+    Q_OBJECT
+
+Q_SIGNALS:
+    void LookedFor();
+};
+
+CCurlLoading& Loading()
+{
+    static CCurlLoading loading;
+    return loading;
+}
 
 std::optional<CurlLibrary> Load()
 {
@@ -43,5 +63,29 @@ std::optional<CurlLibrary> Load()
 const CurlLibrary* Curl()
 {
     static const std::optional<CurlLibrary> library = Load();
+    s_lookedFor = true;
     return library ? &*library : nullptr;
 }
+
+void AfterCurlIsLoaded(QObject* context, std::function<void()> then)
+{
+    if (s_lookedFor) {
+        then();
+        return;
+    }
+    const QMetaObject::Connection waiting =
+        QObject::connect(&Loading(), &CCurlLoading::LookedFor, context, then,
+                         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    static std::once_flag started;
+    std::call_once(started, [] {
+        QThreadPool::globalInstance()->start([] {
+            std::ignore = Curl();
+            Q_EMIT Loading().LookedFor();
+        });
+    });
+    // Looked for between the question above and the connection, the signal may have gone by unseen.
+    if (s_lookedFor && QObject::disconnect(waiting))
+        then();
+}
+
+#include "CurlLibrary.moc"

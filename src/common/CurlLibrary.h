@@ -2,8 +2,11 @@
 // instead of being linked, since it and the libraries that it brings would be paid for at every start.
 #pragma once
 
+#include <QObject>
+
 #include <curl/curl.h>
 
+#include <functional>
 #include <memory>
 
 struct CurlLibrary
@@ -29,6 +32,11 @@ struct CurlLibrary
 // Loads the library on the first call, from whichever thread makes it. Null when the library is missing or
 // cannot start, which has been said once.
 const CurlLibrary* Curl();
+
+// Calls `then` in the thread of `context` once the library has been looked for, at once when it has. The
+// first time the looking is done on a worker, since the library and those that it brings take the file
+// system's time. Nothing is called once `context` has gone.
+void AfterCurlIsLoaded(QObject* context, std::function<void()> then);
 
 struct CurlTransferEnd
 {

@@ -99,8 +99,7 @@ QByteArray AddedAuthorities()
 
 } // namespace
 
-CHttpFetcher::CHttpFetcher(QObject* parent)
-    : QObject(parent), m_signIn(parent), m_transfer(Curl() ? Curl()->easy_init() : nullptr)
+CHttpFetcher::CHttpFetcher(QObject* parent) : QObject(parent), m_signIn(parent)
 {
     for (QTimer* timer : {&m_stall, &m_deadline}) {
         timer->setSingleShot(true);
@@ -116,11 +115,6 @@ CHttpFetcher::CHttpFetcher(QObject* parent)
 CHttpFetcher::~CHttpFetcher()
 {
     DropTransfer();
-}
-
-void CHttpFetcher::LoadAhead()
-{
-    std::ignore = Curl();
 }
 
 void CHttpFetcher::Abort()
@@ -170,8 +164,19 @@ void CHttpFetcher::Connect()
     const QUrl& address = m_request.address;
     const bool isWebAddress =
         address.isValid() && (address.scheme() == "http" || address.scheme() == "https");
-    if (!m_transfer || !isWebAddress || address.host().isEmpty() || Profile::Read(WebSettings::Offline)) {
+    if (!isWebAddress || address.host().isEmpty() || Profile::Read(WebSettings::Offline)) {
         Finish();
+        return;
+    }
+    // Without the library every request fails as a broken transfer does.
+    if (!m_transfer) {
+        AfterCurlIsLoaded(this, [this, number = m_requestNumber] {
+            if (number != m_requestNumber)
+                return;
+            if (const CurlLibrary* curl = Curl())
+                m_transfer.reset(curl->easy_init());
+            m_transfer ? Connect() : Finish();
+        });
         return;
     }
     m_head = {};

@@ -53,10 +53,6 @@ public:
     explicit CHttpFetcher(QObject* parent = nullptr);
     ~CHttpFetcher() override;
 
-    // Loads the HTTP library, which the first request does otherwise; a worker may call it. Without the
-    // library every request fails as a broken transfer does.
-    static void LoadAhead();
-
     // How long a server may be silent before the request fails.
     void SetStallTimeout(std::chrono::milliseconds timeout) { m_stall.setInterval(timeout); }
 

@@ -425,7 +425,6 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("curl"));
         QTest::failOnWarning(QRegularExpression("curl"));
         Server().ServePage("/", "unseen");
-        CHttpFetcher::LoadAhead();
         QCOMPARE(Get(Server().Url("/")).status, 0);
         QCOMPARE(Head(Server().Url("/")).status, 0);
         QVERIFY(Server().Requests().isEmpty());

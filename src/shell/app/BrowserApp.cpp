@@ -1,7 +1,6 @@
 #include "shell/app/BrowserApp.h"
 
 #include "common/CommandIds.h"
-#include "common/HttpFetcher.h"
 #include "common/InternetShortcut.h"
 #include "common/Product.h"
 #include "platform/desktop/Activation.h"
@@ -231,7 +230,6 @@ void CBrowserApp::OnPageLoaded()
     if (std::exchange(m_librariesLoading, true))
         return;
     m_libraryLoader.start([] {
-        CHttpFetcher::LoadAhead();
         Programs::LoadAhead();
         CPagePrinter::LoadAhead();
     });
