@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QMessageBox>
 #include <QScreen>
 #include <QWindow>
 
@@ -99,6 +100,11 @@ bool CSplashDlg::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
     case QEvent::Wheel:
         End();
+        break;
+    case QEvent::Show:
+        // It stays above every window, and a message that comes meanwhile would go unseen under it.
+        if (qobject_cast<QMessageBox*>(watched))
+            End();
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 #include "support/BrowserTest.h"
 #include "tools/dialogs/SplashDlg.h"
 #include "tools/dialogs/TipOfDayDlg.h"
+#include "tools/proxy/ProxySettings.h"
 
 namespace {
 
@@ -102,6 +103,17 @@ private Q_SLOTS:
         QCOMPARE(shrunk.size, fitted);
         QCOMPARE(shrunk.frames[0].m_area, fittedFrame);
         QCOMPARE(shrunk.frames[0].m_picture.size(), fittedFrame.size());
+    }
+
+    // The splash stays above every window, and would hide a message of the start-up.
+    void aMessageAtStartEndsIt()
+    {
+        Profile::Write(ProxySettings::Enable, 1);
+        Profile::Write(ProxySettings::Current, "bad_host:80");
+        Start(); // with our logo, which would play for a while
+        QCOMPARE(Dialogs().Messages(), QStringList("Set Proxy Failed."));
+        const QPointer<CSplashDlg> splash = Splash();
+        QVERIFY(!splash || !splash->isVisible());
     }
 
     // The splash stays above every window, and would cover the tip's text and buttons.
