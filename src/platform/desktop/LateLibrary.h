@@ -4,6 +4,8 @@
 
 #include <QLibrary>
 
+#include <optional>
+
 // Load it where the caller already runs beside the window, or once through a function-local static, so that
 // two threads never load it twice. It stays loaded until the process ends.
 class CLateLibrary
@@ -28,3 +30,24 @@ public:
 private:
     QLibrary m_library;
 };
+
+// A late library's table of functions, with the reason when it could not be had.
+template <typename Functions>
+struct LateFunctions
+{
+    std::optional<Functions> functions; // only when every one of them was found
+    QString whyMissing;
+
+    const Functions* Get() const { return functions ? &*functions : nullptr; }
+};
+
+// Loads the library and has `fill(library, table)` resolve the table, which it reports whole or not. Call it
+// once through a function-local static.
+template <typename Functions, typename Fill>
+LateFunctions<Functions> LoadLateFunctions(const char* name, int version, Fill fill)
+{
+    CLateLibrary library(name, version);
+    if (Functions table{}; fill(library, table))
+        return {table, {}};
+    return {std::nullopt, library.ErrorString()};
+}

@@ -20,16 +20,13 @@ struct Canberra
 // Null when the library is missing, which leaves the program quiet as a machine without audio does.
 const Canberra* Library()
 {
-    static const std::optional<Canberra> loaded = []() -> std::optional<Canberra> {
-        CLateLibrary library("canberra", 0);
-        Canberra functions;
-        if (library.Resolve(functions.context_create, "ca_context_create") &&
-            library.Resolve(functions.context_destroy, "ca_context_destroy") &&
-            library.Resolve(functions.context_play, "ca_context_play"))
-            return functions;
-        return std::nullopt;
-    }();
-    return loaded ? &*loaded : nullptr;
+    static const auto loaded =
+        LoadLateFunctions<Canberra>("canberra", 0, [](CLateLibrary& library, Canberra& f) {
+            return library.Resolve(f.context_create, "ca_context_create") &&
+                   library.Resolve(f.context_destroy, "ca_context_destroy") &&
+                   library.Resolve(f.context_play, "ca_context_play");
+        });
+    return loaded.Get();
 }
 
 } // namespace

@@ -37,39 +37,29 @@ struct Sqlite
     decltype(&sqlite3_column_bytes) column_bytes = nullptr;
 };
 
-struct LoadedSqlite
+const LateFunctions<Sqlite>& Library()
 {
-    std::optional<Sqlite> functions;
-    QString whyMissing;
-};
-
-const LoadedSqlite& Library()
-{
-    static const LoadedSqlite loaded = [] {
-        CLateLibrary library("sqlite3", 0);
-        Sqlite f;
-        const bool complete =
-            library.Resolve(f.open_v2, "sqlite3_open_v2") && library.Resolve(f.close, "sqlite3_close") &&
-            library.Resolve(f.busy_timeout, "sqlite3_busy_timeout") &&
-            library.Resolve(f.extended_result_codes, "sqlite3_extended_result_codes") &&
-            library.Resolve(f.extended_errcode, "sqlite3_extended_errcode") &&
-            library.Resolve(f.errmsg, "sqlite3_errmsg") &&
-            library.Resolve(f.prepare_v2, "sqlite3_prepare_v2") &&
-            library.Resolve(f.finalize, "sqlite3_finalize") && library.Resolve(f.step, "sqlite3_step") &&
-            library.Resolve(f.bind_null, "sqlite3_bind_null") &&
-            library.Resolve(f.bind_int64, "sqlite3_bind_int64") &&
-            library.Resolve(f.bind_double, "sqlite3_bind_double") &&
-            library.Resolve(f.bind_text, "sqlite3_bind_text") &&
-            library.Resolve(f.bind_blob, "sqlite3_bind_blob") &&
-            library.Resolve(f.column_count, "sqlite3_column_count") &&
-            library.Resolve(f.column_type, "sqlite3_column_type") &&
-            library.Resolve(f.column_int64, "sqlite3_column_int64") &&
-            library.Resolve(f.column_double, "sqlite3_column_double") &&
-            library.Resolve(f.column_text, "sqlite3_column_text") &&
-            library.Resolve(f.column_blob, "sqlite3_column_blob") &&
-            library.Resolve(f.column_bytes, "sqlite3_column_bytes");
-        return complete ? LoadedSqlite{f, {}} : LoadedSqlite{std::nullopt, library.ErrorString()};
-    }();
+    static const auto loaded = LoadLateFunctions<Sqlite>("sqlite3", 0, [](CLateLibrary& library, Sqlite& f) {
+        return library.Resolve(f.open_v2, "sqlite3_open_v2") && library.Resolve(f.close, "sqlite3_close") &&
+               library.Resolve(f.busy_timeout, "sqlite3_busy_timeout") &&
+               library.Resolve(f.extended_result_codes, "sqlite3_extended_result_codes") &&
+               library.Resolve(f.extended_errcode, "sqlite3_extended_errcode") &&
+               library.Resolve(f.errmsg, "sqlite3_errmsg") &&
+               library.Resolve(f.prepare_v2, "sqlite3_prepare_v2") &&
+               library.Resolve(f.finalize, "sqlite3_finalize") && library.Resolve(f.step, "sqlite3_step") &&
+               library.Resolve(f.bind_null, "sqlite3_bind_null") &&
+               library.Resolve(f.bind_int64, "sqlite3_bind_int64") &&
+               library.Resolve(f.bind_double, "sqlite3_bind_double") &&
+               library.Resolve(f.bind_text, "sqlite3_bind_text") &&
+               library.Resolve(f.bind_blob, "sqlite3_bind_blob") &&
+               library.Resolve(f.column_count, "sqlite3_column_count") &&
+               library.Resolve(f.column_type, "sqlite3_column_type") &&
+               library.Resolve(f.column_int64, "sqlite3_column_int64") &&
+               library.Resolve(f.column_double, "sqlite3_column_double") &&
+               library.Resolve(f.column_text, "sqlite3_column_text") &&
+               library.Resolve(f.column_blob, "sqlite3_column_blob") &&
+               library.Resolve(f.column_bytes, "sqlite3_column_bytes");
+    });
     return loaded;
 }
 
