@@ -38,10 +38,12 @@ void CBrowserTest::cleanup()
     m_server.reset();
 }
 
-void CBrowserTest::Start(const QStringList& arguments)
+void CBrowserTest::Start(const QStringList& arguments, const std::function<void()>& atOnce)
 {
     m_app = std::make_unique<CBrowserApp>();
     QVERIFY(!m_app->InitInstance(arguments));
+    if (atOnce)
+        atOnce();
     WAIT_UNTIL(Frame().isActiveWindow());
 }
 

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QProcess>
 
+#include <functional>
+
 class QMimeData;
 
 class CBrowserTest : public QObject
@@ -22,8 +24,9 @@ protected Q_SLOTS:
     void cleanup();
 
 protected:
-    // The browser in this process. Settings that are read at start-up are written before this.
-    void Start(const QStringList& arguments = {});
+    // The browser in this process. Settings that are read at start-up are written before this. `atOnce` runs
+    // as soon as the start has returned, before any event.
+    void Start(const QStringList& arguments = {}, const std::function<void()>& atOnce = {});
     void Quit();
 
     // The real program, in a process of its own.

@@ -12,7 +12,9 @@
 #include "platform/engine/detail/Scripts.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLocale>
+#include <QTimer>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
@@ -105,6 +107,7 @@ CEngine::CEngine()
     m_routeGate = std::make_unique<CRouteGate>(*m_profile);
     m_filter->SetOffline(!IsOnline());
     m_profile->setUrlRequestInterceptor(m_filter.get());
+    connect(m_filter.get(), &CRequestFilter::PageRequested, this, [this] { m_pageRequested = true; });
     m_profile->setHttpAcceptLanguage(AcceptedLanguages());
     m_profile->settings()->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     m_profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
@@ -143,6 +146,17 @@ void CEngine::OnProxyInForce()
         return;
     m_webRtcWithdrawn = true;
     Q_EMIT WebRtcWithdrawn();
+}
+
+void CEngine::AwaitFirstPageRequest(int longestMs)
+{
+    if (m_pageRequested)
+        return;
+    QEventLoop loop;
+    connect(m_filter.get(), &CRequestFilter::PageRequested, &loop, &QEventLoop::quit);
+    QTimer::singleShot(longestMs, &loop, &QEventLoop::quit);
+    // What the user or another program sends waits for the window.
+    loop.exec(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers);
 }
 
 void CEngine::SetOffline(bool offline)

@@ -42,6 +42,11 @@ public:
     // Stores the choice too, where IsOnline() finds it.
     void SetOffline(bool offline);
 
+    // Lets the engine work until the first page's request of the run has left, or `longestMs` have passed.
+    // The engine hands each request to this thread before it goes, behind what is queued here already: a
+    // window shown at once would hold the first request back for as long as its first painting takes.
+    void AwaitFirstPageRequest(int longestMs);
+
     CHistory& History() { return *m_history; }
     CBrowsingData& BrowsingData() { return *m_browsingData; }
 
@@ -57,6 +62,7 @@ private:
     DownloadControl m_downloadControl;
     bool m_webRtcProxied = false;
     bool m_webRtcWithdrawn = false;
+    bool m_pageRequested = false;
     std::unique_ptr<CRequestFilter> m_filter;
     std::unique_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<CHistory> m_history;

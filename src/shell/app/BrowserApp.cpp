@@ -8,6 +8,7 @@
 #include "platform/desktop/Programs.h"
 #include "platform/desktop/SingleInstance.h"
 #include "platform/desktop/TerminationWatcher.h"
+#include "platform/engine/Address.h"
 #include "platform/engine/BrowsingData.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/PagePrinter.h"
@@ -25,6 +26,13 @@
 #include "tools/proxy/ProxySwitcher.h"
 
 #include <QApplication>
+
+namespace {
+
+// The engine sends a request within a few milliseconds; past this, something else holds it.
+constexpr int LongestWaitForRequestMs = 50;
+
+} // namespace
 
 void CBrowserApp::PrepareProcess()
 {
@@ -95,13 +103,19 @@ std::optional<int> CBrowserApp::InitInstance(const QStringList& arguments)
     ApplyVisualStyle(g_nSkin);
     m_pSplash = std::make_unique<CSplashDlg>();
     m_pEngine = std::make_unique<CEngine>();
-    m_pSplash->Show();
+    // The pages come first, so that their processes start while the rest is built, and the window shows once
+    // the front one's request is on its way.
     CreateMainFrame();
     OpenFlags flags = OpenInFront | ReuseBlank;
     for (const QString& name : commandLine.names) {
         if (const auto address = ResolveShortcut(name))
             m_pMainWnd->OpenPage(*address, std::exchange(flags, OpenBehind));
     }
+    m_pSplash->Show();
+    m_pMainWnd->CreateBars();
+    if (const CWebBrowser2& front = m_pMainWnd->View().CurrentPage();
+        front.IsNavigating() && NeedsNetwork(QUrl(front.GetLocationURL())))
+        m_pEngine->AwaitFirstPageRequest(LongestWaitForRequestMs);
     m_pMainWnd->ShowAtStartup();
     connect(m_pSplash.get(), &CSplashDlg::Finished, this, [this] { m_pSplash.release()->deleteLater(); });
     m_pSplash->Finish();

@@ -109,8 +109,11 @@ void CWMain::OnCreate()
     connect(&m_router, &CCommandRouter::StatesRefreshed, this, &CWMain::OnUpdateMemoryPane);
     connect(m_wndStatusBar, &CMainStatusBar::MemoryDue, this, &CWMain::OnUpdateMemoryPane);
 
-    // First, so that the pages' processes start while the bars are built.
     m_wndView->OnCreate();
+}
+
+void CWMain::CreateBars()
+{
     LoadTypedUrls();
     CreateMenuBar();
     CreateBands();

@@ -46,7 +46,9 @@ public:
     ~CWMain() override;
 
     // Builds the bars and opens the start-up pages.
+    // Asks for the pages of the start. The bars come after, while their processes start.
     void OnCreate();
+    void CreateBars();
     void ShowAtStartup();
     void ShowMaximizedOnceMapped();
     void ShowNormalOnScreen();

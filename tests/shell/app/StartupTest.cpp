@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QMenuBar>
 #include <QStringEncoder>
+#include <QTcpServer>
 
 #include <fcntl.h>
 #include <xcb/xcb.h>
@@ -320,6 +321,18 @@ private Q_SLOTS:
             return titles;
         };
         WAIT_UNTIL(titles().contains("First") && titles().contains("Second"));
+    }
+
+    // The engine hands a request to the interface thread before it goes. The window's first painting must not
+    // hold back the one that the user waits for: while this thread does nothing else, it still arrives.
+    void thePagesRequestHasLeftWhenTheWindowShows()
+    {
+        QTcpServer server; // answers nothing
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        StoredPageList::Save({QString("http://127.0.0.1:%1/").arg(server.serverPort())});
+        bool arrived = false;
+        Start({}, [&] { arrived = server.waitForNewConnection(10000); });
+        QVERIFY(arrived);
     }
 
     void aKilledProgramsPagesComeBack()

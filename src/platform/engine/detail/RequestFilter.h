@@ -7,11 +7,17 @@
 
 class CRequestFilter : public QWebEngineUrlRequestInterceptor
 {
+    Q_OBJECT
+
 public:
     void SetOffline(bool offline) { m_offline = offline; }
     void SetDownloadControl(DownloadControl flags) { m_flags = flags; }
 
     void interceptRequest(QWebEngineUrlRequestInfo& request) override;
+
+Q_SIGNALS:
+    // A page's own request, whether let through or not, leaves this thread.
+    void PageRequested();
 
 private:
     bool AllowsMedia(const QUrl& url) const;
