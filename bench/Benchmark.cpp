@@ -31,7 +31,10 @@
 namespace {
 
 constexpr int Rounds = 25;
-constexpr int ChainLength = 60;
+constexpr int ChainLength = 70;
+// The navigations before this one share the time with what a start finishes after its first page, such as the
+// window's first painting, and are left out.
+constexpr int ChainTimedFrom = 10;
 constexpr int SettleMs = 3000;
 constexpr int IdleMs = 30000;
 constexpr int LongestRunMs = 300000;
@@ -88,7 +91,7 @@ class Benchmark : public CBrowserTest
     {
         std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
         double startMs = 0;
-        double firstRequestMs = 0; // when the server heard from it first
+        double chainStartMs = 0; // when the server heard of the first timed navigation
     };
 
     // Two subjects run in turns; each ratio is of one pair of runs, so that a load on the machine which comes
@@ -136,7 +139,7 @@ class Benchmark : public CBrowserTest
         const QByteArray article = Article(200);
         Server().Handle("/chain", [this, article](const HttpRequest& request, QTcpSocket& socket) {
             const int step = QUrlQuery(QUrl(request.target).query()).queryItemValue("step").toInt();
-            if (step == 0)
+            if (step == ChainTimedFrom)
                 m_chainStartMs = Milliseconds(m_sinceStart);
             const QByteArray next = step + 1 < ChainLength
                                         ? "location.href = '/chain?step=" + QByteArray::number(step + 1) + "'"
@@ -168,7 +171,7 @@ class Benchmark : public CBrowserTest
         if (!WaitUntil([&] { return loaded >= pageCount; }))
             qFatal("The pages did not load");
         Server().ServePage("/loaded", {});
-        run.firstRequestMs = m_chainStartMs;
+        run.chainStartMs = m_chainStartMs;
         return run;
     }
 
@@ -292,10 +295,12 @@ private Q_SLOTS:
     {
         const Comparison chain = Compare(
             {Wayfarer, Bare}, 1, Rounds / 2,
-            [](const Run& run) { return (run.startMs - run.firstRequestMs) / (ChainLength - 1); },
+            [](const Run& run) {
+                return (run.startMs - run.chainStartMs) / (ChainLength - 1 - ChainTimedFrom);
+            },
             [this] { return QStringList{Chain()}; });
-        Report(QString("a chain of %1 navigations, a page").arg(ChainLength - 1), chain.Figures("ms"),
-               chain.Ratio(), 1.05, "x");
+        Report(QString("a chain of %1 navigations, a page").arg(ChainLength - 1 - ChainTimedFrom),
+               chain.Figures("ms"), chain.Ratio(), 1.05, "x");
     }
 
     void splash()
