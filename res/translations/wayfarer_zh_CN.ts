@@ -14,12 +14,12 @@
     <message>
         <source>The user interface is built on Qt %1 (https://www.qt.io). Pages are shown by Qt WebEngine, which is based on Chromium.
 
-The assistant speaks with eSpeak NG. Other programs are found through GLib, and sounds are played with libcanberra. Each belongs to its authors, and is used under its own licence.
+The assistant speaks with eSpeak NG. Other programs are found through GLib, sounds are played with libcanberra, the history is kept with SQLite, and the program&apos;s own requests are made with libcurl. Each belongs to its authors, and is used under its own licence.
 
 Warning: this program is protected by law and by international treaties.</source>
         <translation>用户界面基于 Qt %1 (https://www.qt.io) 构建。网页由基于 Chromium 的 Qt WebEngine 显示。
 
-助手使用 eSpeak NG 发音。其他程序通过 GLib 查找，声音由 libcanberra 播放。它们各自归其作者所有，并依各自的许可证使用。
+助手使用 eSpeak NG 发音。其他程序通过 GLib 查找，声音由 libcanberra 播放，历史记录由 SQLite 保存，程序自身的请求由 libcurl 发出。它们各自归其作者所有，并依各自的许可证使用。
 
 警告：本程序受法律和国际条约保护。</translation>
     </message>

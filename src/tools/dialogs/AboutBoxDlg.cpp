@@ -48,8 +48,9 @@ CAboutBoxDlg::CAboutBoxDlg(QWidget* parent) : QDialog(parent)
     auto* credits = new QPlainTextEdit(
         tr("The user interface is built on Qt %1 (https://www.qt.io). Pages are shown by Qt WebEngine, "
            "which is based on Chromium.\n\n"
-           "The assistant speaks with eSpeak NG. Other programs are found through GLib, and sounds are "
-           "played with libcanberra. Each belongs to its authors, and is used under its own licence.\n\n"
+           "The assistant speaks with eSpeak NG. Other programs are found through GLib, sounds are played "
+           "with libcanberra, the history is kept with SQLite, and the program's own requests are made "
+           "with libcurl. Each belongs to its authors, and is used under its own licence.\n\n"
            "Warning: this program is protected by law and by international treaties.")
             .arg(qVersion()));
     credits->setReadOnly(true);
