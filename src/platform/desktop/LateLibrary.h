@@ -2,7 +2,7 @@
 // library linked to the program is paid for before the window can open.
 #pragma once
 
-#include <QLibrary>
+#include <QString>
 
 #include <optional>
 
@@ -14,21 +14,24 @@ public:
     // `name` as the linker knows it ("curl" for libcurl.so.4), `version` its major version.
     CLateLibrary(const char* name, int version);
 
-    bool IsLoaded() const { return m_library.isLoaded(); }
+    bool IsLoaded() const { return m_handle != nullptr; }
     // Why it could not be loaded, or why the last symbol was not found, as the system puts it.
-    QString ErrorString() const { return m_library.errorString(); }
+    QString ErrorString() const { return m_error; }
 
     // Sets `function` to the symbol, or to null when it is missing. Returns whether it was found, so that a
     // table of functions is filled with one condition.
     template <typename Function>
     bool Resolve(Function*& function, const char* symbol)
     {
-        function = reinterpret_cast<Function*>(m_library.resolve(symbol));
+        function = reinterpret_cast<Function*>(Symbol(symbol));
         return function != nullptr;
     }
 
 private:
-    QLibrary m_library;
+    void* Symbol(const char* symbol);
+
+    void* m_handle = nullptr; // never closed: its functions are kept in tables for the rest of the run
+    QString m_error;
 };
 
 // A late library's table of functions, with the reason when it could not be had.

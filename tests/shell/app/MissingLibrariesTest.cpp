@@ -55,7 +55,9 @@ private Q_SLOTS:
         QVERIFY(!Programs::WithId("org.example.Editor.desktop"));
         QString error;
         QVERIFY(!Programs::Start(Program{"org.example.Editor.desktop"}, {}, &error));
-        QVERIFY2(error.contains("gio-2.0"), qPrintable(error));
+        // The reason is the broken file's, not that of the last name that a loader might try after it.
+        const QString broken = QDir::tempPath() + "/without/lib";
+        QVERIFY2(error.contains(broken + "gio-2.0.so.0"), qPrintable(error));
 
         QVERIFY(DefaultBrowser::OtherHandlers().isEmpty());
         error.clear();
@@ -70,7 +72,8 @@ private Q_SLOTS:
         CUrlHistory history(QDir::homePath() + "/History.sqlite");
         QVERIFY(
             !history.Write({*HistoryChange::Kept("http://site.test/", {}, QDateTime::currentDateTime())}));
-        QVERIFY2(history.TakeWriteFailure().value_or("").contains("sqlite3"), "no reason given");
+        const QString failure = history.TakeWriteFailure().value_or("");
+        QVERIFY2(failure.contains(broken + "sqlite3.so.0"), qPrintable(failure));
         QVERIFY(history.AddressesLike("site").isEmpty());
 
         {
