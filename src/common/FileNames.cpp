@@ -12,14 +12,6 @@ namespace {
 // File systems allow 255 bytes.
 constexpr qsizetype LongestNameBytes = 200;
 
-QString CutToBytes(QString name, qsizetype bytes)
-{
-    name.truncate(bytes);
-    while (name.toUtf8().size() > bytes || (!name.isEmpty() && name.back().isHighSurrogate()))
-        name.chop(1);
-    return name;
-}
-
 } // namespace
 
 QString MakeFileNameFromTitle(QString title)

@@ -423,6 +423,15 @@ std::function<bool(QFile&)> WriterOf(const QByteArray& content)
 
 } // namespace
 
+QString CutToBytes(QString name, qsizetype bytes)
+{
+    // Each character takes at least one byte, so the loop below runs at most `bytes` times.
+    name.truncate(bytes);
+    while (name.toUtf8().size() > bytes || (!name.isEmpty() && name.back().isHighSurrogate()))
+        name.chop(1);
+    return name;
+}
+
 std::optional<QString> WhyNotReplaceable(const QString& path)
 {
     struct stat status

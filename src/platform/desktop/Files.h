@@ -16,6 +16,9 @@ QByteArray NativePath(const QString& path);
 // The last name of such a path as a person reads it, decoded by detection. Any other name is itself.
 QString ReadableName(const QString& path);
 QString ReadablePath(const QString& path);
+// The longest start of a name that takes at most `bytes` in UTF-8 (file systems allow 255), not cut
+// between the halves of a character.
+QString CutToBytes(QString name, qsizetype bytes);
 // Nothing when the path names nothing.
 std::optional<QDateTime> ModificationTime(const QString& path);
 

@@ -109,6 +109,11 @@ private Q_SLOTS:
         const QString emoji = SafeDownloadName(QString::fromUtf8("😀").repeated(100));
         QVERIFY(emoji.toUtf8().size() <= 200);
         QVERIFY(!emoji.back().isHighSurrogate());
+        // A server names the file, as long as its headers or the address allow. Cut a character at a time,
+        // such a name took time that grew with the square of its length.
+        const QString huge = SafeDownloadName(QString(2'000'000, 'a') + ".txt");
+        QCOMPARE(huge.toUtf8().size(), 200);
+        QVERIFY(huge.endsWith("a.txt"));
     }
 
     // Without a download folder the question once proposed the home folder itself, where one Enter wrote

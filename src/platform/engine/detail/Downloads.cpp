@@ -108,13 +108,13 @@ QString SafeDownloadName(const QString& proposed)
         ++start;
     name = name.sliced(start).trimmed();
 
-    while (name.toUtf8().size() > LongestName) {
+    // A short extension stays, and the cut goes before it.
+    if (name.toUtf8().size() > LongestName) {
         const qsizetype dot = name.lastIndexOf('.');
-        const bool hasExtension = dot > 0 && name.size() - dot <= 10;
-        const qsizetype cut = hasExtension ? dot - 1 : name.size() - 1;
-        name.remove(cut, 1);
-        if (name.at(cut - 1).isHighSurrogate())
-            name.remove(cut - 1, 1);
+        const QString extension = dot > 0 && name.size() - dot <= 10 ? name.sliced(dot) : QString();
+        name =
+            CutToBytes(name.first(name.size() - extension.size()), LongestName - extension.toUtf8().size()) +
+            extension;
     }
     return name.isEmpty() ? QString(UnnamedFile) : name;
 }
