@@ -289,9 +289,13 @@ private Q_SLOTS:
     // active, a menu of its bar and a key are used, and the pages listed at start still load.
     void theWindowWorksFromTheFirstMoment()
     {
-        const QStringList listed{Server().ServePage("/first", "<title>First</title>"),
-                                 Server().ServePage("/second", "<title>Second</title>")};
-        StoredPageList::Save(listed);
+        // The pages answer once the window has been used, so that they are still loading meanwhile.
+        QList<std::pair<QPointer<QTcpSocket>, QByteArray>> held;
+        const auto holding = [&held](const QByteArray& title) {
+            return [&held, title](const HttpRequest&, QTcpSocket& socket) { held.append({&socket, title}); };
+        };
+        StoredPageList::Save(
+            {Server().Handle("/first", holding("First")), Server().Handle("/second", holding("Second"))});
         Start();
         QVERIFY(View().CurrentPage().IsNavigating());
 
@@ -314,6 +318,11 @@ private Q_SLOTS:
         WAIT_UNTIL(Frame().isActiveWindow());
         Press(QKeySequence("Ctrl+N"));
         WAIT_FOR_EQUAL(View().PageCount(), 3);
+        WAIT_FOR_EQUAL(held.size(), 2);
+        for (const auto& [socket, title] : std::as_const(held)) {
+            QVERIFY(socket);
+            CLoopbackServer::Reply(*socket, {"<title>" + title + "</title>"});
+        }
         const auto titles = [this] {
             QStringList titles;
             for (const CWebBrowser2* page : View().Pages())
