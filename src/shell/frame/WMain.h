@@ -45,8 +45,7 @@ public:
     CWMain();
     ~CWMain() override;
 
-    // Builds the bars and opens the start-up pages.
-    // Asks for the pages of the start. The bars come after, while their processes start.
+    // Opens the start-up pages. CreateBars builds the bars after it, while the pages' processes start.
     void OnCreate();
     void CreateBars();
     void ShowAtStartup();

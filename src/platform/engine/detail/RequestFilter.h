@@ -16,7 +16,7 @@ public:
     void interceptRequest(QWebEngineUrlRequestInfo& request) override;
 
 Q_SIGNALS:
-    // A page's own request, whether let through or not, leaves this thread.
+    // The request for a page's document, let through or not, goes on from this thread.
     void PageRequested();
 
 private:
