@@ -107,7 +107,6 @@ CEngine::CEngine()
     m_routeGate = std::make_unique<CRouteGate>(*m_profile);
     m_filter->SetOffline(!IsOnline());
     m_profile->setUrlRequestInterceptor(m_filter.get());
-    connect(m_filter.get(), &CRequestFilter::PageRequested, this, [this] { m_pageRequested = true; });
     m_profile->setHttpAcceptLanguage(AcceptedLanguages());
     m_profile->settings()->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
     m_profile->settings()->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
@@ -150,7 +149,7 @@ void CEngine::OnProxyInForce()
 
 void CEngine::AwaitFirstPageRequest(int longestMs)
 {
-    if (m_pageRequested)
+    if (m_filter->HasPassedPageRequest())
         return;
     QEventLoop loop;
     connect(m_filter.get(), &CRequestFilter::PageRequested, &loop, &QEventLoop::quit);

@@ -62,7 +62,6 @@ private:
     DownloadControl m_downloadControl;
     bool m_webRtcProxied = false;
     bool m_webRtcWithdrawn = false;
-    bool m_pageRequested = false;
     std::unique_ptr<CRequestFilter> m_filter;
     std::unique_ptr<QWebEngineProfile> m_profile;
     std::unique_ptr<CHistory> m_history;

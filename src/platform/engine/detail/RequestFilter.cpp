@@ -26,8 +26,10 @@ void CRequestFilter::interceptRequest(QWebEngineUrlRequestInfo& request)
     const bool isMedia = request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMedia;
     if ((m_offline && NeedsNetwork(url)) || (isMedia && !AllowsMedia(url)) || WouldPassTheProxy(url))
         request.block(true);
-    if (request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame)
+    if (request.resourceType() == QWebEngineUrlRequestInfo::ResourceTypeMainFrame) {
+        m_pagePassed = true;
         Q_EMIT PageRequested();
+    }
 }
 
 // A request does not tell which element made it. What its name lets through is stopped in the page.

@@ -14,6 +14,7 @@ public:
     void SetDownloadControl(DownloadControl flags) { m_flags = flags; }
 
     void interceptRequest(QWebEngineUrlRequestInfo& request) override;
+    bool HasPassedPageRequest() const { return m_pagePassed; }
 
 Q_SIGNALS:
     // The request for a page's document, let through or not, goes on from this thread.
@@ -23,5 +24,6 @@ private:
     bool AllowsMedia(const QUrl& url) const;
 
     bool m_offline = false;
+    bool m_pagePassed = false;
     DownloadControl m_flags = DownloadFlag::Videos | DownloadFlag::Sounds;
 };
